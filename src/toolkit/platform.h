@@ -1,0 +1,110 @@
+// The platform contract: every function the portable code needs from a window
+// system. Exactly one platform layer (qt/, headless/, later windows/) defines
+// the sys_ functions, the requesters and the event calls; the drawing
+// operations are shared (drawing.cpp) and reach the platform only for text
+// and for showing freshly drawn pixels.
+#pragma once
+#include <cstdint>
+
+#include "toolkit/toolkit.h"
+
+// ---- Platform operations required by the toolkit core ------------------
+// Called by ui_open_display: create pens and fonts, fill the metrics
+// (char_width, char_height, line_height = char_height + 3, baseline) and the
+// seven default_colors. 0 on success.
+int sys_open_display(ui_display* d);
+// Called by ui_close_display after every window and console is gone.
+void sys_close_display(ui_display* d);
+// A custom screen of the given depth and title; 0 when one was opened.
+int sys_open_screen(ui_screen* s, int16_t depth, const char* title);
+// Fill the default screen's width and height in pixels; 0 on success.
+int sys_open_default_screen(ui_screen* s);
+void sys_close_screen(ui_screen* s);
+// Create the hidden frame for a freshly built window (title and style from its
+// flags). true on success; on false the window is not built.
+bool sys_create_window(ui_window* w);
+// Release the frame of a window being destroyed.
+void sys_destroy_window(ui_window* w);
+// Frame size in pixels for a window sized in text cells.
+void sys_frame_size(ui_window* w, int cells_w, int cells_h, int16_t* frame_w, int16_t* frame_h);
+// Install the menu bar, move the frame to frame_x/y/w/h, store client_w/h in
+// the window, size its framebuffer, show it. 0 or a ui_status.
+ui_status sys_show_window(ui_window* w);
+// Stop the window's timer and hide the frame.
+void sys_hide_window(ui_window* w);
+// Show the frame and give it the keyboard focus.
+void sys_raise_window(ui_window* w);
+// Show the window's (already copied) title.
+void sys_set_window_title(ui_window* w);
+// Clear the gadget's control handle before it is added. true on success.
+bool sys_prepare_gadget(ui_window* w, ui_gadget* g);
+// Create the control at the gadget's x, y and width. 0 on success.
+int sys_create_control(ui_window* w, ui_gadget* g);
+// Show the record's value in the control: a button's check state, an input
+// gadget's text already formatted by the core.
+void sys_update_control(ui_window* w, ui_gadget* g, const char* shown_text);
+void sys_destroy_control(ui_window* w, ui_gadget* g);
+// Give the control the keyboard focus.
+void sys_focus_control(ui_window* w, ui_gadget* g);
+// Pixel width of a button gadget for its label and flags.
+int sys_button_width(ui_display* d, const char* label, int16_t flags);
+// Create a menu's pull-down. true on success.
+bool sys_create_menu(ui_menu* m);
+void sys_destroy_menu(ui_menu* m);
+// Add the menu (title and every item, greyed/checked as flagged) to the
+// window's menu bar, creating the bar if needed. 0 on success.
+int sys_attach_menu(ui_window* w, ui_menu* m);
+// Show or remove an item's check mark.
+void sys_check_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item, int checked);
+// Create and show the console window titled "Console" at its pixel rectangle.
+bool sys_open_console(ui_console* c);
+bool sys_close_console(ui_console* c);
+// Append text (line feeds already expanded to CR LF) at the end and scroll to it.
+void sys_console_write(ui_console* c, const char* text);
+// Modal information box captioned "Message" with one OK button, owned by the
+// window when given; returns after it is dismissed.
+void sys_message_box(ui_window* owner, const char* text);
+// Start the window's timer; true on success.
+bool sys_start_timer(ui_window* w, int interval_ms);
+
+// ---- Text and presentation hooks of the shared drawing operations -------
+// Draw len characters with their baseline at (x, y) into w->fb in the fixed or
+// proportional font, foreground fg over background bg. Returns the advance in
+// pixels. The headless layer records the text instead of drawing glyphs.
+int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fixed, ui_pixel fg, ui_pixel bg);
+// Pixels of w->fb inside the rectangle changed; show them without waiting
+// for an expose.
+void sys_present(ui_window* w, int left, int top, int right, int bottom);
+
+// ---- Drawing operations (shared; window coordinates in client pixels) ----
+void ui_set_color(ui_window* w, ui_color c);
+void ui_set_background(ui_window* w, ui_color c);
+void ui_set_draw_mode(ui_window* w, int mode);
+void ui_set_font(ui_window* w, int fixed);
+void ui_move_to(ui_window* w, int x, int y);
+void ui_draw_to(ui_window* w, int x, int y);  // end pixel not drawn
+void ui_draw_pixel(ui_window* w, int x, int y);
+void ui_draw_text(ui_window* w, const char* text, int length);
+void ui_draw_rectangle(ui_window* w, int left, int top, int right, int bottom);
+void ui_polygon_begin(ui_window* w, int x, int y);
+void ui_polygon_point(ui_window* w, int x, int y);
+void ui_polygon_fill(ui_window* w);
+int ui_column_x(const ui_display* d, int column);
+int ui_row_y(const ui_display* d, int row);
+int ui_x_column(const ui_display* d, int x);
+int ui_y_row(const ui_display* d, int y);
+
+// ---- Dialogs and event calls (platform layer) --------------------------
+// File dialog with one filter (description, pattern). Save mode asks before
+// overwriting; open mode requires an existing file. Returns the whole chosen
+// path (valid until the next call) or nullptr on cancel or error.
+const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
+                              int save);
+// Colour dialog opening on black, with 16 custom colours kept between calls.
+// An RGB ui_color, or ui_no_color on cancel.
+ui_color ui_color_requester(ui_screen* s, ui_window* w, ui_color current);
+// Returns once at least one event is pending for the program.
+void ui_wait_event(ui_display* d);
+// Dispatches every pending event to the window callbacks and returns when
+// none is left. track_motion asks for continuous mouse-motion reports.
+void ui_handle_events(ui_display* d, int track_motion);

@@ -1,0 +1,73 @@
+// Software rasteriser shared by all platform layers (see raster.h).
+#include "toolkit/raster.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+void raster_resize(raster_image& img, int w, int h, ui_pixel fill) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  if (w == img.width && h == img.height) return;
+  std::vector<ui_pixel> next(static_cast<size_t>(w) * static_cast<size_t>(h), fill);
+  int cw = std::min(w, img.width), ch = std::min(h, img.height);
+  for (int y = 0; y < ch; ++y)
+    std::copy_n(img.pixels.begin() + static_cast<long>(y) * img.width, cw, next.begin() + static_cast<long>(y) * w);
+  img.pixels.swap(next);
+  img.width = w;
+  img.height = h;
+}
+
+void raster_clear(raster_image& img, ui_pixel fill) { std::fill(img.pixels.begin(), img.pixels.end(), fill); }
+
+ui_pixel raster_get(const raster_image& img, int x, int y) {
+  if (x < 0 || y < 0 || x >= img.width || y >= img.height) return 0;
+  return img.pixels[static_cast<size_t>(y) * img.width + x];
+}
+
+void raster_plot(raster_image& img, int x, int y, ui_pixel p, raster_mode mode) {
+  if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;
+  ui_pixel& dst = img.pixels[static_cast<size_t>(y) * img.width + x];
+  dst = mode == raster_invert ? (dst ^ 0x00ffffffu) : p;
+}
+
+void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, raster_mode mode) {
+  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  // Each step moves toward the end point; the end point itself is never plotted.
+  while (x0 != x1 || y0 != y1) {
+    raster_plot(img, x0, y0, p, mode);
+    int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+}
+
+void raster_rect(raster_image& img, int left, int top, int right, int bottom, ui_pixel p, raster_mode mode) {
+  int x0 = std::max(left, 0), y0 = std::max(top, 0);
+  int x1 = std::min(right, img.width), y1 = std::min(bottom, img.height);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) raster_plot(img, x, y, p, mode);
+}
+
+void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode) {
+  if (n < 3) return;
+  int ymin = *std::min_element(ys, ys + n), ymax = *std::max_element(ys, ys + n);
+  ymin = std::max(ymin, 0);
+  ymax = std::min(ymax, img.height - 1);
+  std::vector<int> cross;
+  for (int y = ymin; y <= ymax; ++y) {
+    cross.clear();
+    double cy = y + 0.5;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+      double ya = ys[j], yb = ys[i];
+      if ((ya <= cy) == (yb <= cy)) continue;
+      double t = (cy - ya) / (yb - ya);
+      double x = xs[j] + t * (xs[i] - xs[j]);
+      cross.push_back(static_cast<int>(x + 0.5));
+    }
+    std::sort(cross.begin(), cross.end());
+    for (size_t k = 0; k + 1 < cross.size(); k += 2)
+      for (int x = cross[k]; x < cross[k + 1]; ++x) raster_plot(img, x, y, p, mode);
+  }
+}

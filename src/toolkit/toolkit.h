@@ -1,0 +1,267 @@
+// The portable toolkit's records and operations: displays, screens, windows
+// with gadgets, labels and menus, one console, events and modal loops.
+// All records are owned by the display from creation until ui_close_display;
+// fixed-size texts are always cut to fit and always zero-terminated.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "toolkit/color.h"
+#include "toolkit/raster.h"
+
+#if defined(__GNUC__)
+#define UI_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+#else
+#define UI_PRINTF(fmt, args)
+#endif
+
+using ui_status = int16_t;
+constexpr ui_status ui_done = 0;
+constexpr ui_status ui_already_open = 1008;
+constexpr ui_status ui_missing_record = 1009;
+constexpr ui_status ui_platform_failed = 1010;
+
+// Record limits.
+constexpr int ui_name_max = 31;    // window names
+constexpr int ui_text_max = 79;    // titles, button texts, item labels
+constexpr int ui_max_menus = 10;
+constexpr int ui_max_gadgets = 50;
+constexpr int ui_max_labels = 24;
+constexpr int ui_default_color_count = 7;
+
+// Window flags.
+enum : uint16_t {
+  wf_open = 0x0001,
+  wf_opening = 0x0002,
+  wf_drag = 0x0004,
+  wf_depth = 0x0008,
+  wf_resize = 0x0010,
+  wf_has_menus = 0x0020,
+  wf_requester = 0x0040,
+  wf_modeless = 0x0080,
+  wf_pixel = 0x0100,
+  wf_percent = 0x0200,
+  wf_center = 0x0400,
+};
+
+// Gadget kinds and flags.
+enum : int16_t { gk_input = 1, gk_button = 2 };
+enum : int16_t { gf_text = 0, gf_integer = 1, gf_real = 2 };            // input gadgets
+enum : int16_t { gf_toggle = 0x08, gf_radio = 0x10, gf_on = 0x20 };     // button gadgets
+
+// Menu item flags.
+enum : int16_t { mf_notenabled = 0x1, mf_toggle = 0x2, mf_checked = 0x4 };
+
+// Console flags.
+enum : uint16_t { cf_open = 0x1, cf_pixel = 0x100, cf_percent = 0x200 };
+
+// Event kinds.
+enum ui_event_kind : int16_t {
+  ev_mouse_move = 1,
+  ev_button_down = 2,
+  ev_button_up = 3,
+  ev_gadget = 4,
+  ev_text_done = 5,
+  ev_text = 6,
+  ev_key = 7,
+  ev_menu = 8,
+  ev_resize = 9,
+  ev_refresh = 10,
+  ev_close = 11,
+  ev_timer = 12,
+};
+
+// Cursor keys arrive as these key codes.
+enum : int16_t { key_up = 256, key_down = 257, key_left = 258, key_right = 259 };
+
+struct ui_display;
+struct ui_window;
+
+struct ui_event {
+  ui_window* window = nullptr;
+  int16_t kind = 0;
+  int16_t gadget_id = 0;
+  int16_t x = 0, y = 0;
+  int16_t buttons = 0;  // 1 left, 2 right, 3 middle; +4 double click, +8 Shift
+  int16_t key = 0;
+  int16_t menu = 0, item = 0;
+  int16_t checked = 0;
+};
+
+using ui_callback = int16_t (*)(ui_event*);
+
+struct ui_screen {
+  bool open = false;
+  int16_t width = 0, height = 0;
+  ui_display* display = nullptr;
+  ui_screen* next = nullptr;
+  void* platform = nullptr;
+};
+
+struct ui_label {
+  int16_t column = 0, row = 0;
+  std::string text;
+};
+
+struct ui_gadget {
+  int16_t kind = 0;
+  int16_t flags = 0;
+  int16_t id = 0;
+  int16_t x = 0, y = 0, width = 0;
+  int16_t state = 0;
+  int32_t long_value = 0;
+  double float_value = 0.0;
+  std::string text;  // text value of input gadgets, label of buttons
+  double min = -1.0e14, max = 1.0e14;
+  int16_t group = 0;
+  void* control = nullptr;  // platform layer's control handle
+};
+
+struct ui_menu_item {
+  int16_t index = 0;
+  char label[ui_text_max + 1] = {};
+  char shortcut = 0;
+  int16_t flags = 0;
+  int16_t command = 0;  // menu index * 100 + item index
+};
+
+struct ui_menu {
+  ui_window* owner = nullptr;
+  int16_t index = 0;
+  char title[ui_text_max + 1] = {};
+  int16_t item_count = 0;
+  ui_menu_item* items = nullptr;  // item_count entries, owned
+  int16_t item_capacity = 0;
+  void* platform = nullptr;
+};
+
+// Per-window drawing state of the drawing operations (platform.h).
+struct ui_draw_state {
+  ui_color color = ui_pen(0);   // lines, fills and text
+  int16_t last_pen = 0;         // pen used by ui_draw_pixel
+  ui_color background = ui_pen(15);
+  int16_t mode = 1;             // 1 replace, 2 invert
+  bool fixed_font = true;
+  int16_t pen_x = 0, pen_y = 0;
+};
+
+struct ui_window {
+  ui_display* display = nullptr;
+  ui_window* next = nullptr;
+  char name[ui_name_max + 1] = {};
+  char title[ui_text_max + 1] = {};
+  int16_t res_x = 0, res_y = 0, res_w = 0, res_h = 0;      // resource geometry
+  int16_t frame_x = 0, frame_y = 0, frame_w = 0, frame_h = 0;
+  int16_t client_w = 0, client_h = 0;
+  int16_t mouse_x = 0, mouse_y = 0;
+  uint16_t flags = 0;
+  int16_t cursor_column = 0, cursor_row = 0;
+  int16_t answer = 0;  // the program's; the toolkit never touches it
+  ui_callback callback = nullptr;
+  ui_menu* menus[ui_max_menus] = {};
+  int16_t menu_count = 0;
+  ui_gadget* gadgets[ui_max_gadgets] = {};
+  int16_t gadget_count = 0;
+  ui_label labels[ui_max_labels];
+  int16_t label_count = 0;
+  int16_t first_active = 0;
+  ui_screen* screen = nullptr;
+  void* platform = nullptr;  // platform layer's frame handle and menu bar
+  bool timer_running = false;
+  ui_draw_state draw;
+  raster_image fb;  // client-area pixels, drawn only through the rasteriser
+};
+
+struct ui_console {
+  int16_t x = 0, y = 0, w = 0, h = 0;
+  uint16_t flags = 0;
+  int16_t px = 0, py = 0, pw = 0, ph = 0;  // pixel rectangle computed at opening
+  ui_display* display = nullptr;
+  ui_console* next = nullptr;
+  ui_screen* screen = nullptr;
+  void* platform = nullptr;
+};
+
+struct ui_display {
+  ui_screen* screens = nullptr;
+  ui_window* windows = nullptr;
+  ui_console* consoles = nullptr;
+  ui_window* modal = nullptr;
+  int16_t char_width = 0, char_height = 0, line_height = 0, baseline = 0;
+  ui_color default_colors[ui_default_color_count] = {};
+  void* platform = nullptr;
+};
+
+// ---- Operations for the program --------------------------------------
+ui_display* ui_open_display();
+void ui_close_display(ui_display* d);
+ui_screen* ui_open_screen(ui_display* d, int16_t depth, const char* title);
+ui_screen* ui_open_default_screen(ui_display* d, const char* name);
+void ui_close_screen(ui_screen* s);
+ui_window* ui_find_window(ui_display* d, const char* name);
+ui_status ui_open_window(ui_window* w, ui_screen* s);
+ui_window* ui_open_window_by_name(const char* name, ui_screen* s);
+void ui_close_window(ui_window* w);
+int ui_window_is_open(const ui_window* w);
+void ui_set_callback(ui_window* w, ui_callback cb);
+void ui_run_modal(ui_window* w);
+void ui_raise_window(ui_window* w);
+void ui_set_window_title(ui_window* w, const char* title);
+void ui_activate_gadget(ui_window* w, int id);
+int ui_set_long(ui_window* w, int id, int32_t value);
+int32_t ui_get_long(ui_window* w, int id);
+int ui_set_float(ui_window* w, int id, double value);
+double ui_get_float(ui_window* w, int id);
+int ui_set_text(ui_window* w, int id, const char* text);
+const char* ui_get_text(ui_window* w, int id);
+int ui_set_state(ui_window* w, int id, int state);
+int ui_get_state(ui_window* w, int id);
+void ui_check_menu_item(ui_window* w, int menu, int item, int checked);
+void ui_move_cursor(ui_window* w, int column, int row);
+void ui_print(ui_window* w, const char* text);
+void ui_printf(ui_window* w, const char* fmt, ...) UI_PRINTF(2, 3);
+void ui_clear_rows(ui_window* w, int first_row, int last_row);
+ui_console* ui_create_console(ui_display* d, int x, int y, int w, int h, uint16_t flags);
+int ui_open_console(ui_console* c, ui_screen* s);
+int ui_close_console(ui_console* c);
+void ui_destroy_console(ui_console* c);
+void ui_console_print(ui_console* c, const char* text);
+void ui_console_printf(ui_console* c, const char* fmt, ...) UI_PRINTF(2, 3);
+void ui_message(ui_window* w, const char* fmt, ...) UI_PRINTF(2, 3);
+int ui_start_timer(ui_window* w, int interval_ms);
+ui_gadget* ui_find_gadget(ui_window* w, int id);
+
+// ---- Building operations (resource file parser only) -------------------
+ui_window* ui_build_window(ui_display* d, const char* name, const char* title, int16_t x, int16_t y,
+                           int16_t w, int16_t h, uint16_t flags);
+void ui_build_move(ui_window* w, int16_t column, int16_t row);
+void ui_build_label(ui_window* w, const char* text);
+ui_gadget* ui_build_input(ui_window* w, int16_t id, int16_t value_kind);
+ui_gadget* ui_build_button(ui_window* w, const char* label, int16_t id, int16_t flags, int16_t group);
+void ui_build_gadget_min(ui_gadget* g, double v);
+void ui_build_gadget_max(ui_gadget* g, double v);
+void ui_build_gadget_long(ui_window* w, ui_gadget* g, int32_t v);
+void ui_build_gadget_float(ui_window* w, ui_gadget* g, double v);
+void ui_build_first_active(ui_window* w, int16_t id);
+ui_menu* ui_build_menu(ui_display* d, const char* title);
+ui_menu_item* ui_build_menu_item(ui_menu* m, const char* label, int16_t index, int16_t flags, char shortcut);
+int ui_build_attach_menu(ui_window* w, ui_menu* m);
+void ui_build_destroy_window(ui_window* w);
+void ui_build_destroy_menu(ui_menu* m);
+
+// ---- Event delivery (called by the platform layers) ---------------------
+// Each updates the toolkit records as the event rules require, then calls the
+// window's callback (if any) with the finished ui_event.
+void ui_deliver_mouse_move(ui_window* w, int x, int y);
+void ui_deliver_button(ui_window* w, int16_t kind, int buttons);  // position = last move
+void ui_deliver_key(ui_window* w, int key);
+void ui_deliver_gadget_click(ui_window* w, int id, int control_checked);
+void ui_deliver_text(ui_window* w, int id, const char* control_text);
+void ui_deliver_text_done(ui_window* w, int id);
+void ui_deliver_menu(ui_window* w, int menu, int item);
+void ui_deliver_resize(ui_window* w, int client_w, int client_h);
+void ui_deliver_refresh(ui_window* w);
+void ui_deliver_close(ui_window* w);
+void ui_deliver_timer(ui_window* w);
+// Draws the window's labels (open, refresh, resize).
+void ui_draw_labels(ui_window* w);
