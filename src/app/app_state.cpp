@@ -1,0 +1,6 @@
+// The program-wide toolkit handles.
+#include "app/app_state.h"
+
+app_record app;
+
+void reset_app_state() { app = app_record{}; }
