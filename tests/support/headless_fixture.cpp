@@ -3,9 +3,11 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "model/object.h"
 
 namespace {
 void reset_program_state() {
+  reset_object_list();
   reset_app_state();
   reset_settings();
   hl_reset();
