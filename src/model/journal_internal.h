@@ -29,6 +29,8 @@ void write_field(object* obj, int offset, const T& value) {
   std::memcpy(obj->action + obj->action_head + offset, &value, sizeof value);
 }
 
+// Size of a record of that kind; 0 for an unknown kind (no message).
+int record_size(int kind);
 // Start of the record after the one at `position` of `size` bytes.
 int next_record(const object* obj, int position, int size);
 int next_op(const object* obj, int op);

@@ -24,8 +24,8 @@ template <typename Fn>
 void walk_records(const object* obj, int op, int kind_a, int kind_b, Fn fn) {
   int position = obj->operation[op].start;
   for (int k = 0; k < obj->operation[op].count; k++) {
-    int size = action_size(const_cast<object*>(obj), position);
     int kind = obj->action[position];
+    int size = record_size(kind);
     if (kind == kind_a || kind == kind_b) fn(kind, position);
     position = next_record(obj, position, size);
   }
@@ -62,7 +62,7 @@ bool drop_oldest_operation(object* obj) {
   int position = oldest.start;
   for (int k = 0; k < oldest.count; k++) {
     int kind = obj->action[position];
-    int size = action_size(obj, position);
+    int size = record_size(kind);
     if (kind == act_remove_line || kind == act_remove_poly) {
       void* element = record_element(obj, position);
       if (element) free_element(element_kind(kind), element, nullptr);
@@ -206,8 +206,7 @@ int journal_fits(object* obj, int add_vertices, int add_polys, int add_lines, in
   return sum < obj->action_bufsize - 2 * act_size_vertex_add ? 1 : 0;
 }
 
-int action_size(object* obj, int position) {
-  int kind = obj->action[position];
+int record_size(int kind) {
   switch (kind) {
     case act_add_vertex:
       return act_size_vertex_add;
@@ -220,7 +219,13 @@ int action_size(object* obj, int position) {
     case act_remove_poly:
       return act_size_element;
     default:
-      ui_console_printf(app.console, " BAD! sizeof action type %d mean mangled Undo.\n", kind);
       return 0;
   }
+}
+
+int action_size(object* obj, int position) {
+  int kind = obj->action[position];
+  int size = record_size(kind);
+  if (size == 0) ui_console_printf(app.console, " BAD! sizeof action type %d mean mangled Undo.\n", kind);
+  return size;
 }

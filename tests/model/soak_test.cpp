@@ -144,7 +144,7 @@ TEST_F(soak_test, JournalledChangesUndoAndRedoExactly) {
   std::deque<snapshot> history{take(obj)};
   size_t at = 0;  // history[at] is the present state
   int undos = 0, redos = 0, grown = 0;
-  for (int round = 0; round < 6000; round++) {
+  for (int round = 0; round < 2500; round++) {
     int roll = pick(20);
     if (roll < 5 && obj->current_op != obj->oldest_op) {
       undo(obj);

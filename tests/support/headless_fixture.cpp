@@ -7,8 +7,8 @@
 
 namespace {
 void reset_program_state() {
-  reset_object_list();
   reset_app_state();
+  reset_object_list();
   reset_settings();
   hl_reset();
 }
