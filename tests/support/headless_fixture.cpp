@@ -3,10 +3,12 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "model/object.h"
 
 namespace {
 void reset_program_state() {
   reset_app_state();
+  reset_object_list();
   reset_settings();
   hl_reset();
 }
