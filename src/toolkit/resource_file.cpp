@@ -10,6 +10,7 @@
 
 #include "formats/number_text.h"
 #include "formats/word_reader.h"
+#include "toolkit/toolkit_private.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ void report(const char* fmt, ...) {
   std::vsnprintf(text, sizeof text, fmt, args);
   va_end(args);
   ui_message(nullptr, "Problem on line %d: %s", word_line_number(), text);
-}
-
-// Copies at most max bytes, never splitting a UTF-8 sequence; dst holds max + 1.
-void copy_cut(char* dst, size_t max, const char* src) {
-  size_t n = std::strlen(src);
-  if (n > max) {
-    n = max;
-    while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
-  }
-  std::memcpy(dst, src, n);
-  dst[n] = '\0';
 }
 
 bool is(const char* word, const char* keyword) { return std::strcmp(word, keyword) == 0; }
@@ -103,7 +93,7 @@ bool read_options(window_header& header) {
         report("Window: invalid title.");
         return false;
       }
-      copy_cut(header.title, ui_text_max, title);
+      ui_copy_text(header.title, sizeof header.title, title);
       return true;
     } else {
       report("Window: unrecognized keyword '%s'.", word);
@@ -164,7 +154,7 @@ step command_button(ui_window* window, int16_t id) {
     return step::fail;
   }
   char label[ui_text_max + 1];
-  copy_cut(label, ui_text_max, text);
+  ui_copy_text(label, sizeof label, text);
   int16_t flags = 0, group = 0;
   while (const char* word = next_word(0)) {
     if (is(word, "toggle")) {
@@ -250,7 +240,7 @@ bool read_item(ui_menu* menu, int16_t index) {
     return false;
   }
   char label[ui_text_max + 1];
-  copy_cut(label, ui_text_max, text);
+  ui_copy_text(label, sizeof label, text);
   int16_t flags = 0;
   char shortcut = 0;
   if (!read_item_options(flags, shortcut)) return false;
@@ -280,7 +270,7 @@ step command_menu(ui_window* window) {
   const char* text = next_word(0);
   if (!text) return step::fail;
   char title[ui_text_max + 1];
-  copy_cut(title, ui_text_max, text);
+  ui_copy_text(title, sizeof title, text);
   ui_menu* menu = ui_build_menu(window->display, title);
   if (!menu) return step::fail;
   if (!read_menu_block(menu)) {
@@ -323,7 +313,7 @@ bool read_resource(ui_display* display) {
   const char* name = next_word(0);
   if (!name) return false;
   window_header header;
-  copy_cut(header.name, ui_name_max, name);
+  ui_copy_text(header.name, sizeof header.name, name);
   if (!read_options(header) || !find_word("{")) return false;
   ui_window* window = ui_build_window(display, header.name, header.title, header.x, header.y, header.w,
                                       header.h, header.flags);
