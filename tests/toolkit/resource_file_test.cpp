@@ -47,7 +47,7 @@ TEST_F(ResourceFile, FileLevelResults) {
       {"Portable rest of the line\n\nWindow w title t\n{\n}\n", 0, {}},
       {"Portables\n", 1007, {"File F. 'Portables' is not the magic string ('Portable')\n"}},
       {"Portable\nMenu x\n", 1004, {"Problem on line 2: don't understand resource type", no_resources}},
-      {"Portable\nWindow\n", 1004, {no_resources}},
+      {"Portable\nWindow\n", 1004, {"Problem on line 2: Window: missing name.", no_resources}},
   };
   for (const row& r : rows) {
     EXPECT_EQ(load(r.text), r.status) << r.text;
@@ -79,20 +79,18 @@ TEST_F(ResourceFile, EachReportNamesTheLineOfTheOffendingWord) {
       {"Window bad title t\n{\nMenu m\n{\n item Save Ctrl\n}\n}\n",
        "Problem on line 9: MenuItem: unknown item option 'Ctrl'."},
       {"Window bad title t\n{\nMenu m\n{\n entry x\n}\n}\n", "Problem on line 9: Menu: unknown option 'entry'."},
-      // Failures without a report of their own.
-      {"Window bad title t\n{\n button 0 x\n}\n", nullptr},
-      {"Window bad title t\n{\n button abc x\n}\n", nullptr},
-      {"Window bad title t\n{\nMenu\n{\n}\n}\n", nullptr},
-      {"Window bad title t\n{\n string x\n", nullptr},
-      {"Window bad title t\n{\nMenu m\n{\n item x\n", nullptr},
-      {"Window bad title t\n", nullptr},
+      {"Window bad title t\n{\n button 0 x\n}\n", "Problem on line 7: after button keyword: invalid id"},
+      {"Window bad title t\n{\n getlong abc\n}\n", "Problem on line 7: after getlong keyword: invalid id"},
+      {"Window bad title t\n{\nMenu\n{\n}\n}\n", "Problem on line 7: Menu: missing title."},
+      {"Window bad title t\n{\n string x\n", "Problem on line 7: Window: the file ends before its '}'."},
+      {"Window bad title t\n{\nMenu m\n", "Problem on line 7: Menu: the file ends before its block."},
+      {"Window bad title t\n{\nMenu m\n{\n item x\n", "Problem on line 9: Menu: the file ends before its '}'."},
+      {"Window bad title t\n", "Problem on line 5: Window: the file ends before its block."},
   };
   for (const row& r : rows) {
     std::string text = std::string("Portable\nWindow ok title o\n{\n}\n") + r.bad;
     EXPECT_EQ(load(text), 0) << r.bad;
-    std::vector<std::string> expected;
-    if (r.message) expected.push_back(r.message);
-    EXPECT_EQ(messages, expected) << r.bad;
+    EXPECT_EQ(messages, std::vector<std::string>{r.message}) << r.bad;
     EXPECT_EQ(find("bad"), nullptr) << r.bad;
     ASSERT_NE(find("ok"), nullptr);
     ui_build_destroy_window(find("ok"));
@@ -243,9 +241,15 @@ TEST_F(ResourceFile, PlatformFailuresLeaveNoHalfBuiltWindow) {
   EXPECT_EQ(messages, (std::vector<std::string>{"Problem on line 8: Window: menu 'File' could not be added.",
                                                 no_resources}));
   EXPECT_EQ(find("bad"), nullptr);
+  hl_fail_next(hl_fail_create_menu);
+  EXPECT_EQ(load("Portable\nWindow bad title t\n{\n button 1 b\nMenu File\n{\n item x\n}\n}\n"), 1004);
+  EXPECT_EQ(messages, (std::vector<std::string>{"Problem on line 5: Menu: cannot create menu 'File'.",
+                                                no_resources}));
   hl_fail_next(hl_fail_create_window);
   EXPECT_EQ(load("Portable\nWindow bad title t\n{\n}\n"), 1004);
-  EXPECT_EQ(messages, std::vector<std::string>{no_resources});
+  EXPECT_EQ(messages, (std::vector<std::string>{"Problem on line 3: Window: cannot create window 'bad'.",
+                                                no_resources}));
+  EXPECT_EQ(find("bad"), nullptr);
 }
 
 }  // namespace
