@@ -35,7 +35,7 @@ void sys_console_write(ui_console* c, const char* text) {
   QPlainTextEdit* view = text_of(c);
   if (!view || !text) return;
   // The core hands over CR LF line ends; the text area wants bare line feeds.
-  QString s = QString::fromLatin1(text);
+  QString s = QString::fromUtf8(text);
   s.remove(QLatin1Char('\r'));
   QTextCursor end(view->document());
   end.movePosition(QTextCursor::End);
@@ -50,7 +50,7 @@ void sys_console_write(ui_console* c, const char* text) {
 
 void sys_message_box(ui_window* owner, const char* text) {
   QWidget* parent = qt_frame_of(owner);
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Message"), QString::fromLatin1(text ? text : ""),
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Message"), QString::fromUtf8(text ? text : ""),
                   QMessageBox::Ok, parent);
   box.exec();
 }

@@ -2,6 +2,7 @@
 // line edits on a window's client area. Controls only report; the core owns
 // every value, and showing a value set by the core never reports it back.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -20,10 +21,16 @@ void qt_line_edit::focusOutEvent(QFocusEvent* e) {
   if (win) qt_queue(win, ev_text, id, 0, qt_text_bytes(text()));
 }
 
+// Keys typed into a field belong to it; none reach the window's callback.
+void qt_line_edit::keyPressEvent(QKeyEvent* e) {
+  QLineEdit::keyPressEvent(e);
+  e->accept();
+}
+
 namespace {
 
 QAbstractButton* make_button(ui_gadget* g, QWidget* parent) {
-  QString label = QString::fromLatin1(g->text.c_str());
+  QString label = QString::fromUtf8(g->text.c_str());
   if (g->flags & gf_radio) {
     auto* b = new QRadioButton(label, parent);
     b->setAutoExclusive(false);  // the core keeps the radio groups
@@ -82,7 +89,7 @@ void sys_update_control(ui_window*, ui_gadget* g, const char* shown_text) {
   auto* c = static_cast<QWidget*>(g->control);
   QSignalBlocker quiet(c);
   if (auto* e = qobject_cast<QLineEdit*>(c)) {
-    e->setText(QString::fromLatin1(shown_text ? shown_text : ""));
+    e->setText(QString::fromUtf8(shown_text ? shown_text : ""));
   } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
     b->setChecked(g->state != 0);
   }

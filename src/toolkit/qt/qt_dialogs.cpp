@@ -10,10 +10,10 @@
 
 const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
                               int save) {
-  QString patterns = QString::fromLatin1(pattern ? pattern : "*");
+  QString patterns = QString::fromUtf8(pattern ? pattern : "*");
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-  QString filter = QStringLiteral("%1 (%2)").arg(QString::fromLatin1(description ? description : ""), patterns);
-  QFileDialog dialog(qt_frame_of(w), QString::fromLatin1(title ? title : ""), QDir::currentPath(), filter);
+  QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(description ? description : ""), patterns);
+  QFileDialog dialog(qt_frame_of(w), QString::fromUtf8(title ? title : ""), QDir::currentPath(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);

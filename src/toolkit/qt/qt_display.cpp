@@ -101,7 +101,7 @@ void sys_frame_size(ui_window* w, int cells_w, int cells_h, int16_t* frame_w, in
 
 int sys_button_width(ui_display*, const char* label, int16_t flags) {
   QFontMetrics m(qt_layer.prop_font);
-  int text = m.horizontalAdvance(QString::fromLatin1(label ? label : ""));
+  int text = m.horizontalAdvance(QString::fromUtf8(label ? label : ""));
   QStyle* style = QApplication::style();
   if (flags & (gf_toggle | gf_radio)) {
     int indicator = style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
@@ -118,12 +118,14 @@ QImage qt_fb_image(ui_window* w) {
                 fb.width * static_cast<int>(sizeof(ui_pixel)), QImage::Format_RGB32);
 }
 
-ui_pixel qt_background_pixel() { return ui_pen_pixel(15); }
+ui_pixel qt_background_pixel() {
+  return qt_layer.display ? ui_color_pixel(qt_layer.display->default_colors[2]) : ui_pen_pixel(7);
+}
 
 int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fixed, ui_pixel fg, ui_pixel bg) {
   if (!w || !text || len <= 0) return 0;
   const QFont& font = fixed ? qt_layer.fixed_font : qt_layer.prop_font;
-  QString s = QString::fromLatin1(text, len);
+  QString s = QString::fromUtf8(text, len);
   QFontMetrics m(font);
   int advance = m.horizontalAdvance(s);
   QImage img = qt_fb_image(w);
@@ -137,4 +139,4 @@ int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fi
   return advance;
 }
 
-std::string qt_text_bytes(const QString& s) { return s.toLatin1().toStdString(); }
+std::string qt_text_bytes(const QString& s) { return s.toUtf8().toStdString(); }

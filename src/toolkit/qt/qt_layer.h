@@ -45,6 +45,8 @@ void reset_qt_layer();
 // a border and a title bar; the client gets the rest.
 constexpr int qt_frame_extra_w = 8;
 constexpr int qt_frame_extra_h = 28;
+// Client areas (and framebuffers) stay within this many pixels each way.
+constexpr int qt_client_max = 4096;
 
 // Client area of a toolkit window: shows w->fb and turns input into events.
 class qt_client : public QWidget {
@@ -93,6 +95,7 @@ class qt_line_edit : public QLineEdit {
  protected:
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
 };
 
 inline qt_frame* qt_frame_of(const ui_window* w) { return w ? static_cast<qt_frame*>(w->platform) : nullptr; }
@@ -113,5 +116,5 @@ void qt_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text
 // Drops every queued event of a window that is going away.
 void qt_forget_window(ui_window* w);
 void qt_deliver_pending();
-// Control text in the program's 8-bit character set.
+// Control text as the core keeps it (UTF-8).
 std::string qt_text_bytes(const QString& s);

@@ -13,7 +13,7 @@ QMenu* qmenu_of(const ui_menu* m) { return m ? static_cast<QMenu*>(m->platform) 
 
 bool sys_create_menu(ui_menu* m) {
   if (!m) return false;
-  m->platform = new QMenu(QString::fromLatin1(m->title));
+  m->platform = new QMenu(QString::fromUtf8(m->title));
   return true;
 }
 
@@ -32,7 +32,7 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
   menu->setFont(qt_layer.prop_font);
   for (int i = 0; i < m->item_count; ++i) {
     const ui_menu_item& item = m->items[i];
-    QAction* a = menu->addAction(QString::fromLatin1(item.label));
+    QAction* a = menu->addAction(QString::fromUtf8(item.label));
     a->setEnabled(!(item.flags & mf_notenabled));
     if (item.flags & mf_toggle) {
       a->setCheckable(true);

@@ -1,7 +1,6 @@
 // Toolkit windows as Qt top-level widgets: frame styles, showing and hiding,
 // presenting the framebuffer, timers, and the input handlers that queue
 // events. The client area always shows w->fb; nothing is drawn elsewhere.
-#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -88,7 +87,7 @@ void qt_client::paintEvent(QPaintEvent* e) {
 }
 
 void qt_client::resizeEvent(QResizeEvent*) {
-  int w = width(), h = height();
+  int w = std::min(width(), qt_client_max), h = std::min(height(), qt_client_max);
   if (w == win->fb.width && h == win->fb.height && w == win->client_w && h == win->client_h) return;
   raster_resize(win->fb, w, h, qt_background_pixel());
   qt_queue(win, ev_resize, w, h);
@@ -126,7 +125,7 @@ void qt_client::mouseDoubleClickEvent(QMouseEvent* e) {
 void qt_client::keyPressEvent(QKeyEvent* e) {
   // Keys left over by a focused control (Return in a line edit, arrows)
   // propagate here; only the window's own keys count.
-  QWidget* focus = QApplication::focusWidget();
+  QWidget* focus = focusWidget();
   int code = key_code(e);
   if ((focus && focus != this) || code < 0) {
     e->ignore();
@@ -151,7 +150,9 @@ void qt_frame::closeEvent(QCloseEvent* e) {
 }
 
 void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int menu_h, bool fixed) {
-  QSize inner(std::max(1, frame_w - qt_frame_extra_w), std::max(1 + menu_h, frame_h - qt_frame_extra_h));
+  // Absurd resource geometry must not ask for gigabytes of framebuffer.
+  QSize inner(std::clamp(frame_w - qt_frame_extra_w, 1, qt_client_max),
+              std::clamp(frame_h - qt_frame_extra_h, 1 + menu_h, qt_client_max + menu_h));
   top->move(qt_layer.screen_origin + QPoint(x, y));
   if (fixed) {
     top->setFixedSize(inner);
@@ -165,7 +166,7 @@ void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int me
 bool sys_create_window(ui_window* w) {
   if (!w) return false;
   auto* frame = new qt_frame(w, qt_layer.owner, frame_flags(w->flags));
-  frame->setWindowTitle(QString::fromLatin1(w->title));
+  frame->setWindowTitle(QString::fromUtf8(w->title));
   if (!qt_layer.owner) qt_layer.owner = frame;
   w->platform = frame;
   return true;
@@ -212,11 +213,13 @@ void sys_hide_window(ui_window* w) {
   frame->client->timer_id = 0;
   w->timer_running = false;
   frame->hide();
+  qt_forget_window(w);
 }
 
 void sys_raise_window(ui_window* w) {
   qt_frame* frame = qt_frame_of(w);
-  if (!frame) return;
+  // A click still queued when its window was closed must not show it again.
+  if (!frame || !(w->flags & wf_open)) return;
   frame->show();
   frame->raise();
   frame->activateWindow();
@@ -224,7 +227,7 @@ void sys_raise_window(ui_window* w) {
 }
 
 void sys_set_window_title(ui_window* w) {
-  if (qt_frame* frame = qt_frame_of(w)) frame->setWindowTitle(QString::fromLatin1(w->title));
+  if (qt_frame* frame = qt_frame_of(w)) frame->setWindowTitle(QString::fromUtf8(w->title));
 }
 
 bool sys_start_timer(ui_window* w, int interval_ms) {
@@ -238,7 +241,7 @@ bool sys_start_timer(ui_window* w, int interval_ms) {
 void sys_present(ui_window* w, int left, int top, int right, int bottom) {
   qt_client* c = qt_client_of(w);
   if (!c || !c->isVisible()) return;
-  QRect area = QRect(QPoint(left, top), QPoint(right, bottom)).normalized() & c->rect();
+  QRect area = QRect(left, top, right - left, bottom - top) & c->rect();
   if (area.isEmpty()) return;
   c->own_updates += area;
   // Inside a long operation the loop does not run: show the progress now
