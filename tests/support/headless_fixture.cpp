@@ -3,11 +3,15 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "formats/line_scanner.h"
+#include "formats/word_reader.h"
 
 namespace {
 void reset_program_state() {
   reset_app_state();
   reset_settings();
+  scan_reset();
+  word_reset();
   hl_reset();
 }
 }  // namespace
