@@ -90,6 +90,7 @@ void sys_update_control(ui_window*, ui_gadget* g, const char* shown_text) {
   QSignalBlocker quiet(c);
   if (auto* e = qobject_cast<QLineEdit*>(c)) {
     e->setText(QString::fromUtf8(shown_text ? shown_text : ""));
+    e->setCursorPosition(0);  // a number too long for the field shows its leading digits
   } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
     b->setChecked(g->state != 0);
   }
@@ -106,6 +107,8 @@ void sys_destroy_control(ui_window*, ui_gadget* g) {
 
 void sys_focus_control(ui_window*, ui_gadget* g) {
   if (!g || !g->control) return;
-  // As when tabbing into a field: its text is selected, ready to be typed over.
-  static_cast<QWidget*>(g->control)->setFocus(Qt::TabFocusReason);
+  auto* c = static_cast<QWidget*>(g->control);
+  c->setFocus();
+  // Its text is selected, ready to be typed over, with the start in view.
+  if (auto* e = qobject_cast<QLineEdit*>(c)) e->setSelection(static_cast<int>(e->text().size()), -static_cast<int>(e->text().size()));
 }

@@ -2,6 +2,7 @@
 // in item order, so an item's action is found by its position.
 #include <QMenu>
 #include <QMenuBar>
+#include <cstring>
 
 #include "toolkit/qt/qt_layer.h"
 
@@ -33,6 +34,8 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
   for (int i = 0; i < m->item_count; ++i) {
     const ui_menu_item& item = m->items[i];
     QAction* a = menu->addAction(QString::fromUtf8(item.label));
+    // A greyed "-" item is the resource's way of drawing a separator line.
+    if (std::strcmp(item.label, "-") == 0 && (item.flags & mf_notenabled)) a->setSeparator(true);
     a->setEnabled(!(item.flags & mf_notenabled));
     if (item.flags & mf_toggle) {
       a->setCheckable(true);
