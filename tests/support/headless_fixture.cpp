@@ -4,12 +4,16 @@
 
 #include "app/settings.h"
 #include "model/object.h"
+#include "formats/line_scanner.h"
+#include "formats/word_reader.h"
 
 namespace {
 void reset_program_state() {
   reset_app_state();
   reset_object_list();
   reset_settings();
+  scan_reset();
+  word_reset();
   hl_reset();
 }
 }  // namespace
