@@ -8,9 +8,11 @@
 #include "views/view_state.h"
 
 namespace {
+// The app handles go first: the display is closed by then, and freeing the
+// objects must not print to its console.
 void reset_program_state() {
-  reset_object_list();
   reset_app_state();
+  reset_object_list();
   reset_settings();
   reset_view_state();
   reset_build();
