@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "app/settings.h"
 #include "support/headless_fixture.h"
@@ -19,10 +20,10 @@ namespace {
 
 // Runs each test in a fresh temporary directory, since the options file is
 // always looked for in the current directory.
-class OptionsFile : public HeadlessFixture {
+class OptionsFile : public headless_fixture {
  protected:
   void SetUp() override {
-    HeadlessFixture::SetUp();
+    headless_fixture::SetUp();
     reset_settings();
     old_dir_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("gim_opt_" + std::to_string(::getpid()) + "_" +
@@ -35,7 +36,7 @@ class OptionsFile : public HeadlessFixture {
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
     reset_settings();
-    HeadlessFixture::TearDown();
+    headless_fixture::TearDown();
   }
   static void write_file(const char* name, const std::string& text) { std::ofstream(name) << text; }
   static std::string read_file(const char* name) {
@@ -115,9 +116,9 @@ TEST_F(OptionsFile, UnknownKeysArePoppedUpOneEach) {
   write_file("gim.opt", "bogus 1\ngrid_snap 0\nother 2\n");
   EXPECT_EQ(read_options(), 0);
   EXPECT_EQ(settings.grid_snap, 0);
-  ASSERT_EQ(hl_message_count(), 2);
-  EXPECT_EQ(hl_message_text(0), "ignoring unknown option: bogus");
-  EXPECT_EQ(hl_message_text(1), "ignoring unknown option: other");
+  ASSERT_EQ(hl_messages().size(), 2u);
+  EXPECT_EQ(hl_messages()[0].text, "ignoring unknown option: bogus");
+  EXPECT_EQ(hl_messages()[1].text, "ignoring unknown option: other");
 }
 
 TEST_F(OptionsFile, IniFileWinsOverOpt) {

@@ -5,6 +5,8 @@
 #include "app/settings.h"
 #include "formats/line_scanner.h"
 #include "formats/word_reader.h"
+#include "views/build_state.h"
+#include "views/view_state.h"
 
 namespace {
 void reset_program_state() {
@@ -12,6 +14,8 @@ void reset_program_state() {
   reset_settings();
   scan_reset();
   word_reset();
+  reset_view_state();
+  reset_build();
   hl_reset();
 }
 }  // namespace
