@@ -3,11 +3,15 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "views/build_state.h"
+#include "views/view_state.h"
 
 namespace {
 void reset_program_state() {
   reset_app_state();
   reset_settings();
+  reset_view_state();
+  reset_build();
   hl_reset();
 }
 }  // namespace
