@@ -9,7 +9,7 @@
 #include "app/message_requesters.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
-#include "views/view_redraw.h"
+#include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
 object_list_window_record object_list_window;

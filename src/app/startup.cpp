@@ -9,14 +9,17 @@
 #include "app/options_file.h"
 #include "app/settings.h"
 #include "model/object.h"
+#include "operations/transforms.h"
 #include "toolkit/resource_file.h"
-#include "views/command_state.h"
+#include "views/main_commands.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
 #include "views/main_window_commands.h"
 #include "views/poly_builder.h"
+#include "views/readouts.h"
 #include "views/view_geometry.h"
-#include "views/view_redraw.h"
+#include "views/view_state.h"
+#include "views/view_drawing.h"
 
 namespace {
 
@@ -50,6 +53,16 @@ int load_resources() {
     request_quit("Gnarly resource file '%s' (got error %d parsing it)\n", resource_file_name, status);
   close_display_after_failure();
   return status;
+}
+
+// The view area: right of the 120-pixel gadget strip, the whole client area.
+void set_view_area_from_window() {
+  view_state.left = 120;
+  view_state.top = 0;
+  view_state.right = app.main_window->client_w;
+  view_state.bottom = app.main_window->client_h;
+  view_state.center_x = static_cast<int16_t>((view_state.right - 120) / 2 + 120);
+  view_state.center_y = static_cast<int16_t>(view_state.bottom / 2);
 }
 
 void apply_default_colors() {
@@ -136,7 +149,8 @@ void reset_program_state() {
   reset_app_state();
   reset_settings();
   reset_view_state();
-  reset_command_state();
+  reset_main_commands();
+  reset_transforms();
   reset_interaction();
   reset_keyboard_state();
   reset_object_list_window();
@@ -155,7 +169,7 @@ int start_up() {
   zoom_reset();
   project_object(object_list.current_object);
   redraw_view();
-  if (settings.show_coords) show_coordinates(0);
+  if (settings.show_coords) show_coordinates(false);
   return 0;
 }
 

@@ -4,9 +4,13 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/object.h"
+#include "views/distance_tool.h"
 #include "views/editing_modes.h"
+#include "views/grid.h"
+#include "views/readouts.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -42,7 +46,7 @@ void select_view_with_gadget(int view, int gadget) {
 void set_show_coords(int on) {
   const bool changed = store(settings.show_coords, on);
   check_display_item(item_show_coords, settings.show_coords);
-  if (changed) show_coordinates(settings.show_coords ? 0 : 1);
+  if (changed) show_coordinates(!settings.show_coords);
 }
 
 void set_crosshair(int on) {

@@ -16,6 +16,7 @@
 #include "operations/transforms.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
+#include "views/grid.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
