@@ -11,11 +11,11 @@
 #include "model/object.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
-#include "views/main_commands.h"
+#include "views/build_state.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
+#include "views/main_commands.h"
 #include "views/main_window_commands.h"
-#include "views/poly_builder.h"
 #include "views/readouts.h"
 #include "views/view_geometry.h"
 #include "views/view_state.h"
@@ -149,6 +149,7 @@ void reset_program_state() {
   reset_app_state();
   reset_settings();
   reset_view_state();
+  reset_build();
   reset_main_commands();
   reset_transforms();
   reset_interaction();
