@@ -4,7 +4,6 @@
 #include "app/options_file.h"
 #include "app/options_requesters.h"
 #include "operations/transforms.h"
-#include "toolkit/resource_file.h"
 #include "views/editing_modes.h"
 
 namespace {
@@ -19,7 +18,6 @@ void reset_interaction() { stand_in_mode = 1; }
 void release_drag_edges() {}
 vec3 selection_center() { return {}; }
 
-status_code load_resource_file(ui_display*, const char*) { return st_cant_open; }
 status_code read_options() { return st_cant_open; }
 status_code write_options() { return 0; }
 void open_disp_options() {}

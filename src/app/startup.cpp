@@ -8,6 +8,8 @@
 #include "app/object_list_window.h"
 #include "app/options_file.h"
 #include "app/settings.h"
+#include "formats/line_scanner.h"
+#include "formats/word_reader.h"
 #include "model/object.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
@@ -155,6 +157,8 @@ void reset_program_state() {
   reset_interaction();
   reset_keyboard_state();
   reset_object_list_window();
+  scan_reset();
+  word_reset();
 }
 
 int start_up() {
