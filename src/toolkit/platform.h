@@ -72,8 +72,9 @@ bool sys_start_timer(ui_window* w, int interval_ms);
 // proportional font, foreground fg over background bg. Returns the advance in
 // pixels. The headless layer records the text instead of drawing glyphs.
 int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fixed, ui_pixel fg, ui_pixel bg);
-// Pixels of w->fb inside the rectangle changed; show them without waiting
-// for an expose.
+// Pixels of w->fb in columns left..right-1 and rows top..bottom-1 changed
+// (already clipped to the framebuffer, never empty); show them without
+// waiting for an expose.
 void sys_present(ui_window* w, int left, int top, int right, int bottom);
 
 // ---- Drawing operations (shared; window coordinates in client pixels) ----

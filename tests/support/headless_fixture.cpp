@@ -1,0 +1,33 @@
+// The headless program fixture: one place that resets every program-wide
+// record, so each subsystem adds its reset here once.
+#include "support/headless_fixture.h"
+
+#include "app/settings.h"
+#include "views/build_state.h"
+#include "views/view_state.h"
+
+namespace {
+void reset_program_state() {
+  reset_app_state();
+  reset_settings();
+  reset_view_state();
+  reset_build();
+  hl_reset();
+}
+}  // namespace
+
+void start_headless_app() {
+  reset_program_state();
+  app.display = ui_open_display();
+  ASSERT_NE(app.display, nullptr);
+  app.screen = ui_open_default_screen(app.display, "");
+  ASSERT_NE(app.screen, nullptr);
+  app.console = ui_create_console(app.display, 35, 78, 65, 22, cf_percent);
+  ASSERT_NE(app.console, nullptr);
+  ASSERT_EQ(ui_open_console(app.console, app.screen), 1);
+}
+
+void stop_headless_app() {
+  if (app.display) ui_close_display(app.display);
+  reset_program_state();
+}
