@@ -9,16 +9,12 @@
 #include "app/message_requesters.h"
 #include "app/object_list_window.h"
 #include "formats/load_save.h"
-#include "operations/transforms.h"
-#include "views/editing_modes.h"
 #include "views/main_commands.h"
 
-void set_mode(int) {}
 rgb current_color() { return rgb{255, 255, 255}; }
 
 void request_quit(const char*, ...) { app.running = 0; }
 void update_title() {}
 void refresh_object_list(int) {}
 int warn_unsaved() { return 1; }
-void clear_copy_made() {}
 void set_load_status(status_code) {}

@@ -3,7 +3,8 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
-#include "views/build_state.h"
+#include "operations/transforms.h"
+#include "views/editing_modes.h"
 #include "views/view_state.h"
 
 namespace {
@@ -11,7 +12,8 @@ void reset_program_state() {
   reset_app_state();
   reset_settings();
   reset_view_state();
-  reset_build();
+  reset_interaction();
+  reset_transforms();
   hl_reset();
 }
 }  // namespace
