@@ -11,10 +11,12 @@
 #include "formats/load_save.h"
 #include "views/main_commands.h"
 
-rgb current_color() { return rgb{255, 255, 255}; }
+main_commands_record main_commands;
+rgb current_color() { return main_commands.current_colour; }
 
 void request_quit(const char*, ...) { app.running = 0; }
 void update_title() {}
 void refresh_object_list(int) {}
 int warn_unsaved() { return 1; }
+int warn_overflow() { return 0; }
 void set_load_status(status_code) {}

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "model/object.h"
 #include "model/selection.h"
 #include "views/editing_modes.h"
 #include "views/interaction_state.h"

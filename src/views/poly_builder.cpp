@@ -13,6 +13,7 @@
 #include "views/build_search.h"
 #include "views/editing_modes.h"
 #include "views/main_commands.h"
+#include "views/marks.h"
 #include "views/mode_overlays.h"
 #include "views/view_drawing.h"
 
