@@ -3,12 +3,14 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "model/object.h"
 #include "operations/transforms.h"
 #include "views/editing_modes.h"
 #include "views/view_state.h"
 
 namespace {
 void reset_program_state() {
+  reset_object_list();
   reset_app_state();
   reset_settings();
   reset_view_state();
