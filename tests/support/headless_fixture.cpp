@@ -3,6 +3,8 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "formats/line_scanner.h"
+#include "formats/word_reader.h"
 #include "model/object.h"
 #include "operations/transforms.h"
 #include "views/editing_modes.h"
@@ -16,6 +18,8 @@ void reset_program_state() {
   reset_view_state();
   reset_interaction();
   reset_transforms();
+  scan_reset();
+  word_reset();
   hl_reset();
 }
 }  // namespace
