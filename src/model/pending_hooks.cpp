@@ -12,6 +12,7 @@
 #include "views/main_commands.h"
 
 main_commands_record main_commands;
+void reset_main_commands() { main_commands = main_commands_record{}; }
 rgb current_color() { return main_commands.current_colour; }
 
 void request_quit(const char*, ...) { app.running = 0; }

@@ -8,6 +8,7 @@
 #include "model/object.h"
 #include "operations/transforms.h"
 #include "views/editing_modes.h"
+#include "views/main_commands.h"
 #include "views/view_state.h"
 
 namespace {
@@ -17,6 +18,7 @@ void reset_program_state() {
   reset_settings();
   reset_view_state();
   reset_interaction();
+  reset_main_commands();
   reset_transforms();
   scan_reset();
   word_reset();
