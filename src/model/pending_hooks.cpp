@@ -1,19 +1,6 @@
 // Stand-ins for the view, app, operations and format functions the model
 // calls, until their owners provide the real ones. Delete each definition as
 // its owner's lands; delete the file when it is empty.
-#include <cstdarg>
-#include <cstdio>
-
-#include "app/app_state.h"
-#include "app/main_routine.h"
-#include "app/message_requesters.h"
-#include "app/object_list_window.h"
 #include "formats/load_save.h"
-#include "operations/transforms.h"
-#include "views/editing_modes.h"
-#include "views/main_commands.h"
 
-void set_mode(int) {}
-
-void clear_copy_made() {}
 void set_load_status(status_code) {}

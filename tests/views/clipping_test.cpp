@@ -20,7 +20,7 @@ TEST_F(clipping_test, CutsAtTheFirstBoundaryWithTruncatedQuotients) {
       {pt(100, 0), pt(203, 10), 120, 1},      // 1.94 truncated
       {pt(100, 10), pt(203, 0), 120, 9},      // -1.94 truncated toward zero
       {pt(300, -10), pt(320, 10), 310, 0},    // top edge
-      {pt(300, 410), pt(300, 10), 300, 400},  // bottom edge, vertical line
+      {pt(300, 490), pt(300, 10), 300, 480},  // bottom edge, vertical line
       {pt(700, 20), pt(600, 30), 640, 26},    // right edge
   };
   for (cut_case& c : cases) {
@@ -35,7 +35,7 @@ TEST_F(clipping_test, LinesOutsideOnOneSideDrawNothing) {
   std::vector<ui_pixel> before = pixels();
   draw_clipped_line(pt(10, 10), pt(100, 300));     // both in the gadget strip
   draw_clipped_line(pt(200, -5), pt(600, -50));     // both above
-  draw_clipped_line(pt(100, 390), pt(200, 500));    // corner: left then below
+  draw_clipped_line(pt(100, 470), pt(200, 600));    // corner: left then below
   EXPECT_EQ(pixels(), before);
 }
 

@@ -7,7 +7,7 @@
 
 class view_fixture : public headless_fixture {
  protected:
-  static constexpr int width = 640, height = 400;
+  static constexpr int width = 640, height = 480;
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());

@@ -60,8 +60,8 @@ TEST_F(view_navigation_test, PanMovesATenthOfTheView) {
     int view, axes, key;
     vec3 expect;
   } cases[] = {
-      {2, 1, key_up, {0, 0, 40}},   {2, 1, key_down, {0, 0, -40}}, {2, 1, key_right, {52, 0, 0}},
-      {2, 1, key_left, {-52, 0, 0}}, {1, 2, key_up, {0, -40, 0}},   {3, 1, key_right, {0, 0, 52}},
+      {2, 1, key_up, {0, 0, 48}},   {2, 1, key_down, {0, 0, -48}}, {2, 1, key_right, {52, 0, 0}},
+      {2, 1, key_left, {-52, 0, 0}}, {1, 2, key_up, {0, -48, 0}},   {3, 1, key_right, {0, 0, 52}},
   };
   for (const pan_case& c : cases) {
     view_state.view_origin = {};
