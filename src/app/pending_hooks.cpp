@@ -1,9 +1,0 @@
-// Stand-ins for the options file and its requesters until they are merged.
-// Delete each definition as the real one lands; delete the file when empty.
-#include "app/options_file.h"
-#include "app/options_requesters.h"
-
-status_code read_options() { return st_cant_open; }
-status_code write_options() { return 0; }
-void open_disp_options() {}
-void open_more_options() {}
