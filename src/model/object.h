@@ -1,0 +1,82 @@
+// The object record and the program-wide object list. Each object owns its
+// vertex array (vertex_max slots, the first `vertices` in use, always at least
+// one free), its poly and line lists and its journal rings. The object list
+// owns the objects; from start-up to shut-down current_object is never none.
+#pragma once
+#include <cstdint>
+
+#include "model/mesh.h"
+#include "model/status.h"
+
+constexpr int object_name_max = 79;
+
+// One entry of the operation ring: where an operation's action records start
+// in the action ring and how many there are.
+struct journal_op {
+  int16_t start = 0;
+  int16_t count = 0;
+};
+
+struct object {
+  struct vertex* vertex = nullptr;  // vertex_max slots
+  struct poly* poly = nullptr;      // head of the poly list, newest first
+  struct line* line = nullptr;      // head of the line list, newest first
+  char name[object_name_max + 1] = {};
+  uint16_t vertex_max = 0;
+  uint16_t vertices = 0;
+  int16_t polys = 0;
+  int16_t lines = 0;
+  int16_t triangles = 0;
+  int16_t quads = 0;
+  int16_t action_bufsize = 0;     // bytes of the action ring
+  int16_t operation_bufsize = 0;  // entries of the operation ring
+  journal_op* operation = nullptr;
+  uint8_t* action = nullptr;
+  object* next = nullptr;
+  int16_t action_head = 0;
+  int16_t action_tail = 0;
+  int16_t oldest_op = 0;
+  int16_t current_op = 0;
+  int16_t newest_op = 0;
+  int16_t unsaved_changes = 0;
+  uint8_t undo_active = 0;
+  // The lines and polys named by line/poly action records: a record starting
+  // at ring byte p keeps its element in entry p / 5 (records are at least 5
+  // bytes long, so live records never share an entry). Allocated with the rings.
+  void** journal_elements = nullptr;
+};
+
+// Program-wide object list state.
+struct object_list_record {
+  object* first_object = nullptr;
+  object* current_object = nullptr;
+  int16_t object_count = 0;
+  object* list_top = nullptr;  // first object shown in the object list window
+  // Shortcut to current_object->vertex, refreshed on every switch and every
+  // move of the current object's array.
+  vertex* current_vertices = nullptr;
+};
+
+extern object_list_record object_list;
+
+// Frees every object silently and returns the list to its start-up state.
+void reset_object_list();
+
+// Creates an object with room for `capacity` vertices (at least 20) and
+// appends it to the list; it does not become current. None on failure.
+object* new_object(int capacity);
+void delete_object(object* obj);
+void delete_current_object();
+void delete_all_objects();
+// Moves the vertex array to a block of new_capacity slots, carrying every
+// poly corner and line end to the same slot. 0, or 1001 with nothing changed.
+status_code grow_vertex_space(object* obj, int new_capacity);
+void set_object_name(object* obj, const char* name);
+const char* object_name(const object* obj);
+object* find_object(const char* name);
+void set_current_object(object* obj);
+void empty_object(object* obj);
+int empty_current_object();
+
+// Slot index of a vertex of obj's array.
+inline int vertex_slot(const object* obj, const vertex* v) { return static_cast<int>(v - obj->vertex); }

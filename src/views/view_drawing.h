@@ -1,0 +1,21 @@
+// Drawing the views: full redraws, single elements and the progress read-out.
+#pragma once
+#include "toolkit/color.h"
+
+struct vertex;
+struct line;
+struct poly;
+
+void redraw_view();
+// Long operations report the fraction done; exactly 1.0 ends the read-out.
+void show_progress(double fraction);
+// Single elements of the current object in the given colour; drawing in the
+// background colour wipes them.
+void draw_vertex_mark(vertex* v, ui_color color);
+void draw_line_element(line* l, ui_color color);
+void draw_poly_outline(poly* p, ui_color color);
+// The selection box is drawn by inversion: drawing it again removes it.
+void draw_selection_box(vertex* v);
+// An end of the distance tool that follows this vertex takes its position and
+// stops following it (the vertex is about to be removed).
+void distance_tool_release_vertex(const vertex* v);
