@@ -31,4 +31,3 @@ void update_title() {}
 void refresh_object_list(int) {}
 int warn_unsaved() { return 1; }
 void clear_copy_made() {}
-void set_load_status(status_code) {}
