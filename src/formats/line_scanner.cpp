@@ -1,0 +1,202 @@
+// The line scanner's state and operations. Invariants: token_count never
+// exceeds scan_max_tokens, every token points into work_line, and the quote
+// state and unterminated flag belong to the file (only scan_open clears them).
+#include "formats/line_scanner.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app_state.h"
+#include "formats/number_text.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+constexpr int line_size = 512;  // one read takes at most line_size - 1 characters
+static_assert(scan_max_tokens == 128, "the overflow message names the limit");
+
+struct line_scanner_state {
+  FILE* file = nullptr;
+  char raw_line[line_size] = {};
+  char work_line[line_size] = {};
+  const char* tokens[scan_max_tokens] = {};
+  int16_t token_count = 0;
+  int16_t position = 0;
+  int16_t line_number = 0;
+  bool in_quote = false;
+  bool unterminated = false;
+};
+
+line_scanner_state scanner;
+
+bool is_delimiter(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Splits work_line in place. Returns the start of the first token that did
+// not fit in the table, or nullptr when every token fit.
+char* split_tokens() {
+  char* first_dropped = nullptr;
+  char* p = scanner.work_line;
+  for (;;) {
+    while (*p && is_delimiter(*p)) ++p;
+    if (!*p) break;
+    char* token = p;
+    if (*p == '"') scanner.in_quote = !scanner.in_quote;
+    ++p;
+    bool ended = false;
+    for (; *p; ++p) {
+      if (*p == '"') {
+        scanner.in_quote = !scanner.in_quote;
+      } else if (!scanner.in_quote && is_delimiter(*p)) {
+        *p++ = '\0';
+        ended = true;
+        break;
+      }
+    }
+    if (!ended && scanner.in_quote) scanner.unterminated = true;
+    if (*token == '"') {
+      // Drop the opening quote and the token's last character, normally the
+      // closing quote. A lone quote leaves an empty token.
+      token[std::strlen(token) - 1] = '\0';
+      ++token;
+    }
+    // Tokens beyond the table are still walked so that their quotes keep the
+    // quote state right for the following lines.
+    if (scanner.token_count < scan_max_tokens) {
+      scanner.tokens[scanner.token_count++] = token;
+    } else if (!first_dropped) {
+      first_dropped = token;
+    }
+    if (!ended) break;
+  }
+  return first_dropped;
+}
+
+// Cuts the line at the first "//": returns true when a comment was found.
+bool cut_comment() {
+  for (int i = 0; i < scanner.token_count; ++i) {
+    char* slash = std::strstr(const_cast<char*>(scanner.tokens[i]), "//");
+    if (!slash) continue;
+    *slash = '\0';
+    scanner.token_count = static_cast<int16_t>(scanner.tokens[i][0] ? i + 1 : i);
+    return true;
+  }
+  return false;
+}
+
+bool take_token(const char* subject, const char*& token) {
+  token = scan_token();
+  if (token) return true;
+  scan_error(nullptr);
+  ui_console_printf(app.console, "%s missing.\n", subject);
+  return false;
+}
+
+}  // namespace
+
+int scan_open(const char* file_name) {
+  scan_close();
+  scanner.file = file_name ? std::fopen(file_name, "r") : nullptr;
+  if (!scanner.file) {
+    ui_console_printf(app.console, "Can't open file '%s' for input\n", file_name ? file_name : "");
+    return -1;
+  }
+  scanner.in_quote = false;
+  scanner.unterminated = false;
+  scanner.line_number = 0;
+  scanner.token_count = 0;
+  scanner.position = 0;
+  scan_line();
+  return 0;
+}
+
+void scan_close() {
+  if (scanner.file) std::fclose(scanner.file);
+  scanner.file = nullptr;
+}
+
+int scan_line() {
+  if (!scanner.file || !std::fgets(scanner.raw_line, line_size, scanner.file)) return 0;
+  scanner.token_count = 0;
+  scanner.position = 0;
+  scanner.line_number = static_cast<int16_t>(scanner.line_number + 1);
+  std::memcpy(scanner.work_line, scanner.raw_line, line_size);
+  const char* first_dropped = split_tokens();
+  if (scanner.unterminated) ui_console_print(app.console, "Unterminated string (mismatched quote marks).\n");
+  bool comment = cut_comment();
+  if (first_dropped && !comment && std::strncmp(first_dropped, "//", 2) != 0) {
+    scan_error("More than 128 tokens; the rest of the line is ignored.");
+  }
+  return 1;
+}
+
+int scan_skip_line() {
+  scanner.token_count = 0;
+  while (scanner.token_count <= 0) {
+    if (!scan_line()) return 0;
+  }
+  return 1;
+}
+
+const char* scan_token() {
+  if (scanner.position < scanner.token_count) return scanner.tokens[scanner.position++];
+  scanner.position = static_cast<int16_t>(scanner.token_count + 1);
+  return nullptr;
+}
+
+const char* scan_next_token() {
+  for (;;) {
+    if (const char* token = scan_token()) return token;
+    if (!scan_line()) return nullptr;
+  }
+}
+
+int scan_unget() {
+  if (scanner.position <= 0) return 0;
+  --scanner.position;
+  return 1;
+}
+
+void scan_error(const char* message) {
+  ui_console_printf(app.console, "Line %d", scanner.line_number);
+  if (message) {
+    ui_console_printf(app.console, ": %s\n", message);
+  } else {
+    ui_console_print(app.console, ".\n");
+  }
+}
+
+bool scan_real(const char* subject, double& value) {
+  const char* token = nullptr;
+  if (!take_token(subject, token)) return false;
+  value = real_prefix(token);
+  return true;
+}
+
+bool scan_real3(const char* subject, double values[3]) {
+  for (int i = 0; i < 3; ++i) {
+    if (!scan_real(subject, values[i])) return false;
+  }
+  return true;
+}
+
+bool scan_integer(const char* subject, int base, int16_t& value) {
+  const char* token = nullptr;
+  if (!take_token(subject, token)) return false;
+  char* end = nullptr;
+  long number = std::strtol(token, &end, base);
+  if (end == token || *end != '\0') {
+    scan_error(nullptr);
+    ui_console_printf(app.console, "%s invalid.\n", subject);
+    return false;
+  }
+  value = static_cast<int16_t>(number);  // kept in 16 bits, as the formats store it
+  return true;
+}
+
+int16_t scan_line_number() { return scanner.line_number; }
+
+void scan_reset() {
+  scan_close();
+  scanner = line_scanner_state{};
+}
