@@ -87,7 +87,8 @@ status_code read_poly_line(object* obj) {
     poly* p = add_poly(obj, k, color, corners, 1);
     if (!p || !(p->attributes = new_poly_attributes(nullptr, ""))) return st_out_of_memory;
   }
-  return number < 0 ? read_details(obj) : st_ok;
+  if (number < 0) return read_details(obj);
+  return st_ok;
 }
 
 status_code read_body(object* obj) {
@@ -109,7 +110,8 @@ status_code read_body(object* obj) {
   status_code st;
   while ((st = read_poly_line(obj)) == st_ok) {
   }
-  return st == st_hit_eof ? st_ok : st;
+  if (st == st_hit_eof) return st_ok;
+  return st;
 }
 
 object* read_object(status_code& st) {

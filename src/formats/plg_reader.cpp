@@ -88,7 +88,8 @@ object* read_plg_file(const char* path) {
   }
   word_begin(f);
   object* obj = new_object(500);
-  status_code st = obj ? read_body(obj) : st_out_of_memory;
+  status_code st = st_out_of_memory;
+  if (obj) st = read_body(obj);
   word_reset();
   std::fclose(f);
   if (st != st_ok) {
