@@ -2,6 +2,7 @@
 #include "toolkit/raster.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 void raster_resize(raster_image& img, int w, int h, ui_pixel fill) {
@@ -64,10 +65,41 @@ void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_p
       if ((ya <= cy) == (yb <= cy)) continue;
       double t = (cy - ya) / (yb - ya);
       double x = xs[j] + t * (xs[i] - xs[j]);
-      cross.push_back(static_cast<int>(x + 0.5));
+      // First pixel whose centre lies right of the crossing (floor, not a
+      // cast, so crossings left of the image round the same way).
+      cross.push_back(static_cast<int>(std::floor(x + 0.5)));
     }
     std::sort(cross.begin(), cross.end());
-    for (size_t k = 0; k + 1 < cross.size(); k += 2)
-      for (int x = cross[k]; x < cross[k + 1]; ++x) raster_plot(img, x, y, p, mode);
+    for (size_t k = 0; k + 1 < cross.size(); k += 2) {
+      int from = std::max(cross[k], 0), to = std::min(cross[k + 1], img.width);
+      for (int x = from; x < to; ++x) raster_plot(img, x, y, p, mode);
+    }
   }
+}
+
+void raster_polygon_outlined(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode) {
+  if (n < 1) return;
+  // Fill and outline overlap along the edges; collecting both in a mask first
+  // touches each pixel once, which keeps invert mode reversible.
+  int left = std::max(*std::min_element(xs, xs + n), 0);
+  int top = std::max(*std::min_element(ys, ys + n), 0);
+  int right = std::min(*std::max_element(xs, xs + n) + 1, img.width);
+  int bottom = std::min(*std::max_element(ys, ys + n) + 1, img.height);
+  if (left >= right || top >= bottom) return;
+  raster_image mask;
+  raster_resize(mask, right - left, bottom - top, 0);
+  std::vector<int> mx(xs, xs + n), my(ys, ys + n);
+  for (int i = 0; i < n; ++i) {
+    mx[i] -= left;
+    my[i] -= top;
+  }
+  raster_polygon(mask, mx.data(), my.data(), n, 1, raster_replace);
+  for (int i = 0; i < n; ++i) {
+    int j = (i + 1) % n;
+    raster_line(mask, mx[i], my[i], mx[j], my[j], 1, raster_replace);
+  }
+  if (n == 1) raster_plot(mask, mx[0], my[0], 1, raster_replace);
+  for (int y = 0; y < mask.height; ++y)
+    for (int x = 0; x < mask.width; ++x)
+      if (raster_get(mask, x, y)) raster_plot(img, left + x, top + y, p, mode);
 }

@@ -30,3 +30,6 @@ void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, 
 void raster_rect(raster_image& img, int left, int top, int right, int bottom, ui_pixel p, raster_mode mode);
 // Even-odd scanline fill of a closed polygon, pixel centres inside.
 void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode);
+// The filled polygon with its closed outline (every edge, corners included);
+// each covered pixel is touched once.
+void raster_polygon_outlined(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode);

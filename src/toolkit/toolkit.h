@@ -28,6 +28,7 @@ constexpr int ui_max_menus = 10;
 constexpr int ui_max_gadgets = 50;
 constexpr int ui_max_labels = 24;
 constexpr int ui_default_color_count = 7;
+constexpr int ui_max_polygon_corners = 40;
 
 // Window flags.
 enum : uint16_t {
@@ -143,6 +144,8 @@ struct ui_draw_state {
   int16_t mode = 1;             // 1 replace, 2 invert
   bool fixed_font = true;
   int16_t pen_x = 0, pen_y = 0;
+  int16_t polygon_count = 0;  // corners collected by ui_polygon_point
+  int16_t polygon_x[ui_max_polygon_corners] = {}, polygon_y[ui_max_polygon_corners] = {};
 };
 
 struct ui_window {
