@@ -31,3 +31,5 @@ void update_title() {}
 void refresh_object_list(int) {}
 int warn_unsaved() { return 1; }
 void clear_copy_made() {}
+void project_object(object*) {}
+void zoom_fit(zoom_target) {}

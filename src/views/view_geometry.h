@@ -6,3 +6,8 @@ struct vertex;
 
 // Stores the vertex's screen position and clip code.
 void project_vertex(vertex* v);
+
+struct object;
+void project_object(object* o);
+enum zoom_target { zoom_selection, zoom_all };
+void zoom_fit(zoom_target target);

@@ -42,14 +42,15 @@ class ExternalReaders : public format_fixture {
   }
 };
 
-// Three objects with normals, texture coordinates, two-sided polys, text
-// references and polys of 3 to 6 corners.
+// Three objects with normals, texture coordinates, text references and
+// polys of 3 to 6 corners. Two-sided polys and poly names are left out:
+// assimp moves two-sided polys into a mesh of their own (copying their
+// vertices) and never returns from a "_name" attribute.
 void make_scene() {
   object* a = make_big_object("spiral", 40);
   a->vertex[3].flags |= vf_has_normal;
   a->vertex[3].normal = {0, 0, 1};
   a->vertex[4].flags |= vf_has_uv;
-  a->poly->flags |= pf_both_sides;
   a->poly->attributes = new_poly_attributes("tex", "");
   make_object("cube", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
               {{{0, 1, 2, 3}, {255, 0, 0}}, {{4, 5, 6, 7}, {0, 255, 0}}, {{0, 1, 5, 4}, {0, 0, 255}}});

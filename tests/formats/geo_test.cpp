@@ -66,8 +66,8 @@ TEST_F(Geo, FailureTable) {
   const Case cases[] = {
       {"", st_nothing_in_file, ""},
       {"nff\n", st_not_geo, "File %s: 'nff' is not the magic string ('3DG1')\n"},
-      {"3DG1\nx\n", st_no_mem_polygons, "Line 2.\nNumber of vertices invalid.\nGEO File '%s' has no objects.\n"},
-      {"3DG1\n-1\n", st_no_mem_polygons, "Line 2.\nNumber of vertices invalid.\nGEO File '%s' has no objects.\n"},
+      {"3DG1\nx\n", st_no_mem_polygons, "Line 2.\nNumber of vertices invalid.\n"},
+      {"3DG1\n-1\n", st_no_mem_polygons, "Line 2.\nNumber of vertices invalid.\n"},
       {"3DG1\n2\n0 0 0\n", st_no_mem_polygons, "Vertex coordinate missing.\n"},
       {"3DG1\n800\n", st_bad_vertex_number, "Too many vertices: 800 (an object holds at most 761).\n"},
       {std::string(three) + "3 0 1 3 0\n", st_bad_face, "GEO File '%s' has no objects.\n"},

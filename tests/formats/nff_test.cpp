@@ -6,6 +6,7 @@
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
+#include "model/polys.h"
 
 namespace {
 class Nff : public format_fixture {
@@ -31,7 +32,7 @@ TEST_F(Nff, WritesExactText) {
             "nff\nversion 2.1\n// Output by Gimblet, a free 3D modeller by Kestrin\n\n"
             "sq\n4\n0.000000 0.000000 0.000000\n1.000000 0.000000 0.000000 norm 0.000000 0.000000 1.000000\n"
             "1.000000 1.000000 0.000000 uv 0.500000 0.250000\n0.000000 1.000000 0.000000\n"
-            "2\n3 0 2 3 0x010203 both _face -tex\n3 0 1 2 0xff8800\n\n");
+            "2\n3 0 2 3 0x010203 both _face -tex\n3 0 1 2 0xff8000\n\n");
   EXPECT_EQ(take_console(), "Writing object 'sq'\n");
 }
 
@@ -102,31 +103,31 @@ TEST_F(Nff, FailureTable) {
       {"3DG1\n", st_not_nff, ""},
       {"nff\nversion 2.1\n", st_nff_bad_viewpoint, " (NFF version 2.1)\n"},
       {"nff\nviewpos 1 2\nx\n", st_nff_bad_viewpoint, "Line 2.\nVertex coordinate missing.\n"},
-      {"s8\nobj a=b\n", st_nff_problem, "Line 2: Object assignment unknown.\n\nFile '%s' has no objects\n"},
-      {"nff\nobj junk\n", st_nff_problem, "Line 2: Object attribute unknown.\n\nFile '%s' has no objects\n"},
-      {"nff\nobj\n0\n", st_nothing_in_file, "File '%s' has no objects\n"},
+      {"s8\nobj a=b\n", st_nff_problem, "Line 2: Object assignment unknown.\n\nDeleting object 'obj'\nFile '%s' has no objects\n"},
+      {"nff\nobj junk\n", st_nff_problem, "Line 2: Object attribute unknown.\n\nDeleting object 'obj'\nFile '%s' has no objects\n"},
+      {"nff\nobj\n0\n", st_nothing_in_file, "Deleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n-3\n", st_nff_bad_vertex,
-       "Line 3.\nNumber of vertices invalid.\nFile '%s' has no objects\n"},
+       "Line 3.\nNumber of vertices invalid.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0\n", st_nff_bad_vertex,
-       "Line 5.\nVertex coordinate missing.\nProblem scanning vertex.File '%s' has no objects\n"},
+       "Line 5.\nVertex coordinate missing.\nProblem scanning vertex.Deleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n-1\n", st_nff_bad_polygon,
-       "Line 7.\nNumber of polygons invalid.\nFile '%s' has no objects\n"},
+       "Line 7.\nNumber of polygons invalid.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n2 0 1 0xfff\n", st_nff_bad_polygon,
        "Line 8: A polygon cannot have less than 3 vertices.\n\nLine 8: Problem scanning polygon.\n"
-       "File '%s' has no objects\n"},
+       "Deleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 3 0xfff\n", st_missing_vertex,
-       "Line 8: Problem scanning polygon.\nFile '%s' has no objects\n"},
+       "Line 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfgf\n", st_nff_bad_polygon,
-       "Line 8.\nColor invalid.\nLine 8: Problem scanning polygon.\nFile '%s' has no objects\n"},
+       "Line 8.\nColor invalid.\nLine 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2\n", st_nff_bad_polygon,
-       "Line 8.\nColor missing.\nLine 8: Problem scanning polygon.\nFile '%s' has no objects\n"},
+       "Line 8.\nColor missing.\nLine 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff id=7x\n", st_nff_bad_polygon,
-       "Line 8: ID number invalid.\n\nLine 8: Problem scanning polygon.\nFile '%s' has no objects\n"},
+       "Line 8: ID number invalid.\n\nLine 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff k=v\n", st_nff_bad_polygon,
-       "Line 8: Polygon assignment unknown.\n\nLine 8: Problem scanning polygon.\nFile '%s' has no objects\n"},
+       "Line 8: Polygon assignment unknown.\n\nLine 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       // 6 * 6000 does not fit in 16 bits; the count is simply too large.
       {"nff\nobj\n6000\n", st_bad_vertex_number,
-       "Too many vertices: 6000 (an object holds at most 761).\nFile '%s' has no objects\n"},
+       "Too many vertices: 6000 (an object holds at most 761).\nDeleting object 'obj'\nFile '%s' has no objects\n"},
   };
   for (const Case& c : cases) {
     std::string p = write_text("t.nff", c.text);

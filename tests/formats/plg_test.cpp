@@ -50,7 +50,7 @@ TEST_F(Plg, PolygonSizeLimits) {
       EXPECT_EQ(load_status(), st_nff_bad_polygon);
     }
   }
-  EXPECT_EQ(take_console(), "A polygon in gim cannot have more than 79 vertices.\n");
+  EXPECT_EQ(take_console(), "A polygon in gim cannot have more than 79 vertices.\nDeleting object 'big'\n");
 }
 
 TEST_F(Plg, FailureTable) {

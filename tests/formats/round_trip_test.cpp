@@ -5,6 +5,7 @@
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/reader_support.h"
+#include "model/polys.h"
 
 namespace {
 class RoundTrip : public format_fixture {};

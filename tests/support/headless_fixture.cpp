@@ -3,12 +3,14 @@
 #include "support/headless_fixture.h"
 
 #include "app/settings.h"
+#include "formats/load_save.h"
 
 namespace {
 void reset_program_state() {
   reset_app_state();
   reset_settings();
   hl_reset();
+  reset_load_save();
 }
 }  // namespace
 
