@@ -38,7 +38,7 @@ status_code read_poly(object* obj) {
   plg_decode_color(code, c);
   const char* kw = next_word(0);
   if (!kw) return st_nff_bad_polygon;
-  long k = long_prefix(kw);
+  int k = long_prefix(kw);
   if (k < 3) {
     ui_console_print(app.console, "A polygon cannot have less than 3 vertices.\n");
     return st_nff_bad_polygon;
@@ -51,11 +51,11 @@ status_code read_poly(object* obj) {
   for (int i = 0; i < k; ++i) {
     const char* w = next_word(0);
     if (!w) return st_nff_bad_polygon;
-    long index = long_prefix(w);
+    int index = long_prefix(w);
     if (index < 0 || index >= obj->vertices) return st_missing_vertex;
     corners[i] = &obj->vertex[index];
   }
-  return add_poly(obj, static_cast<int>(k), rgb{c[0], c[1], c[2]}, corners, 1) ? st_ok : st_out_of_memory;
+  return add_poly(obj, k, rgb{c[0], c[1], c[2]}, corners, 1) ? st_ok : st_out_of_memory;
 }
 
 status_code read_body(object* obj) {
@@ -64,16 +64,16 @@ status_code read_body(object* obj) {
   set_object_name(obj, name);
   const char* vw = next_word(0);
   if (!vw) return st_read_error;
-  long vertices = long_prefix(vw);
+  int vertices = long_prefix(vw);
   const char* pw = next_word(0);
   if (!pw) return st_read_error;
-  long polys = long_prefix(pw);
+  int polys = long_prefix(pw);
   if (vertices == 0) return st_nothing_in_file;
   // Negative counts are as unusable as missing ones.
   if (vertices < 0 || polys < 0) return st_read_error;
-  if (status_code st = make_room_for_vertices(obj, vertices > 100000 ? 100000 : static_cast<int>(vertices))) return st;
-  if (status_code st = read_vertices(obj, static_cast<int>(vertices))) return st;
-  for (long i = 0; i < polys; ++i) {
+  if (status_code st = make_room_for_vertices(obj, vertices)) return st;
+  if (status_code st = read_vertices(obj, vertices)) return st;
+  for (int i = 0; i < polys; ++i) {
     if (status_code st = read_poly(obj)) return st;
   }
   return st_ok;
