@@ -1,16 +1,22 @@
 // Drawing the views: full redraws, single elements and the progress read-out.
+// All drawing goes to the main window; nothing is drawn while it is none.
+// Marks drawn by inversion vanish when drawn a second time.
 #pragma once
 #include "toolkit/color.h"
 
 struct vertex;
 struct line;
 struct poly;
+struct object;
 
+// Clears the view area and paints the current object and every overlay that
+// is switched on, in a fixed order.
 void redraw_view();
 // Long operations report the fraction done; exactly 1.0 ends the read-out.
 void show_progress(double fraction);
 // Single elements of the current object in the given colour; drawing in the
-// background colour wipes them.
+// background colour wipes them. Hidden elements and vertices outside the
+// view are left out.
 void draw_vertex_mark(vertex* v, ui_color color);
 void draw_line_element(line* l, ui_color color);
 void draw_poly_outline(poly* p, ui_color color);

@@ -4,11 +4,17 @@
 
 #include "app/settings.h"
 #include "formats/load_save.h"
+#include "model/object.h"
+#include "views/build_state.h"
+#include "views/view_state.h"
 
 namespace {
 void reset_program_state() {
+  reset_object_list();
   reset_app_state();
   reset_settings();
+  reset_view_state();
+  reset_build();
   hl_reset();
   reset_load_save();
 }

@@ -1,0 +1,79 @@
+// The full redraw of the view area. Order matters: the scene is painted over
+// a cleared area first, then the overlays that are switched on are inverted
+// over it exactly once each, so the editing modes can later remove any of
+// them by drawing it again.
+#include "app/app_state.h"
+#include "app/object_list_window.h"
+#include "app/settings.h"
+#include "model/object.h"
+#include "toolkit/platform.h"
+#include "views/build_state.h"
+#include "views/clipping.h"
+#include "views/distance_tool.h"
+#include "views/grid.h"
+#include "views/main_commands.h"
+#include "views/marks.h"
+#include "views/readouts.h"
+#include "views/view_drawing.h"
+
+build_record build;
+
+void reset_build() { build = build_record{}; }
+
+namespace {
+
+void draw_scene(ui_window* w, const object* o) {
+  ui_set_color(w, settings.poly_color);
+  for (const poly* p = o->poly; p; p = p->next)
+    if (poly_visible(p)) draw_poly_edges(p);
+  ui_set_color(w, settings.line_color);
+  for (const line* l = o->line; l; l = l->next)
+    if (!(l->flags & lf_hidden)) draw_clipped_line(vertex_clip_point(l->a), vertex_clip_point(l->b));
+  ui_set_color(w, settings.vert_color);
+  for (int i = 0; i < o->vertices; ++i) {
+    vertex* v = &o->vertex[i];
+    if (!(v->flags & vf_hidden) && v->screen_position.clip == 0) draw_mark_at(w, v->screen_position.x, v->screen_position.y);
+    if (v->flags & vf_selected) {
+      draw_selection_box(v);
+    }
+  }
+}
+
+// Edges between consecutive picks (not for a line) and a marker on each
+// pick: down while deleting (modes 12 to 15), up while adding.
+void draw_build(ui_window* w) {
+  if (build.count <= 0) return;
+  if (build.mode != 8) {
+    ui_set_color(w, settings.poly_color);
+    for (int i = 0; i + 1 < build.count; ++i)
+      draw_clipped_line(vertex_clip_point(build.picked[i]), vertex_clip_point(build.picked[i + 1]));
+  }
+  bool down = build.mode >= 12 && build.mode <= 15;
+  for (int i = 0; i < build.count; ++i) draw_pick_marker(build.picked[i], down);
+}
+
+void draw_color_swatch(ui_window* w) {
+  rgb c = current_color();
+  ui_set_color(w, ui_rgb(c.red, c.green, c.blue));
+  int top = ui_row_y(w->display, 25);
+  ui_draw_rectangle(w, 2, top + 2, ui_column_x(w->display, 2), top + 14);
+}
+
+}  // namespace
+
+void redraw_view() {
+  ui_window* w = app.main_window;
+  if (!w) return;
+  ui_set_draw_mode(w, 1);
+  ui_set_color(w, settings.bg_color);
+  ui_draw_rectangle(w, view_state.left, view_state.top, view_state.right, view_state.bottom);
+  if (const object* o = object_list.current_object) draw_scene(w, o);
+  if (settings.display_dtool) draw_distance_tool();
+  if (settings.show_coords) show_coordinates(false);
+  draw_build(w);
+  if (settings.crosshair) draw_crosshair();
+  if (settings.grid_on) draw_grid();
+  if (view_state.show_axes) draw_axes();
+  refresh_object_list(1);
+  draw_color_swatch(w);
+}

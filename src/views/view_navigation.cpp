@@ -1,0 +1,105 @@
+// Changing what the view shows: view and axes choice, zoom, pan and layout.
+// Each change that moves pixels projects the current object again before it
+// redraws, keeping the projection cache valid.
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "model/object.h"
+#include "views/view_drawing.h"
+#include "views/view_geometry.h"
+
+namespace {
+
+void project_and_redraw() {
+  project_object(object_list.current_object);
+  redraw_view();
+}
+
+void set_scale(double scale_x) {
+  view_state.scale_x = scale_x;
+  view_state.scale_y = scale_x * settings.aspect;
+}
+
+}  // namespace
+
+void update_cursor_point() { view_state.cursor_point = screen_to_world(view_state.mouse_x, view_state.mouse_y); }
+
+void set_view(int view) {
+  if (view < 1 || view > 3 || view == view_state.view) return;
+  view_state.view = static_cast<uint8_t>(view);
+  update_view_axes();
+  project_and_redraw();
+}
+
+void zoom_step(zoom_direction dir) {
+  vec3 remembered = view_state.cursor_point;
+  set_scale(dir == zoom_in ? view_state.scale_x * 0.8 : view_state.scale_x / 0.8);
+  update_cursor_point();
+  // Shift the origin so the world point under the mouse stays under it.
+  view_state.view_origin = view_state.view_origin + (remembered - view_state.cursor_point);
+  update_cursor_point();
+  project_and_redraw();
+}
+
+void zoom_reset() {
+  ui_console_print(app.console, "Resetting zoom.\n");
+  set_scale(1.0);
+  if (object_list.current_object) view_state.view_origin = vec3{};
+}
+
+void zoom_fit(zoom_target target) {
+  object* o = object_list.current_object;
+  if (!o) return;
+  vec3 lo{1.7976931348623157e308, 1.7976931348623157e308, 1.7976931348623157e308};
+  vec3 hi = lo * -1.0;
+  int count = 0;
+  for (int i = 0; i < o->vertices; ++i) {
+    const vertex& v = o->vertex[i];
+    if (target == zoom_selection && !(v.flags & vf_selected)) continue;
+    ++count;
+    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
+    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+  }
+  if (count < 2) {
+    zoom_reset();
+    return;
+  }
+  ui_console_print(app.console, target == zoom_selection ? "Zooming to selection.\n" : "Zooming to show all.\n");
+  vec3 size = hi - lo;
+  if (size.x == 0.0 && size.y == 0.0 && size.z == 0.0) return;
+  view_state.view_origin = lo + size * 0.5;
+  // A window shorter than the margin would give a zero or negative scale.
+  double n = std::max(view_state.bottom - view_state.top - 8, 1);
+  set_scale(std::max({size.x / n, size.y / n, size.z / n}));
+}
+
+void pan_view(int key) {
+  double step_v = (view_state.bottom - view_state.top) * view_state.scale_y / 10.0;
+  if (view_state.v.mirror) step_v = -step_v;
+  double step_h = (view_state.right - view_state.left) * view_state.scale_x / 10.0;
+  double& v = world_coordinate(view_state.view_origin, view_state.v.axis);
+  double& h = world_coordinate(view_state.view_origin, view_state.h.axis);
+  switch (key) {
+    case key_up: v += step_v; break;
+    case key_down: v -= step_v; break;
+    case key_left: h -= step_h; break;
+    case key_right: h += step_h; break;
+    default: return;
+  }
+  project_object(object_list.current_object);
+  update_cursor_point();
+  redraw_view();
+}
+
+void layout_view() {
+  if (ui_window* w = app.main_window) {
+    view_state.right = w->client_w;
+    view_state.bottom = w->client_h;
+  }
+  view_state.left = 120;
+  view_state.top = 0;
+  view_state.center_x = static_cast<int16_t>((view_state.right - view_state.left) / 2 + view_state.left);
+  view_state.center_y = static_cast<int16_t>((view_state.bottom - view_state.top) / 2 + view_state.top);
+  project_and_redraw();
+}

@@ -1,0 +1,188 @@
+// Full redraws of a small scene: what is drawn, what is left out, and the
+// order that lets every overlay be removed again by drawing it once more.
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "model/lines.h"
+#include "model/object.h"
+#include "model/polys.h"
+#include "model/vertices.h"
+#include "view_fixture.h"
+#include "views/build_state.h"
+#include "views/distance_tool.h"
+#include "views/grid.h"
+#include "views/view_drawing.h"
+
+namespace {
+
+class redraw_test : public view_fixture {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(view_fixture::SetUp());
+    obj = new_object(50);
+    ASSERT_NE(obj, nullptr);
+    set_current_object(obj);
+    view_state.view = 1;  // h = x, v = y, d = z
+    set_axes(1);
+    settings.poly_color = ui_pen(14);
+    // A square around the view centre, a line off to the right, one more vertex.
+    for (vec3 p : {vec3{-50, -50, 0}, vec3{50, -50, 0}, vec3{50, 50, 0}, vec3{-50, 50, 0}, vec3{100, 0, 0}})
+      add_vertex(obj, p, nullptr, nullptr, 0, 1);
+    vertex* v = obj->vertex;
+    vertex* corners[] = {&v[0], &v[1], &v[2], &v[3]};
+    square = add_poly(obj, 4, rgb{255, 0, 0}, corners, 1);
+    edge = add_line(obj, &v[2], &v[4], rgb{0, 255, 0}, 1);
+    project_object(obj);
+  }
+  int sx(double x) const { return view_state.center_x + static_cast<int>(x); }
+  int sy(double y) const { return view_state.center_y - static_cast<int>(y); }
+  ui_pixel bg() const { return ui_color_pixel(settings.bg_color); }
+
+  object* obj = nullptr;
+  poly* square = nullptr;
+  line* edge = nullptr;
+};
+
+TEST_F(redraw_test, DrawsPolysLinesAndVerticesInTheirColours) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  redraw_view();
+  EXPECT_EQ(pixel(sx(0), sy(-50)), ui_pen_pixel(14)) << "poly edge";
+  EXPECT_EQ(pixel(sx(75), sy(25)), ui_color_pixel(settings.line_color)) << "line";
+  EXPECT_EQ(pixel(sx(100), sy(0) - 1), ui_color_pixel(settings.vert_color)) << "vertex mark";
+  EXPECT_EQ(pixel(sx(0), sy(0)), bg());
+  EXPECT_EQ(pixel(119, 10), ui_color_pixel(app.display->default_colors[2])) << "gadget strip untouched";
+}
+
+TEST_F(redraw_test, HiddenElementsAreLeftOut) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  square->flags |= pf_hidden;
+  edge->flags |= lf_hidden;
+  obj->vertex[4].flags |= vf_hidden;
+  redraw_view();
+  EXPECT_EQ(pixel(sx(0), sy(-50)), bg());
+  EXPECT_EQ(pixel(sx(75), sy(25)), bg());
+  EXPECT_EQ(pixel(sx(100), sy(0) - 1), bg());
+}
+
+TEST_F(redraw_test, HideBackDropsPolysFacingAwayBeyondOneHundredth) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  view_state.hide_back = 1;
+  struct facing_case {
+    double depth_component;
+    bool drawn;
+  } cases[] = {{0.01, true}, {0.0101, false}, {-1.0, true}};
+  for (const facing_case& c : cases) {
+    square->normal = {0, 0, c.depth_component};
+    redraw_view();
+    EXPECT_EQ(pixel(sx(0), sy(-50)) != bg(), c.drawn) << c.depth_component;
+  }
+}
+
+TEST_F(redraw_test, PolyNormalsWhenSwitchedOn) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  settings.pnorm_show = 1;
+  settings.pnorm_length = 30;
+  square->normal = {1, 0, 0};  // from the centre 30 pixels to the right
+  redraw_view();
+  EXPECT_EQ(pixel(sx(20), sy(0)), ui_pen_pixel(14));
+  settings.pnorm_show = 0;
+  redraw_view();
+  EXPECT_EQ(pixel(sx(20), sy(0)), bg());
+}
+
+// The overlays come after the scene, so drawing each once more afterwards
+// leaves exactly the picture of a redraw with them switched off.
+TEST_F(redraw_test, OverlaysComeLastAndLiftOffCleanly) {
+  settings.grid_lines = 1;
+  settings.crosshair = 1;
+  settings.display_dtool = 1;
+  view_state.show_axes = 1;
+  obj->vertex[0].flags |= vf_selected;
+  view_state.cursor_point = {50, 20, 0};
+  redraw_view();
+  draw_crosshair();
+  draw_grid();
+  draw_axes();
+  draw_distance_tool();
+  draw_selection_box(&obj->vertex[0]);
+  std::vector<ui_pixel> lifted = pixels();
+  settings.grid_on = settings.crosshair = settings.display_dtool = 0;
+  view_state.show_axes = 0;
+  obj->vertex[0].flags = 0;
+  redraw_view();
+  EXPECT_EQ(pixels(), lifted);
+}
+
+TEST_F(redraw_test, ARedrawRepaintsTheWholeViewArea) {
+  redraw_view();
+  std::vector<ui_pixel> clean = pixels();
+  ui_set_color(app.main_window, ui_pen(9));
+  ui_draw_rectangle(app.main_window, 120, 0, width, height);
+  redraw_view();
+  EXPECT_EQ(pixels(), clean);
+}
+
+TEST_F(redraw_test, BuildShowsEdgesAndMarkersByMode) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  redraw_view();
+  std::vector<ui_pixel> plain = pixels();
+  build.picked[0] = &obj->vertex[0];
+  build.picked[1] = &obj->vertex[2];
+  build.count = 2;
+  build.mode = 11;
+  redraw_view();
+  EXPECT_EQ(pixel(sx(0), sy(0)), ui_pen_pixel(14)) << "edge between the picks";
+  EXPECT_NE(pixel(sx(-50), sy(-50) - 4), plain[(sy(-50) - 4) * width + sx(-50)]) << "marker points up";
+  build.mode = 8;
+  redraw_view();
+  EXPECT_EQ(pixel(sx(0), sy(0)), bg()) << "no edges while a line is built";
+  build.mode = 13;
+  redraw_view();
+  EXPECT_NE(pixel(sx(-50), sy(-50) + 4), plain[(sy(-50) + 4) * width + sx(-50)]) << "marker points down";
+}
+
+TEST_F(redraw_test, ColourSwatchShowsTheCurrentColour) {
+  redraw_view();
+  int top = ui_row_y(app.display, 25);
+  EXPECT_EQ(pixel(2, top + 2), ui_make_pixel(255, 255, 255));
+  EXPECT_EQ(pixel(ui_column_x(app.display, 2) - 1, top + 13), ui_make_pixel(255, 255, 255));
+  EXPECT_NE(pixel(2, top + 14), ui_make_pixel(255, 255, 255));
+}
+
+TEST_F(redraw_test, SingleElementsDrawnInTheBackgroundWipeThemselves) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  redraw_view();
+  draw_poly_outline(square, settings.bg_color);
+  draw_line_element(edge, settings.bg_color);
+  for (int i = 0; i < obj->vertices; ++i) draw_vertex_mark(&obj->vertex[i], settings.bg_color);
+  std::vector<ui_pixel> wiped = pixels();
+  reset_object_list();
+  obj = new_object(20);
+  set_current_object(obj);
+  redraw_view();
+  EXPECT_EQ(pixels(), wiped);
+}
+
+TEST_F(redraw_test, DistanceToolEndsFollowTheirVertices) {
+  distance_tool_attach(0, obj, &obj->vertex[4]);
+  EXPECT_DOUBLE_EQ(distance_tool_end(0).x, 100);
+  move_vertex(&obj->vertex[4], {5, 0, 0});
+  EXPECT_DOUBLE_EQ(distance_tool_end(0).x, 105);
+  // Vertex 3 goes: the last vertex (4) moves into its slot and the end follows.
+  remove_poly(obj, square, 1);
+  remove_vertex(obj, &obj->vertex[3], 1);
+  EXPECT_DOUBLE_EQ(distance_tool_end(0).x, 105);
+  // Its own vertex goes: the end stays where the vertex was.
+  remove_line(obj, edge, 1);
+  remove_vertex(obj, &obj->vertex[3], 1);
+  EXPECT_EQ(view_state.dtool[0].slot, -1);
+  EXPECT_DOUBLE_EQ(distance_tool_end(0).x, 105);
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// A headless program with an open main window whose client area is
+// view_fixture::width x view_fixture::height, laid out as the view.
+#pragma once
+#include "support/headless_fixture.h"
+#include "toolkit/platform.h"
+#include "views/view_geometry.h"
+
+class view_fixture : public headless_fixture {
+ protected:
+  static constexpr int width = 640, height = 480;
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
+    ui_window* w = ui_build_window(app.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(ui_open_window(w, app.screen), 0);
+    app.main_window = w;
+    layout_view();
+  }
+
+  const std::vector<ui_pixel>& pixels() const { return app.main_window->fb.pixels; }
+  ui_pixel pixel(int x, int y) const { return raster_get(app.main_window->fb, x, y); }
+};
