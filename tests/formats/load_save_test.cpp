@@ -4,6 +4,7 @@
 
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
+#include "views/view_state.h"
 
 namespace {
 class LoadSave : public format_fixture {
@@ -64,7 +65,10 @@ TEST_F(LoadSave, LoadMakesTheObjectCurrent) {
   load_mesh_file(ft_nff);
   ASSERT_EQ(object_count(), 2);
   EXPECT_STREQ(object_list.current_object->name, "loaded");
-  EXPECT_NE(take_console().find("Current object is now 'loaded'\n"), std::string::npos);
+  std::string console = take_console();
+  EXPECT_NE(console.find("Current object is now 'loaded'\n"), std::string::npos);
+  EXPECT_NE(console.find("Zooming to show all.\n"), std::string::npos);
+  EXPECT_EQ(view_state.view_origin, (vec3{2, 1, 0}));  // the middle of the loaded object
   EXPECT_TRUE(hl_messages().empty());
 }
 
