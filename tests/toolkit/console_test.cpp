@@ -1,0 +1,126 @@
+// The console (geometry checks, opening rectangle, CR LF) and the fixed
+// formatting buffers of ui_printf, ui_console_printf and ui_message.
+#include <gtest/gtest.h>
+
+#include "toolkit/toolkit_test_support.h"
+
+using console = toolkit_fixture;
+
+TEST_F(console, GeometryIsCheckedAtCreation) {
+  struct Case {
+    int x, y, w, h;
+    uint16_t flags;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {0, 0, 100, 100, cf_percent, true},   {35, 78, 65, 22, cf_percent, true},
+      {99, 99, 1, 1, cf_percent, true},     {100, 0, 0, 10, cf_percent, false},
+      {-1, 0, 10, 10, cf_percent, false},   {0, 100, 10, 0, cf_percent, false},
+      {50, 0, 51, 10, cf_percent, false},   {0, 50, 10, 51, cf_percent, false},
+      {-1, -1, -1, -1, cf_pixel, true},     {0, 0, 300, 200, cf_pixel, true},
+      {-2, 0, 300, 200, cf_pixel, false},   {0, -5, 300, 200, cf_pixel, false},
+      {5000, 5000, 10, 10, cf_pixel, true}, {-7, -7, 10, 10, 0, true},
+  };
+  for (const Case& c : cases) {
+    ui_console* con = ui_create_console(app.display, c.x, c.y, c.w, c.h, c.flags);
+    EXPECT_EQ(con != nullptr, c.accepted) << c.x << "," << c.y << " " << c.w << "x" << c.h << " " << c.flags;
+  }
+  EXPECT_EQ(ui_create_console(nullptr, 0, 0, 1, 1, cf_percent), nullptr);
+}
+
+TEST_F(console, OpeningComputesThePixelRectangle) {
+  const int sw = hl_screen_width, sh = hl_screen_height;
+  EXPECT_EQ(app.console->px, sw * 35 / 100);
+  EXPECT_EQ(app.console->py, sh * 78 / 100);
+  EXPECT_EQ(app.console->pw, sw * 65 / 100);
+  EXPECT_EQ(app.console->ph, sh * 22 / 100);
+  EXPECT_EQ(hl_console_of(app.console)->w, sw * 65 / 100);
+
+  ui_console* pixel = ui_create_console(app.display, 10, 20, -1, -1, cf_pixel);
+  ASSERT_EQ(ui_open_console(pixel, app.screen), 1);
+  EXPECT_EQ(pixel->pw, sw);
+  EXPECT_EQ(pixel->ph, sh);
+  EXPECT_EQ(ui_open_console(pixel, app.screen), 0);  // already open
+
+  ui_console* unitless = ui_create_console(app.display, 0, 0, 10, 10, 0);
+  EXPECT_EQ(ui_open_console(unitless, app.screen), 0);
+  ui_console* failing = ui_create_console(app.display, 0, 0, 10, 10, cf_percent);
+  hl_fail_next(hl_fail_open_console);
+  EXPECT_EQ(ui_open_console(failing, app.screen), 0);
+  EXPECT_FALSE(failing->flags & cf_open);
+}
+
+TEST_F(console, LineFeedsBecomeCrLfAndClosedConsolesDropText) {
+  ui_console_print(app.console, "one\ntwo\n\n");
+  ui_console_printf(app.console, "%d items\n", 3);
+  EXPECT_EQ(hl_console_of(app.console)->text, "one\r\ntwo\r\n\r\n3 items\r\n");
+  EXPECT_EQ(hl_console_output(), "one\ntwo\n\n3 items\n");
+  EXPECT_EQ(ui_close_console(app.console), 1);
+  EXPECT_EQ(ui_close_console(app.console), 0);
+  ui_console_print(app.console, "lost");
+  ui_console_printf(app.console, "lost %d", 2);
+  ASSERT_EQ(ui_open_console(app.console, app.screen), 1);
+  EXPECT_EQ(hl_console_output(), "");
+  ui_destroy_console(app.console);
+  app.console = nullptr;
+  EXPECT_EQ(app.display->consoles, nullptr);
+}
+
+TEST_F(console, FormattingBuffersCutOverlongTextSafely) {
+  std::string long_text(600, 'x');
+  ui_console_printf(app.console, "%s", long_text.c_str());
+  EXPECT_EQ(hl_console_output(), std::string(255, 'x'));
+
+  ui_message(nullptr, "%s!", long_text.c_str());
+  EXPECT_EQ(hl_last_message(), std::string(255, 'x'));
+  // A cut never leaves half a character behind.
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "\xc3\xa9";
+  ui_message(nullptr, "%s", accents.c_str());
+  EXPECT_EQ(hl_last_message(), accents.substr(0, 254));
+
+  ui_window* w = open_window("text");
+  hl_reset();
+  ui_printf(w, "%s", long_text.c_str());
+  ASSERT_EQ(hl_text_log().size(), 1u);
+  EXPECT_EQ(hl_text_log()[0].text, std::string(159, 'x'));
+  EXPECT_EQ(w->cursor_column, 159);
+}
+
+TEST_F(console, MessagesKeepTheirOwnerAndOrder) {
+  ui_window* w = open_window("owner");
+  ui_message(w, "first %d", 1);
+  ui_message(nullptr, "second");
+  ASSERT_EQ(hl_messages().size(), 2u);
+  EXPECT_EQ(hl_messages()[0].owner, w);
+  EXPECT_EQ(hl_messages()[0].text, "first 1");
+  EXPECT_EQ(hl_messages()[1].owner, nullptr);
+}
+
+TEST_F(console, PrintingUsesTheCursorCellAndClearRowsFillsWholeRows) {
+  ui_window* w = open_window("text");
+  raster_clear(w->fb, 0);
+  hl_reset();
+  ui_move_cursor(w, 3, 2);
+  ui_set_draw_mode(w, 2);  // clearing ignores the drawing state
+  ui_set_color(w, ui_pen(13));
+  ui_print(w, "abc");
+  ui_print(w, "de");
+  ASSERT_EQ(hl_text_log().size(), 2u);
+  EXPECT_EQ(hl_text_log()[0].x, ui_column_x(app.display, 3));
+  EXPECT_EQ(hl_text_log()[0].y, ui_row_y(app.display, 2) + hl_baseline);
+  EXPECT_EQ(hl_text_log()[1].x, ui_column_x(app.display, 6));
+  EXPECT_EQ(w->cursor_column, 8);
+
+  ui_clear_rows(w, 1, 2);
+  const ui_pixel bg = ui_pen_pixel(7);
+  const int top = ui_row_y(app.display, 1), below = ui_row_y(app.display, 3);
+  for (int x : {0, w->client_w - 1}) {
+    EXPECT_EQ(raster_get(w->fb, x, top - 1), 0u) << x;
+    EXPECT_EQ(raster_get(w->fb, x, top), bg) << x;
+    EXPECT_EQ(raster_get(w->fb, x, below - 1), bg) << x;
+    EXPECT_EQ(raster_get(w->fb, x, below), 0u) << x;
+  }
+  EXPECT_EQ(w->draw.mode, 2);
+  EXPECT_EQ(w->draw.color, ui_pen(13));
+}
