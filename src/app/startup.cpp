@@ -9,6 +9,7 @@
 #include "app/options_file.h"
 #include "app/settings.h"
 #include "formats/line_scanner.h"
+#include "formats/load_save.h"
 #include "formats/word_reader.h"
 #include "model/object.h"
 #include "operations/transforms.h"
@@ -157,6 +158,7 @@ void reset_program_state() {
   reset_object_list_window();
   scan_reset();
   word_reset();
+  reset_load_save();
 }
 
 int start_up() {
