@@ -35,14 +35,16 @@ void draw_scene(ui_window* w, const object* o) {
   }
 }
 
-void draw_color_swatch(ui_window* w) {
+}  // namespace
+
+void draw_color_swatch() {
+  ui_window* w = app.main_window;
+  if (!w) return;
   rgb c = current_color();
   ui_set_color(w, ui_rgb(c.red, c.green, c.blue));
   int top = ui_row_y(w->display, 25);
   ui_draw_rectangle(w, 2, top + 2, ui_column_x(w->display, 2), top + 14);
 }
-
-}  // namespace
 
 void redraw_view() {
   ui_window* w = app.main_window;
@@ -58,5 +60,5 @@ void redraw_view() {
   if (settings.grid_on) draw_grid();
   if (view_state.show_axes) draw_axes();
   refresh_object_list(1);
-  draw_color_swatch(w);
+  draw_color_swatch();
 }
