@@ -46,14 +46,14 @@ int gim_main() {
 }
 
 void request_quit(const char* fmt, ...) {
-  if (fmt && *fmt) {
-    char text[160];
+  char text[160] = "";
+  if (fmt) {
     va_list args;
     va_start(args, fmt);
     std::vsnprintf(text, sizeof text, fmt, args);
     va_end(args);
-    ui_message(nullptr, "%s", text);
   }
+  if (text[0]) ui_message(nullptr, "%s", text);
   app.running = 0;
 }
 
@@ -66,5 +66,5 @@ void update_title() {
 void quit_command() {
   const object* obj = object_list.current_object;
   if (obj && obj->unsaved_changes != 0 && !warn_unsaved()) return;
-  request_quit("");
+  request_quit("%s", "");  // quitting says nothing
 }

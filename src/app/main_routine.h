@@ -11,7 +11,7 @@
 int gim_main();
 
 // Shows the formatted message (160 characters at most) in a pop-up without
-// owner when the format is not empty, then clears `app.running`.
+// owner unless it comes out empty, then clears `app.running`.
 void request_quit(const char* fmt, ...) UI_PRINTF(1, 2);
 
 // "Gimblet V1.94 - " followed by the current object's name.
