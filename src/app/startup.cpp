@@ -13,7 +13,6 @@
 #include "model/object.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
-#include "views/poly_builder.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
 #include "views/main_commands.h"
@@ -151,7 +150,6 @@ void reset_program_state() {
   reset_app_state();
   reset_settings();
   reset_view_state();
-  reset_build();
   reset_main_commands();
   reset_transforms();
   reset_interaction();
