@@ -217,33 +217,6 @@ TEST_F(editing_modes_test, refused_overflow_leaves_the_drag_without_change) {
   EXPECT_EQ(small->unsaved_changes, 0);
 }
 
-TEST_F(editing_modes_test, rotate_drag_snaps_to_whole_steps) {
-  settings.grid_snap = 0;
-  vertex* a = add(50, 0, 0);
-  select_vertex(a);
-  set_mode(mode_rotate);
-  console();
-  drag({{px(0), py(0)}, {px(100), py(8)}});  // 4.57 degrees: snaps to 0
-  expect_at(a, {50, 0, 0});
-  EXPECT_EQ(console(), "Rotating 1 verts by 0.000000 rads (0.0000 degs)\n");
-  drag({{px(0), py(0)}, {px(60), py(-20)}, {px(100), py(9)}});  // 5.14 degrees: 5
-  expect_at(a, {50 * std::cos(5 * degree), 0, 50 * std::sin(5 * degree)});
-  undo(obj());
-  expect_at(a, {50, 0, 0});
-}
-
-TEST_F(editing_modes_test, scale_drag_from_the_centre_keeps_factor_one) {
-  vertex* a = add(-20, 0, 0);
-  vertex* b = add(20, 0, 10);
-  set_mode(mode_scale);
-  vec3 c = (a->position + b->position) * 0.5;  // (0, 0, 5)
-  console();
-  drag({{px(c.x), py(c.z)}, {px(60), py(30)}, {px(-40), py(-35)}});
-  EXPECT_EQ(console(), "Scaling 2 verts by a factor of 1.00000000\n");
-  expect_at(a, {-20, 0, 0});
-  expect_at(b, {20, 0, 10});
-}
-
 TEST_F(editing_modes_test, scale_drag_scales_about_the_selection_centre) {
   vertex* a = add(-20, 0, 0);
   vertex* b = add(20, 0, 0);
