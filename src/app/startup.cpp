@@ -146,9 +146,11 @@ int make_first_object() {
 
 }  // namespace
 
+// The app handles go first: when the display is already closed, freeing the
+// objects must not print to its console.
 void reset_program_state() {
-  reset_object_list();
   reset_app_state();
+  reset_object_list();
   reset_settings();
   reset_view_state();
   reset_main_commands();
