@@ -1,6 +1,22 @@
-// The object list window.
+// The object list window: one row per object with its vertex and poly counts,
+// the current object marked; buttons create, delete and rename objects and
+// scroll the list. `object_list_open` is 1 exactly while the window is open.
 #pragma once
+#include <cstdint>
 
-// Redraws the rows of the open window; with current_only set only the
-// current object's row.
+struct object_list_window_record {
+  uint8_t object_list_open = 0;
+};
+
+extern object_list_window_record object_list_window;
+
+void reset_object_list_window();
+
+// Opens the window when it is closed, closes it when open; the Display menu's
+// check mark (menu 5, item 3) follows.
+void toggle_object_list();
+// Redraws the rows; with current_only 1 only the current object's row.
+// Nothing while the window is closed.
 void refresh_object_list(int current_only);
+// Number of list rows the window's client area holds.
+int object_list_rows();

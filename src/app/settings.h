@@ -55,6 +55,11 @@ struct settings_record {
   uint8_t scale_free = 0;
   int16_t scale_step = 5;
   uint8_t center_mode = 2;  // 1 bounding-box midpoint, 2 vertex average
+
+  // Settings of the "merge_verts" requester, not saved.
+  double merge_distance = 1e-06;  // closeness per axis
+  uint8_t merge_connected = 0;    // also merge vertices sharing a poly or line
+  uint8_t merge_by_grid = 1;
 };
 
 extern settings_record settings;

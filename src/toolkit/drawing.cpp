@@ -74,6 +74,12 @@ void ui_draw_text(ui_window* w, const char* text, int length) {
   if (len == 0) return;
   int advance = sys_draw_text(w, w->draw.pen_x, w->draw.pen_y, text, len, w->draw.fixed_font, color_of(w),
                               ui_color_pixel(w->draw.background));
+  // Text shows at once, like lines: the rows from the baseline's cell top
+  // down by one line height hold every glyph.
+  if (const ui_display* d = w->display) {
+    const int top = w->draw.pen_y - d->baseline - 1;
+    ui_present(w, w->draw.pen_x, top, w->draw.pen_x + advance, top + d->line_height + 2);
+  }
   w->draw.pen_x = static_cast<int16_t>(w->draw.pen_x + advance);
 }
 

@@ -7,18 +7,14 @@
 #include "app/settings.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
-#include "views/build_state.h"
 #include "views/clipping.h"
 #include "views/distance_tool.h"
 #include "views/grid.h"
 #include "views/main_commands.h"
 #include "views/marks.h"
+#include "views/poly_builder.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
-
-build_record build;
-
-void reset_build() { build = build_record{}; }
 
 namespace {
 
@@ -39,27 +35,16 @@ void draw_scene(ui_window* w, const object* o) {
   }
 }
 
-// Edges between consecutive picks (not for a line) and a marker on each
-// pick: down while deleting (modes 12 to 15), up while adding.
-void draw_build(ui_window* w) {
-  if (build.count <= 0) return;
-  if (build.mode != 8) {
-    ui_set_color(w, settings.poly_color);
-    for (int i = 0; i + 1 < build.count; ++i)
-      draw_clipped_line(vertex_clip_point(build.picked[i]), vertex_clip_point(build.picked[i + 1]));
-  }
-  bool down = build.mode >= 12 && build.mode <= 15;
-  for (int i = 0; i < build.count; ++i) draw_pick_marker(build.picked[i], down);
-}
+}  // namespace
 
-void draw_color_swatch(ui_window* w) {
+void draw_color_swatch() {
+  ui_window* w = app.main_window;
+  if (!w) return;
   rgb c = current_color();
   ui_set_color(w, ui_rgb(c.red, c.green, c.blue));
   int top = ui_row_y(w->display, 25);
   ui_draw_rectangle(w, 2, top + 2, ui_column_x(w->display, 2), top + 14);
 }
-
-}  // namespace
 
 void redraw_view() {
   ui_window* w = app.main_window;
@@ -70,10 +55,10 @@ void redraw_view() {
   if (const object* o = object_list.current_object) draw_scene(w, o);
   if (settings.display_dtool) draw_distance_tool();
   if (settings.show_coords) show_coordinates(false);
-  draw_build(w);
+  draw_build();
   if (settings.crosshair) draw_crosshair();
   if (settings.grid_on) draw_grid();
   if (view_state.show_axes) draw_axes();
   refresh_object_list(1);
-  draw_color_swatch(w);
+  draw_color_swatch();
 }

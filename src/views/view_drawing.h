@@ -12,6 +12,8 @@ struct object;
 // Clears the view area and paints the current object and every overlay that
 // is switched on, in a fixed order.
 void redraw_view();
+// The rectangle in the current colour, in the gadget strip.
+void draw_color_swatch();
 // Long operations report the fraction done; exactly 1.0 ends the read-out.
 void show_progress(double fraction);
 // Single elements of the current object in the given colour; drawing in the

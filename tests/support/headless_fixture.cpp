@@ -1,31 +1,18 @@
-// The headless program fixture: one place that resets every program-wide
-// record, so each subsystem adds its reset here once.
+// The headless program fixture: every program-wide record is reset through
+// the program's own reset_program_state, so a new record is added once, there.
 #include "support/headless_fixture.h"
 
-#include "app/settings.h"
-#include "model/object.h"
-#include "formats/line_scanner.h"
-#include "formats/word_reader.h"
-#include "views/build_state.h"
-#include "views/view_state.h"
+#include "app/startup.h"
 
 namespace {
-// The app handles go first: the display is closed by then, and freeing the
-// objects must not print to its console.
-void reset_program_state() {
-  reset_app_state();
-  reset_object_list();
-  reset_settings();
-  scan_reset();
-  word_reset();
-  reset_view_state();
-  reset_build();
+void reset_everything() {
+  reset_program_state();
   hl_reset();
 }
 }  // namespace
 
 void start_headless_app() {
-  reset_program_state();
+  reset_everything();
   app.display = ui_open_display();
   ASSERT_NE(app.display, nullptr);
   app.screen = ui_open_default_screen(app.display, "");
@@ -37,5 +24,5 @@ void start_headless_app() {
 
 void stop_headless_app() {
   if (app.display) ui_close_display(app.display);
-  reset_program_state();
+  reset_everything();
 }

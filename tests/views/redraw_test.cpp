@@ -8,7 +8,7 @@
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "view_fixture.h"
-#include "views/build_state.h"
+#include "views/poly_builder.h"
 #include "views/distance_tool.h"
 #include "views/grid.h"
 #include "views/view_drawing.h"
@@ -131,17 +131,17 @@ TEST_F(redraw_test, BuildShowsEdgesAndMarkersByMode) {
   view_state.show_axes = 0;
   redraw_view();
   std::vector<ui_pixel> plain = pixels();
-  build.picked[0] = &obj->vertex[0];
-  build.picked[1] = &obj->vertex[2];
+  build.picked[0] = 0;
+  build.picked[1] = 2;
   build.count = 2;
-  build.mode = 11;
+  build.build_mode = 11;
   redraw_view();
   EXPECT_EQ(pixel(sx(0), sy(0)), ui_pen_pixel(14)) << "edge between the picks";
   EXPECT_NE(pixel(sx(-50), sy(-50) - 4), plain[(sy(-50) - 4) * width + sx(-50)]) << "marker points up";
-  build.mode = 8;
+  build.build_mode = 8;
   redraw_view();
   EXPECT_EQ(pixel(sx(0), sy(0)), bg()) << "no edges while a line is built";
-  build.mode = 13;
+  build.build_mode = 13;
   redraw_view();
   EXPECT_NE(pixel(sx(-50), sy(-50) + 4), plain[(sy(-50) + 4) * width + sx(-50)]) << "marker points down";
 }

@@ -1,0 +1,126 @@
+// Callbacks and openers of "warn_overflow", "warn_unsaved", "about_gim",
+// "shortcuts" and "get_name". Events keep flowing to every window while a
+// modal requester waits, so nothing here assumes the current object stays
+// the same across ui_run_modal.
+#include "app/message_requesters.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/name_cleaning.h"
+#include "model/journal.h"
+#include "model/object.h"
+
+namespace {
+
+constexpr int accept_gadget = 1;  // warn_overflow, warn_unsaved
+constexpr int name_field = 1;     // get_name
+constexpr int name_accept = 2;
+constexpr int menu_display = 5;
+constexpr int item_undo = 5;
+
+// Runs a requester that is open with its callback set; returns its answer.
+int wait_for_answer(ui_window* w) {
+  w->answer = 0;
+  ui_run_modal(w);
+  return w->answer;
+}
+
+int16_t overflow_callback(ui_event* e) {
+  if (e->kind == ev_gadget) {
+    ui_close_window(e->window);
+    if (e->gadget_id == accept_gadget) {
+      set_undo_active(object_list.current_object, 0);
+      ui_check_menu_item(app.main_window, menu_display, item_undo, 0);
+      e->window->answer = 1;
+    }
+  } else if (e->kind == ev_close) {
+    ui_close_window(e->window);
+    e->window->answer = 0;
+  }
+  return 0;
+}
+
+int16_t unsaved_callback(ui_event* e) {
+  if (e->kind == ev_gadget || e->kind == ev_close) {
+    ui_close_window(e->window);
+    if (e->kind == ev_gadget && e->gadget_id == accept_gadget) e->window->answer = 1;
+  }
+  return 0;
+}
+
+int16_t close_on_anything(ui_event* e) {
+  if (e->kind == ev_gadget || e->kind == ev_close) ui_close_window(e->window);
+  return 0;
+}
+
+// Puts the name field back cleaned when it begins with a forbidden character.
+void tidy_name(ui_window* w) {
+  const char* text = ui_get_text(w, name_field);
+  if (!text || name_is_clean(text)) return;
+  std::string name(text);  // the gadget owns text; ui_set_text replaces it
+  clean_name(name.data());
+  ui_set_text(w, name_field, name.c_str());
+}
+
+int16_t name_callback(ui_event* e) {
+  ui_window* w = e->window;
+  switch (e->kind) {
+    case ev_gadget:
+      ui_close_window(w);
+      if (e->gadget_id == name_accept) w->answer = 1;
+      break;
+    case ev_text_done:
+      if (e->gadget_id != name_field) break;
+      tidy_name(w);
+      ui_close_window(w);
+      w->answer = 1;
+      break;
+    case ev_text:
+      if (e->gadget_id == name_field) tidy_name(w);
+      break;
+    case ev_close: ui_close_window(w); break;
+    default: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int warn_overflow() {
+  ui_window* w = ui_open_window_by_name("warn_overflow", app.screen);
+  if (!w) return 0;
+  ui_set_callback(w, overflow_callback);
+  return wait_for_answer(w);
+}
+
+int warn_unsaved() {
+  ui_window* w = ui_open_window_by_name("warn_unsaved", app.screen);
+  if (!w) return 0;
+  ui_set_callback(w, unsaved_callback);
+  const int changes = object_list.current_object ? object_list.current_object->unsaved_changes : 0;
+  ui_move_cursor(w, 14, 0);
+  ui_printf(w, " %d unsaved change%s.", changes, changes >= 2 ? "s" : "");
+  return wait_for_answer(w);
+}
+
+void open_about() {
+  ui_window* w = ui_open_window_by_name("about_gim", app.screen);
+  if (w) ui_set_callback(w, close_on_anything);
+}
+
+void open_shortcuts() {
+  ui_window* w = ui_open_window_by_name("shortcuts", app.screen);
+  if (w) ui_set_callback(w, close_on_anything);
+}
+
+const char* get_name(const char* initial) {
+  ui_window* w = ui_find_window(app.display, "get_name");
+  if (!w) return nullptr;
+  ui_set_callback(w, name_callback);
+  ui_set_text(w, name_field, initial);
+  if (ui_open_window(w, app.screen) != ui_done) return nullptr;
+  const int answer = wait_for_answer(w);
+  const char* text = ui_get_text(w, name_field);
+  return answer == 1 ? text : nullptr;
+}

@@ -1,0 +1,165 @@
+// The object list window's rows and its callback. Rows 0..2 belong to the
+// resource file's buttons; list row i (from list_top) is text row i + 3.
+#include "app/object_list_window.h"
+
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "app/main_routine.h"
+#include "app/message_requesters.h"
+#include "model/object.h"
+#include "toolkit/platform.h"
+#include "views/view_drawing.h"
+#include "views/view_geometry.h"
+
+object_list_window_record object_list_window;
+
+void reset_object_list_window() { object_list_window = object_list_window_record{}; }
+
+namespace {
+
+constexpr int first_list_row = 3;
+constexpr int menu_display = 5;
+constexpr int item_object_list = 3;
+
+enum : int {
+  gadget_new = 1,
+  gadget_delete = 2,
+  gadget_duplicate = 3,
+  gadget_rename = 4,
+  gadget_close = 5,
+  gadget_scroll_down = 7,
+  gadget_scroll_up = 8,
+};
+
+ui_window* list_window() { return ui_find_window(app.display, "object_list"); }
+
+// The 24-column row text: marker, name cut or padded to 12, two counts.
+void format_row(const object* obj, bool current, char* out, size_t size) {
+  std::snprintf(out, size, "%c%-12.12s%5d %5d", current ? '>' : ' ', obj->name, obj->vertices, obj->polys);
+}
+
+void draw_row(ui_window* w, const object* obj, int row) {
+  const bool current = obj == object_list.current_object;
+  const ui_color* slots = app.display->default_colors;
+  char text[64];
+  format_row(obj, current, text, sizeof text);
+  ui_set_color(w, current ? slots[3] : slots[1]);
+  ui_set_background(w, current ? slots[1] : slots[2]);
+  ui_move_cursor(w, 0, row);
+  ui_print(w, text);
+}
+
+object* object_after(object* start, int steps) {
+  object* obj = start;
+  for (int i = 0; obj && i < steps; ++i) obj = obj->next;
+  return obj;
+}
+
+void show_current_object() {
+  project_object(object_list.current_object);
+  redraw_view();
+}
+
+void click_row(const ui_event* e) {
+  const int row = ui_y_row(app.display, e->y);
+  if (row <= first_list_row - 1) return;
+  object* obj = object_after(object_list.list_top, row - first_list_row);
+  if (!obj || obj == object_list.current_object) return;
+  set_current_object(obj);
+  show_current_object();
+  ui_raise_window(app.main_window);
+}
+
+void rename_current_object() {
+  object* obj = object_list.current_object;
+  if (!obj) return;
+  const char* name = get_name(obj->name);
+  if (!name) return;
+  set_object_name(obj, name);
+  refresh_object_list(1);
+  update_title();
+}
+
+void scroll_list(int gadget) {
+  object* top = object_list.list_top;
+  if (!top) return;
+  if (gadget == gadget_scroll_down) {
+    if (!top->next) return;
+    object_list.list_top = top->next;
+  } else {
+    object* before = object_list.first_object;
+    while (before && before->next != top) before = before->next;
+    if (!before) return;
+    object_list.list_top = before;
+  }
+  refresh_object_list(0);
+}
+
+void list_gadget(int id) {
+  switch (id) {
+    case gadget_new:
+      new_object(500);
+      refresh_object_list(0);
+      break;
+    case gadget_delete:
+      delete_current_object();
+      refresh_object_list(0);
+      show_current_object();
+      break;
+    case gadget_duplicate:
+      // Duplicating an object arrives with the selection operations.
+      break;
+    case gadget_rename: rename_current_object(); break;
+    case gadget_close: toggle_object_list(); break;
+    case gadget_scroll_down:
+    case gadget_scroll_up: scroll_list(id); break;
+    default: break;
+  }
+}
+
+int16_t object_list_callback(ui_event* e) {
+  switch (e->kind) {
+    case ev_button_up: click_row(e); break;
+    case ev_gadget: list_gadget(e->gadget_id); break;
+    case ev_close: toggle_object_list(); break;
+    case ev_refresh: refresh_object_list(0); break;
+    default: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int object_list_rows() {
+  ui_window* w = list_window();
+  if (!w || app.display->line_height <= 0) return 0;
+  return static_cast<int16_t>((w->client_h + 3) / app.display->line_height - first_list_row);
+}
+
+void refresh_object_list(int current_only) {
+  if (!object_list_window.object_list_open) return;
+  ui_window* w = list_window();
+  if (!w || !ui_window_is_open(w)) return;
+  const int rows = object_list_rows();
+  ui_set_font(w, 1);
+  if (!current_only && rows > 0) ui_clear_rows(w, first_list_row, rows + first_list_row - 1);
+  object* obj = object_list.list_top;
+  for (int i = 0; obj && i < rows; ++i, obj = obj->next)
+    if (!current_only || obj == object_list.current_object) draw_row(w, obj, i + first_list_row);
+}
+
+void toggle_object_list() {
+  if (object_list_window.object_list_open) {
+    ui_close_window(list_window());
+    object_list_window.object_list_open = 0;
+  } else {
+    ui_window* w = list_window();
+    if (!w) return;
+    ui_set_callback(w, object_list_callback);
+    if (ui_open_window(w, app.screen) != ui_done) return;
+    object_list_window.object_list_open = 1;
+    refresh_object_list(0);
+  }
+  ui_check_menu_item(app.main_window, menu_display, item_object_list, object_list_window.object_list_open);
+}

@@ -1,0 +1,33 @@
+// Display and editing toggles reachable from several places (keys, menu
+// items, gadgets). Each keeps its setting, its menu check mark and its gadget
+// in step, and draws the matching overlay once (overlays are drawn by
+// inversion, so a toggle draws only when the value really changes).
+#pragma once
+
+// Menu numbers of the main window.
+enum : int { menu_file = 0, menu_edit = 1, menu_view = 2, menu_create = 3, menu_tools = 4, menu_display = 5 };
+
+// Main-window gadget ids that the toggles and keys keep in step.
+enum : int {
+  gadget_view_1 = 21,
+  gadget_view_3 = 22,
+  gadget_view_2 = 23,
+  gadget_depth_view = 24,
+  gadget_distance_tool = 27,
+  gadget_grid_on = 30,
+  gadget_grid_snap = 31,
+};
+
+// set_mode, then the mode's radio gadget on.
+void select_mode_with_gadget(int mode, int gadget);
+void select_view_with_gadget(int view, int gadget);
+
+void set_show_coords(int on);
+void set_crosshair(int on);
+void set_show_axes(int on);
+void set_grid_on(int on);
+void set_grid_snap(int on);
+void set_depth_view(int on);
+// Flips "display_dtool", draws the tool once and moves between mode 21 and
+// mode 1 as the tool appears or goes.
+void toggle_display_dtool();

@@ -1,0 +1,89 @@
+// Event dispatch of the main window and its gadget commands. Mode gadgets
+// are radio buttons whose state the toolkit has already set, so they only
+// switch the mode here.
+#include "views/main_window_commands.h"
+
+#include "app/app_state.h"
+#include "app/main_routine.h"
+#include "app/object_list_window.h"
+#include "model/journal.h"
+#include "model/object.h"
+#include "views/display_toggles.h"
+#include "views/editing_modes.h"
+#include "views/keyboard_commands.h"
+#include "views/main_commands.h"
+#include "views/menu_commands.h"
+#include "views/view_drawing.h"
+#include "views/view_geometry.h"
+
+namespace {
+
+struct mode_gadget {
+  int16_t gadget, mode;
+};
+
+constexpr mode_gadget mode_gadgets[] = {
+    {1, mode_add_vertex},       {2, mode_delete_vertex},   {3, mode_select_vertex},  {4, mode_move_vertex},
+    {5, mode_add_poly},         {6, mode_add_triangle},    {7, mode_add_quad},       {8, mode_add_line},
+    {9, mode_delete_poly},      {10, mode_delete_triangle}, {11, mode_delete_quad},  {12, mode_delete_line},
+    {13, mode_stretch},         {14, mode_move_selection}, {15, mode_scale},         {16, mode_rotate},
+    {18, mode_area_select},     {19, mode_area_deselect},  {20, mode_area_zoom},     {25, mode_click_zoom},
+    {26, mode_merge_nearest},   {27, mode_distance_tool},
+};
+
+bool run_mode_gadget(int id) {
+  for (const mode_gadget& g : mode_gadgets) {
+    if (g.gadget != id) continue;
+    set_mode(g.mode);
+    return true;
+  }
+  return false;
+}
+
+int gadget_state(int id) { return ui_get_state(app.main_window, id); }
+
+void set_bothsides(int on) {
+  main_commands.bothsides = on ? 1 : 0;
+  ui_console_printf(app.console, "bothsides %s\n", on ? "ON" : "OFF");
+}
+
+}  // namespace
+
+void run_gadget_command(int id) {
+  if (run_mode_gadget(id)) return;
+  object* obj = object_list.current_object;
+  switch (id) {
+    case 17: break;  // colouring the selection arrives with the colour operations
+    case gadget_view_1: set_view(1); break;
+    case gadget_view_3: set_view(3); break;
+    case gadget_view_2: set_view(2); break;
+    case gadget_depth_view: set_depth_view(gadget_state(id)); break;
+    case 28: undo(obj); break;
+    case gadget_grid_on: set_grid_on(gadget_state(id)); break;
+    case gadget_grid_snap: set_grid_snap(gadget_state(id)); break;
+    case 32: choose_color(); break;
+    case 33: set_bothsides(gadget_state(id)); break;
+    case 39: redo(obj); break;
+    default: break;
+  }
+}
+
+int16_t main_window_callback(ui_event* e) {
+  if (!e || !object_list.current_object) return 0;
+  switch (e->kind) {
+    case ev_mouse_move: mode_mouse_move(e); break;
+    case ev_button_down: mode_button_down(e); break;
+    case ev_button_up: mode_button_up(e); break;
+    case ev_gadget: run_gadget_command(e->gadget_id); break;
+    case ev_key: run_key_command(e->key); break;
+    case ev_menu:
+      run_menu_command(e->menu, e->item, e->checked);
+      refresh_object_list(1);
+      break;
+    case ev_resize: layout_view(); break;
+    case ev_refresh: redraw_view(); break;
+    case ev_close: quit_command(); break;
+    default: break;
+  }
+  return 0;
+}

@@ -1,0 +1,146 @@
+// The object list window: its rows, New and Delete, renaming through the
+// name requester, scrolling and switching objects by clicking a row.
+#include "app/app_state.h"
+#include "app/name_cleaning.h"
+#include "app/object_list_window.h"
+#include "model/object.h"
+#include "support/app_session.h"
+
+namespace {
+
+class object_list_window_test : public app_session {
+ protected:
+  ui_window* list() const { return ui_find_window(app.display, "object_list"); }
+  void list_gadget(int id) {
+    hl_queue_gadget_click("object_list", id);
+    run();
+  }
+  // The texts drawn in the list window since the last call.
+  std::vector<std::string> fresh_rows() {
+    const auto all = hl_texts_drawn(list());
+    std::vector<std::string> rows(all.begin() + static_cast<long>(std::min(seen, all.size())), all.end());
+    seen = all.size();
+    return rows;
+  }
+  // Clicks the middle of list row `row` (0 = first list row).
+  void click_row(int row) {
+    const int y = ui_row_y(app.display, row + 3) + app.display->line_height / 2;
+    hl_queue_click("object_list", 20, y);
+    run();
+  }
+  size_t seen = 0;
+};
+
+TEST_F(object_list_window_test, RowsShowNameCountsAndTheCurrentMarker) {
+  start_ok();
+  keys("CC");
+  list_gadget(1);  // New: listed, not current
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_EQ(current(), object_list.first_object);
+  fresh_rows();
+  refresh_object_list(0);
+  const auto rows = fresh_rows();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0], ">newobject       2     0");
+  EXPECT_EQ(rows[1], " newobject       0     0");
+}
+
+TEST_F(object_list_window_test, LongNamesAreCutInTheListButWholeInTheTitle) {
+  start_ok();
+  set_object_name(current(), "averyveryverylongname");
+  fresh_rows();
+  refresh_object_list(1);
+  EXPECT_EQ(fresh_rows(), std::vector<std::string>{">averyveryver    0     0"});
+}
+
+TEST_F(object_list_window_test, RenameTidiesForbiddenCharacters) {
+  start_ok();
+  struct {
+    const char* typed;
+    const char* stored;
+  } const cases[] = {{"!box one", "boxone"}, {"box one", "box one"}, {"", ""}, {"a|b-c_d", "a|b-c_d"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    hl_queue_gadget_click("object_list", 4);
+    hl_queue_text_change("get_name", 1, c.typed);
+    hl_queue_text_return("get_name", 1);
+    run();
+    EXPECT_STREQ(current()->name, c.stored);
+    EXPECT_EQ(hl_window_of(main_window())->title, std::string("Gimblet V1.94 - ") + c.stored);
+  }
+}
+
+TEST_F(object_list_window_test, CancelledRenameKeepsNameAndTitle) {
+  start_ok();
+  hl_queue_gadget_click("object_list", 4);
+  hl_queue_text_change("get_name", 1, "other");
+  hl_queue_close("get_name");
+  run();
+  EXPECT_STREQ(current()->name, "newobject");
+  EXPECT_EQ(hl_window_of(main_window())->title, "Gimblet V1.94 - newobject");
+}
+
+TEST_F(object_list_window_test, NameCleaning) {
+  EXPECT_EQ(name_is_clean(nullptr), 0);
+  EXPECT_EQ(name_is_clean(""), 1);
+  EXPECT_EQ(name_is_clean("a!"), 1);  // only the first character is judged
+  EXPECT_EQ(name_is_clean("\tab"), 0);
+  char all[] = "\t !\"#$%&'()*+,./:;<=>?@[\\]^`{}~ok-_|";
+  clean_name(all);
+  EXPECT_STREQ(all, "ok-_|");
+}
+
+TEST_F(object_list_window_test, ScrollingShowsObjectsBelowTheLastRow) {
+  start_ok();
+  const int rows = object_list_rows();
+  ASSERT_GT(rows, 0);
+  for (int i = 0; i < rows + 1; ++i) list_gadget(1);
+  fresh_rows();
+  refresh_object_list(0);
+  EXPECT_EQ(static_cast<int>(fresh_rows().size()), rows);  // one object is below the last row
+  list_gadget(8);  // up on the first: nothing
+  EXPECT_EQ(object_list.list_top, object_list.first_object);
+  for (int i = 0; i < rows + 1; ++i) list_gadget(7);
+  object* last = object_list.list_top;
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->next, nullptr);
+  list_gadget(7);  // down on the last: nothing
+  EXPECT_EQ(object_list.list_top, last);
+  fresh_rows();
+  list_gadget(8);
+  EXPECT_EQ(object_list.list_top->next, last);
+  EXPECT_EQ(fresh_rows().size(), 2u);
+}
+
+TEST_F(object_list_window_test, ClickingARowSwitchesObjects) {
+  start_ok();
+  list_gadget(1);
+  object* first = current();
+  object* second = first->next;
+  click_row(1);
+  EXPECT_EQ(current(), second);
+  EXPECT_EQ(hl_window_of(main_window())->title, "Gimblet V1.94 - newobject");
+  new_console();
+  click_row(1);  // the current object's row
+  click_row(5);  // an empty row
+  EXPECT_EQ(current(), second);
+  EXPECT_EQ(new_console(), "");
+  list_gadget(2);  // Delete: the next (or first) object becomes current
+  EXPECT_EQ(current(), first);
+  EXPECT_EQ(object_count(), 1);
+  list_gadget(2);  // never the last object
+  EXPECT_EQ(object_count(), 1);
+}
+
+TEST_F(object_list_window_test, CloseAndReopenFollowTheMenuCheckMark) {
+  start_ok();
+  hl_queue_close("object_list");
+  run();
+  EXPECT_EQ(object_list_window.object_list_open, 0);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 3)->checked);
+  keys("o");
+  EXPECT_EQ(object_list_window.object_list_open, 1);
+  EXPECT_TRUE(hl_menu_item_of(main_window(), 5, 3)->checked);
+}
+
+}  // namespace

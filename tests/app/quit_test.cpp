@@ -1,0 +1,76 @@
+// Quitting: the unsaved-changes warning answered both ways, changes in other
+// objects, closing the main window, and a whole run of the main routine.
+#include "app/app_state.h"
+#include "app/main_routine.h"
+#include "model/object.h"
+#include "support/app_session.h"
+
+namespace {
+
+using quit_test = app_session;
+
+// "C" adds a vertex at the selection centre: one journalled change.
+void make_change() { hl_queue_key("gim", 'C'); }
+
+TEST_F(quit_test, WarningDeclinedKeepsRunningAcceptedQuits) {
+  start_ok();
+  keys("C");
+  ASSERT_EQ(current()->unsaved_changes, 1);
+  for (const bool by_close : {false, true}) {
+    hl_queue_key("gim", 'q');
+    if (by_close)
+      hl_queue_close("warn_unsaved");
+    else
+      hl_queue_gadget_click("warn_unsaved", 2);
+    run();
+    EXPECT_EQ(app.running, 1);
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+  }
+  hl_queue_close("gim");  // closing the main window quits the same way
+  hl_queue_gadget_click("warn_unsaved", 1);
+  run();
+  EXPECT_EQ(app.running, 0);
+  EXPECT_TRUE(hl_messages().empty());  // an empty message shows no pop-up
+}
+
+TEST_F(quit_test, WarningCountsTheChanges) {
+  start_ok();
+  struct {
+    const char* changes;
+    const char* text;
+  } const cases[] = {{"C", " 1 unsaved change."}, {"CC", " 3 unsaved changes."}};
+  for (const auto& c : cases) {
+    keys(c.changes);
+    hl_queue_key("gim", 'q');
+    hl_queue_close("warn_unsaved");
+    run();
+    const auto texts = hl_texts_drawn(ui_find_window(app.display, "warn_unsaved"));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), c.text);
+  }
+}
+
+TEST_F(quit_test, ChangesInAnotherObjectDoNotHoldTheProgramBack) {
+  start_ok();
+  keys("C");
+  hl_queue_gadget_click("object_list", 1);  // New
+  run();
+  object* other = current()->next;
+  ASSERT_NE(other, nullptr);
+  set_current_object(other);
+  keys("q");
+  EXPECT_EQ(app.running, 0);
+  EXPECT_EQ(ui_find_window(app.display, "warn_unsaved")->flags & wf_open, 0);
+}
+
+TEST_F(quit_test, MainRoutineRunsAScriptedSessionToTheEnd) {
+  make_change();
+  hl_queue_menu("gim", 0, 18);  // File / quit
+  hl_queue_gadget_click("warn_unsaved", 1);
+  EXPECT_EQ(gim_main(), 0);
+  EXPECT_EQ(app.display, nullptr);
+  EXPECT_EQ(app.console, nullptr);
+  EXPECT_EQ(object_list.first_object, nullptr);  // shut-down deleted every object
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+// A whole-program session for end-to-end tests: a temporary working directory
+// holding the real resource file, start-up exactly as the main routine runs
+// it, scripted input through the headless layer, and shut-down.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "toolkit/headless/headless.h"
+
+struct object;
+
+class app_session : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Writes a file into the session's working directory.
+  void write_file(const char* name, const std::string& text);
+  // Opens the display and runs start-up; the result of start_up().
+  int start();
+  // start() that must succeed.
+  void start_ok();
+  // Delivers every queued event, as the main loop would.
+  void run() { hl_dispatch(); }
+  void keys(const char* text);
+  void key(int code);
+  void menu(int menu, int item);
+  void gadget(int id);
+
+  std::string console() const { return hl_console_output(); }
+  // Console text written since the last call.
+  std::string new_console();
+  ui_window* main_window() const;
+  object* current() const;
+  int object_count() const;
+
+  std::filesystem::path dir;
+
+ private:
+  std::filesystem::path previous_dir;
+  size_t console_seen = 0;
+  bool started = false;
+};

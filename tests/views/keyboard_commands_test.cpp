@@ -1,0 +1,141 @@
+// Keys of the main window: the two-key mode commands, the toggles that keep
+// menu check marks and gadgets in step, undo and redo, and the dumps.
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "model/object.h"
+#include "support/app_session.h"
+#include "views/editing_modes.h"
+#include "views/keyboard_commands.h"
+#include "views/view_state.h"
+
+namespace {
+
+using keyboard_test = app_session;
+
+TEST_F(keyboard_test, TwoKeyModeCommands) {
+  start_ok();
+  struct {
+    const char* keys;
+    const char* text;
+    int mode, gadget;
+  } const cases[] = {
+      {"va", "Vertex:Add.\n", 1, 1},      {"vd", "Vertex:Delete.\n", 2, 2},   {"vs", "Vertex:Select.\n", 3, 3},
+      {"vm", "Vertex:Move.\n", 6, 4},     {"as", "Area:Select.\n", 4, 18},    {"ad", "Area:Deselect.\n", 5, 19},
+      {"az", "Area:Zoom Into.\n", 20, 20}, {"la", "Line:Add.\n", 8, 8},       {"ld", "Line:Delete.\n", 12, 12},
+      {"3a", "Poly3:Add.\n", 9, 6},       {"3d", "Poly3:Delete.\n", 13, 10},  {"4a", "Poly4:Add.\n", 10, 7},
+      {"4d", "Poly4:Delete.\n", 14, 11},  {"pa", "Poly:Add.\n", 11, 5},       {"pd", "Poly:Delete.\n", 15, 9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    keys(c.keys);
+    EXPECT_EQ(new_console(), c.text);
+    EXPECT_EQ(current_mode(), c.mode);
+    EXPECT_EQ(ui_get_state(main_window(), c.gadget), 1);
+    EXPECT_EQ(keyboard.mode_prefix, 0);
+  }
+}
+
+TEST_F(keyboard_test, UnknownSecondKeyLeavesTheModeAndEndsThePrefix) {
+  start_ok();
+  keys("vx");
+  EXPECT_EQ(new_console(), "Vertex:<unknown key>\n");
+  EXPECT_EQ(current_mode(), 1);
+  keys("c");  // a single-key command again
+  EXPECT_EQ(settings.show_coords, 1);
+}
+
+TEST_F(keyboard_test, TogglesKeepMenusAndGadgetsInStep) {
+  start_ok();
+  struct {
+    char key;
+    int menu_item;  // of menu 5, -1 none
+    int gadget;     // -1 none
+    const uint8_t* value;
+  } const cases[] = {
+      {'c', 0, -1, &settings.show_coords}, {'x', 1, -1, &settings.crosshair},
+      {'g', 6, 30, &settings.grid_on},     {'G', 7, 31, &settings.grid_snap},
+      {'F', -1, 24, &view_state.depth_view},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const uint8_t before = *c.value;
+    for (int press = 1; press <= 2; ++press) {
+      key(c.key);
+      const int expected = press == 1 ? !before : before;
+      EXPECT_EQ(*c.value, expected);
+      if (c.menu_item >= 0) {
+        EXPECT_EQ(hl_menu_item_of(main_window(), 5, c.menu_item)->checked, expected != 0);
+      }
+      if (c.gadget >= 0) {
+        EXPECT_EQ(ui_get_state(main_window(), c.gadget), expected);
+      }
+    }
+  }
+}
+
+TEST_F(keyboard_test, ViewKeysTurnTheirGadgetsOn) {
+  start_ok();
+  const struct {
+    char key;
+    int view, gadget;
+  } cases[] = {{'f', 1, 21}, {'s', 3, 22}, {'t', 2, 23}};
+  for (const auto& c : cases) {
+    key(c.key);
+    EXPECT_EQ(view_state.view, c.view);
+    EXPECT_EQ(ui_get_state(main_window(), c.gadget), 1);
+  }
+}
+
+TEST_F(keyboard_test, UndoAndRedo) {
+  start_ok();
+  keys("CC");
+  ASSERT_EQ(current()->vertices, 2);
+  keys("u");
+  EXPECT_EQ(current()->vertices, 1);
+  keys("u");
+  EXPECT_EQ(current()->vertices, 0);
+  EXPECT_EQ(current()->unsaved_changes, 0);
+  keys("U");
+  EXPECT_EQ(current()->vertices, 1);
+  EXPECT_EQ(current()->unsaved_changes, 1);
+}
+
+TEST_F(keyboard_test, NextObjectAndDebugToggle) {
+  start_ok();
+  keys("n");  // a single object: shown again, no switch
+  EXPECT_EQ(new_console().find("Current object is now"), std::string::npos);
+  keys("y");
+  EXPECT_EQ(new_console(), "Debug mode: 1\n");
+  keys("y");
+  EXPECT_EQ(new_console(), "Debug mode: 0\n");
+}
+
+TEST_F(keyboard_test, DistanceToolKeyMovesBetweenModes) {
+  start_ok();
+  keys("R");
+  EXPECT_EQ(settings.display_dtool, 1);
+  EXPECT_EQ(current_mode(), 21);
+  EXPECT_EQ(ui_get_state(main_window(), 27), 1);
+  EXPECT_TRUE(hl_menu_item_of(main_window(), 5, 4)->checked);
+  keys("R");
+  EXPECT_EQ(settings.display_dtool, 0);
+  EXPECT_EQ(current_mode(), 1);
+  EXPECT_EQ(ui_get_state(main_window(), 1), 1);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 4)->checked);
+}
+
+TEST_F(keyboard_test, DumpsGoToStandardOutput) {
+  start_ok();
+  keys("CC");
+  testing::internal::CaptureStdout();
+  keys("Yi");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("v 0 vp "), std::string::npos);
+  EXPECT_NE(out.find(" diff 1\n"), std::string::npos);
+  EXPECT_NE(out.find("Flags: debug 0 grid_on 1 copy_made 0 working 0\n"), std::string::npos);
+  EXPECT_NE(out.find("\tvertices 2, polys 0\n"), std::string::npos);
+  EXPECT_NE(out.find("\taction_bufsize 2000 operation_bufsize 100\n"), std::string::npos);
+  EXPECT_EQ(new_console(), "Current Object: name newobject, undo_active 1,  vertex_max 500\n0 verts selected\n");
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// Main-window gadgets and menus: modes, toggles in step with check marks,
+// the axes radio group, the colour chooser, and the clipboard.
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "model/journal.h"
+#include "model/object.h"
+#include "model/selection.h"
+#include "support/app_session.h"
+#include "views/editing_modes.h"
+#include "views/main_commands.h"
+#include "views/main_window_commands.h"
+#include "views/view_state.h"
+
+namespace {
+
+using main_window_test = app_session;
+
+int objects_named(const char* name) {
+  int n = 0;
+  for (object* o = object_list.first_object; o; o = o->next) n += std::string(o->name) == name;
+  return n;
+}
+
+TEST_F(main_window_test, NothingHappensWithoutACurrentObject) {
+  start_ok();
+  object* saved = object_list.current_object;
+  object_list.current_object = nullptr;
+  ui_event e;
+  e.window = main_window();
+  e.kind = ev_key;
+  e.key = 'c';
+  main_window_callback(&e);
+  e.kind = ev_close;
+  main_window_callback(&e);
+  object_list.current_object = saved;
+  EXPECT_EQ(settings.show_coords, 0);
+  EXPECT_EQ(app.running, 1);
+}
+
+TEST_F(main_window_test, ModeGadgetsSwitchTheMode) {
+  start_ok();
+  const struct {
+    int gadget, mode;
+  } cases[] = {{14, 7}, {13, 18}, {25, 19}, {26, 22}, {5, 11}, {1, 1}};
+  for (const auto& c : cases) {
+    gadget(c.gadget);
+    EXPECT_EQ(current_mode(), c.mode) << "gadget " << c.gadget;
+  }
+}
+
+TEST_F(main_window_test, GridGadgetAndMenuItemFollowEachOther) {
+  start_ok();
+  gadget(30);
+  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 6)->checked);
+  menu(5, 6);
+  EXPECT_EQ(settings.grid_on, 1);
+  EXPECT_EQ(ui_get_state(main_window(), 30), 1);
+  menu(5, 7);
+  EXPECT_EQ(settings.grid_snap, 0);
+  EXPECT_EQ(ui_get_state(main_window(), 31), 0);
+}
+
+TEST_F(main_window_test, AxesItemsWorkAsARadioGroup) {
+  start_ok();
+  menu(2, 7);
+  EXPECT_EQ(settings.axes, 2);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 2, 6)->checked);
+  EXPECT_TRUE(hl_menu_item_of(main_window(), 2, 7)->checked);
+  menu(2, 7);  // choosing the current convention keeps it checked
+  EXPECT_EQ(settings.axes, 2);
+  EXPECT_TRUE(hl_menu_item_of(main_window(), 2, 7)->checked);
+}
+
+TEST_F(main_window_test, VerticesOnlyAndPolysOnlyExcludeEachOther) {
+  start_ok();
+  menu(1, 14);
+  EXPECT_EQ(settings.vertices_only, 1);
+  menu(1, 15);
+  EXPECT_EQ(settings.polys_only, 1);
+  EXPECT_EQ(settings.vertices_only, 0);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 1, 14)->checked);
+  menu(1, 14);
+  EXPECT_EQ(settings.polys_only, 0);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 1, 15)->checked);
+}
+
+TEST_F(main_window_test, ColourChooserAndBothSides) {
+  start_ok();
+  hl_queue_color_cancel();
+  gadget(32);
+  EXPECT_EQ(current_color(), (rgb{255, 255, 255}));
+  hl_queue_color_answer(10, 20, 30);
+  gadget(32);
+  EXPECT_EQ(current_color(), (rgb{10, 20, 30}));
+  EXPECT_EQ(new_console(), "New color: rgb 10 20 30\n");
+  gadget(33);
+  EXPECT_EQ(main_commands.bothsides, 1);
+  gadget(33);
+  EXPECT_EQ(new_console(), "bothsides ON\nbothsides OFF\n");
+}
+
+TEST_F(main_window_test, CuttingTwiceLeavesOneClipboard) {
+  start_ok();
+  keys("CC");
+  key(27);  // select all
+  menu(1, 0);
+  ASSERT_EQ(objects_named("clipboard"), 1);
+  EXPECT_EQ(current()->vertices, 0);  // the cut removed the selection
+  keys("C");
+  key(27);
+  menu(1, 0);
+  EXPECT_EQ(objects_named("clipboard"), 1);
+  EXPECT_EQ(find_object("clipboard")->vertices, 1);  // the second cut's object
+  EXPECT_EQ(object_count(), 2);
+}
+
+TEST_F(main_window_test, PasteAppendsTheClipboardAsOneUndoableStep) {
+  start_ok();
+  menu(1, 2);  // no clipboard: nothing, not even a journal entry
+  EXPECT_EQ(current()->unsaved_changes, 0);
+  keys("CC");
+  key(27);
+  menu(1, 1);  // copy
+  ASSERT_NE(find_object("clipboard"), nullptr);
+  menu(1, 2);
+  EXPECT_EQ(current()->vertices, 4);
+  keys("u");
+  EXPECT_EQ(current()->vertices, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(main_window_test, FileMenuSavesAndLoadsThroughTheRequester) {
+  start_ok();
+  keys("CC");
+  const std::string path = (dir / "two.3d").string();
+  hl_queue_file_answer(path.c_str());
+  menu(0, 10);  // save .3d
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(current()->unsaved_changes, 0);
+  hl_queue_file_answer(path.c_str());
+  menu(0, 3);  // load .3d
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_EQ(current()->vertices, 2);
+  hl_queue_file_cancel();
+  menu(0, 0);  // load NFF, cancelled
+  EXPECT_EQ(object_count(), 2);
+}
+
+}  // namespace
