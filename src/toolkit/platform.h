@@ -32,7 +32,8 @@ void sys_frame_size(ui_window* w, int cells_w, int cells_h, int16_t* frame_w, in
 ui_status sys_show_window(ui_window* w);
 // Stop the window's timer and hide the frame.
 void sys_hide_window(ui_window* w);
-// Show the frame and give it the keyboard focus.
+// Show the frame and give it the keyboard focus. Also called on an open,
+// shown window after a button click, to take the focus back from the control.
 void sys_raise_window(ui_window* w);
 // Show the window's (already copied) title.
 void sys_set_window_title(ui_window* w);

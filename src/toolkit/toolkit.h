@@ -235,10 +235,18 @@ int ui_start_timer(ui_window* w, int interval_ms);
 ui_gadget* ui_find_gadget(ui_window* w, int id);
 
 // ---- Building operations (resource file parser only) -------------------
+// A hidden window linked at the head of the display's list (a later window
+// of the same name hides it from ui_find_window); none when the platform
+// cannot make its frame. Name cut to 31 characters, title to 79.
 ui_window* ui_build_window(ui_display* d, const char* name, const char* title, int16_t x, int16_t y,
                            int16_t w, int16_t h, uint16_t flags);
 void ui_build_move(ui_window* w, int16_t column, int16_t row);
+// A label at the text cursor (cut to 79 characters); the cursor's column
+// advances by its length. The 25th and later labels are refused.
 void ui_build_label(ui_window* w, const char* text);
+// Gadgets are laid out at the text cursor and advance it. None when the
+// window already holds 50 gadgets or the platform cannot make the control;
+// the window is then unchanged (for input gadgets the cursor has moved).
 ui_gadget* ui_build_input(ui_window* w, int16_t id, int16_t value_kind);
 ui_gadget* ui_build_button(ui_window* w, const char* label, int16_t id, int16_t flags, int16_t group);
 void ui_build_gadget_min(ui_gadget* g, double v);
@@ -246,10 +254,18 @@ void ui_build_gadget_max(ui_gadget* g, double v);
 void ui_build_gadget_long(ui_window* w, ui_gadget* g, int32_t v);
 void ui_build_gadget_float(ui_window* w, ui_gadget* g, double v);
 void ui_build_first_active(ui_window* w, int16_t id);
+// A menu not yet attached belongs to the caller: attach it or destroy it.
 ui_menu* ui_build_menu(ui_display* d, const char* title);
+// Appends an item (label cut to 79 characters); the pointer is valid until
+// the next item is added.
 ui_menu_item* ui_build_menu_item(ui_menu* m, const char* label, int16_t index, int16_t flags, char shortcut);
+// Gives the menu the window's next menu index and adds it to the menu bar:
+// 0, after which the window owns it. Non-zero when refused (no window, ten
+// menus already, or the platform failed); the menu is then already freed.
 int ui_build_attach_menu(ui_window* w, ui_menu* m);
+// Unlinks and frees a window with everything added to it.
 void ui_build_destroy_window(ui_window* w);
+// Frees a menu that was never attached.
 void ui_build_destroy_menu(ui_menu* m);
 
 // ---- Event delivery (called by the platform layers) ---------------------
