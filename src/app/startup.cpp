@@ -9,6 +9,7 @@
 #include "app/options_file.h"
 #include "app/settings.h"
 #include "formats/line_scanner.h"
+#include "formats/load_save.h"
 #include "formats/word_reader.h"
 #include "model/object.h"
 #include "operations/transforms.h"
@@ -145,9 +146,11 @@ int make_first_object() {
 
 }  // namespace
 
+// The app handles go first: when the display is already closed, freeing the
+// objects must not print to its console.
 void reset_program_state() {
-  reset_object_list();
   reset_app_state();
+  reset_object_list();
   reset_settings();
   reset_view_state();
   reset_main_commands();
@@ -157,6 +160,7 @@ void reset_program_state() {
   reset_object_list_window();
   scan_reset();
   word_reset();
+  reset_load_save();
 }
 
 int start_up() {

@@ -1,6 +1,35 @@
-// The load and save front end.
+// The load and save front end: asks for a path with the platform's file
+// requester (one filter per file type), runs the reader or writer of the
+// type and reports a failure in a message box. A load adds objects and makes
+// the last one read current; a save marks the current object as saved.
 #pragma once
 #include "model/status.h"
 
-// The status a reader leaves for the load message (2018 from add_triangle).
+struct object;
+
+// File types, as the File menu's commands choose them.
+enum mesh_file_type : int {
+  ft_nff = 1,
+  ft_3d = 2,
+  ft_geo = 3,
+  ft_plg = 4,
+  ft_pov = 5,  // save only
+};
+
+// The status a failed reader leaves for the load message (also 2018 from
+// add_triangle).
 void set_load_status(status_code code);
+status_code load_status();
+// Back to the start-up state (load status 0).
+void reset_load_save();
+
+// Runs the reader of the type on path: the object read, or none with the
+// load status set. None with 2015 for a type that has no reader.
+object* read_mesh_file(int type, const char* path);
+// Runs the writer of the type (NFF: every object when every_object is set,
+// else the current object) and returns its status; 2015 for an unknown type.
+status_code write_mesh_file(int type, int every_object, const char* path);
+
+// The File menu commands. Any other type does nothing.
+void load_mesh_file(int type);
+void save_mesh_file(int type, int every_object);

@@ -13,7 +13,8 @@ void reset_main_commands() { main_commands = main_commands_record{}; }
 rgb current_color() { return main_commands.current_colour; }
 
 void choose_color() {
-  const ui_color chosen = ui_color_requester(app.screen, app.main_window, ui_rgb(255, 255, 255));
+  const rgb now = main_commands.current_colour;
+  const ui_color chosen = ui_color_requester(app.screen, app.main_window, ui_rgb(now.red, now.green, now.blue));
   if (!ui_color_is_rgb(chosen)) return;
   const rgb c{static_cast<uint8_t>(ui_color_red(chosen)), static_cast<uint8_t>(ui_color_green(chosen)),
               static_cast<uint8_t>(ui_color_blue(chosen))};

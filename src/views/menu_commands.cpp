@@ -12,6 +12,7 @@
 #include "app/options_file.h"
 #include "app/options_requesters.h"
 #include "app/settings.h"
+#include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
@@ -36,7 +37,17 @@ void show_again() {
   redraw_view();
 }
 
-// ---- File menu: loading (0-3) and saving (5-10) arrive with the formats.
+// ---- File menu.
+void load_nff_item(int) { load_mesh_file(ft_nff); }
+void load_geo_item(int) { load_mesh_file(ft_geo); }
+void load_plg_item(int) { load_mesh_file(ft_plg); }
+void load_3d_item(int) { load_mesh_file(ft_3d); }
+void save_nff_item(int) { save_mesh_file(ft_nff, 0); }
+void save_all_nff_item(int) { save_mesh_file(ft_nff, 1); }
+void save_geo_item(int) { save_mesh_file(ft_geo, 0); }
+void save_plg_item(int) { save_mesh_file(ft_plg, 0); }
+void save_pov_item(int) { save_mesh_file(ft_pov, 0); }
+void save_3d_item(int) { save_mesh_file(ft_3d, 0); }
 void new_object_item(int) { empty_current_object(); }
 void save_options_item(int) { write_options(); }
 void about_item(int) { open_about(); }
@@ -44,7 +55,10 @@ void shortcuts_item(int) { open_shortcuts(); }
 void quit_item(int) { quit_command(); }
 
 constexpr menu_item_command file_items[] = {
-    {12, new_object_item}, {14, save_options_item}, {15, about_item}, {16, shortcuts_item}, {18, quit_item},
+    {0, load_nff_item},  {1, load_geo_item},      {2, load_plg_item},      {3, load_3d_item},
+    {5, save_nff_item},  {6, save_all_nff_item},  {7, save_geo_item},      {8, save_plg_item},
+    {9, save_pov_item},  {10, save_3d_item},      {12, new_object_item},   {14, save_options_item},
+    {15, about_item},    {16, shortcuts_item},    {18, quit_item},
 };
 
 // ---- Edit menu: 3 duplicate and 5 split arrive with the selection operations.

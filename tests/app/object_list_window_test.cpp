@@ -8,7 +8,7 @@
 
 namespace {
 
-class object_list_test : public app_session {
+class object_list_window_test : public app_session {
  protected:
   ui_window* list() const { return ui_find_window(app.display, "object_list"); }
   void list_gadget(int id) {
@@ -31,7 +31,7 @@ class object_list_test : public app_session {
   size_t seen = 0;
 };
 
-TEST_F(object_list_test, RowsShowNameCountsAndTheCurrentMarker) {
+TEST_F(object_list_window_test, RowsShowNameCountsAndTheCurrentMarker) {
   start_ok();
   keys("CC");
   list_gadget(1);  // New: listed, not current
@@ -45,7 +45,7 @@ TEST_F(object_list_test, RowsShowNameCountsAndTheCurrentMarker) {
   EXPECT_EQ(rows[1], " newobject       0     0");
 }
 
-TEST_F(object_list_test, LongNamesAreCutInTheListButWholeInTheTitle) {
+TEST_F(object_list_window_test, LongNamesAreCutInTheListButWholeInTheTitle) {
   start_ok();
   set_object_name(current(), "averyveryverylongname");
   fresh_rows();
@@ -53,7 +53,7 @@ TEST_F(object_list_test, LongNamesAreCutInTheListButWholeInTheTitle) {
   EXPECT_EQ(fresh_rows(), std::vector<std::string>{">averyveryver    0     0"});
 }
 
-TEST_F(object_list_test, RenameTidiesForbiddenCharacters) {
+TEST_F(object_list_window_test, RenameTidiesForbiddenCharacters) {
   start_ok();
   struct {
     const char* typed;
@@ -70,7 +70,7 @@ TEST_F(object_list_test, RenameTidiesForbiddenCharacters) {
   }
 }
 
-TEST_F(object_list_test, CancelledRenameKeepsNameAndTitle) {
+TEST_F(object_list_window_test, CancelledRenameKeepsNameAndTitle) {
   start_ok();
   hl_queue_gadget_click("object_list", 4);
   hl_queue_text_change("get_name", 1, "other");
@@ -80,7 +80,7 @@ TEST_F(object_list_test, CancelledRenameKeepsNameAndTitle) {
   EXPECT_EQ(hl_window_of(main_window())->title, "Gimblet V1.94 - newobject");
 }
 
-TEST_F(object_list_test, NameCleaning) {
+TEST_F(object_list_window_test, NameCleaning) {
   EXPECT_EQ(name_is_clean(nullptr), 0);
   EXPECT_EQ(name_is_clean(""), 1);
   EXPECT_EQ(name_is_clean("a!"), 1);  // only the first character is judged
@@ -90,7 +90,7 @@ TEST_F(object_list_test, NameCleaning) {
   EXPECT_STREQ(all, "ok-_|");
 }
 
-TEST_F(object_list_test, ScrollingShowsObjectsBelowTheLastRow) {
+TEST_F(object_list_window_test, ScrollingShowsObjectsBelowTheLastRow) {
   start_ok();
   const int rows = object_list_rows();
   ASSERT_GT(rows, 0);
@@ -112,7 +112,7 @@ TEST_F(object_list_test, ScrollingShowsObjectsBelowTheLastRow) {
   EXPECT_EQ(fresh_rows().size(), 2u);
 }
 
-TEST_F(object_list_test, ClickingARowSwitchesObjects) {
+TEST_F(object_list_window_test, ClickingARowSwitchesObjects) {
   start_ok();
   list_gadget(1);
   object* first = current();
@@ -132,7 +132,7 @@ TEST_F(object_list_test, ClickingARowSwitchesObjects) {
   EXPECT_EQ(object_count(), 1);
 }
 
-TEST_F(object_list_test, CloseAndReopenFollowTheMenuCheckMark) {
+TEST_F(object_list_window_test, CloseAndReopenFollowTheMenuCheckMark) {
   start_ok();
   hl_queue_close("object_list");
   run();

@@ -63,8 +63,12 @@ TEST_F(keyboard_test, TogglesKeepMenusAndGadgetsInStep) {
       key(c.key);
       const int expected = press == 1 ? !before : before;
       EXPECT_EQ(*c.value, expected);
-      if (c.menu_item >= 0) EXPECT_EQ(hl_menu_item_of(main_window(), 5, c.menu_item)->checked, expected != 0);
-      if (c.gadget >= 0) EXPECT_EQ(ui_get_state(main_window(), c.gadget), expected);
+      if (c.menu_item >= 0) {
+        EXPECT_EQ(hl_menu_item_of(main_window(), 5, c.menu_item)->checked, expected != 0);
+      }
+      if (c.gadget >= 0) {
+        EXPECT_EQ(ui_get_state(main_window(), c.gadget), expected);
+      }
     }
   }
 }

@@ -130,3 +130,24 @@ TEST_F(main_window_test, PasteAppendsTheClipboardAsOneUndoableStep) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(main_window_test, FileMenuSavesAndLoadsThroughTheRequester) {
+  start_ok();
+  keys("CC");
+  const std::string path = (dir / "two.3d").string();
+  hl_queue_file_answer(path.c_str());
+  menu(0, 10);  // save .3d
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(current()->unsaved_changes, 0);
+  hl_queue_file_answer(path.c_str());
+  menu(0, 3);  // load .3d
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_EQ(current()->vertices, 2);
+  hl_queue_file_cancel();
+  menu(0, 0);  // load NFF, cancelled
+  EXPECT_EQ(object_count(), 2);
+}
+
+}  // namespace

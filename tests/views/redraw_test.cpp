@@ -34,10 +34,6 @@ class redraw_test : public view_fixture {
     edge = add_line(obj, &v[2], &v[4], rgb{0, 255, 0}, 1);
     project_object(obj);
   }
-  void TearDown() override {
-    reset_object_list();
-    view_fixture::TearDown();
-  }
   int sx(double x) const { return view_state.center_x + static_cast<int>(x); }
   int sy(double y) const { return view_state.center_y - static_cast<int>(y); }
   ui_pixel bg() const { return ui_color_pixel(settings.bg_color); }

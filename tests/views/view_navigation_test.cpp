@@ -1,7 +1,10 @@
 // Zoom, pan and view switching.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "model/object.h"
+#include "model/vertices.h"
 #include "view_fixture.h"
 
 namespace {
@@ -72,6 +75,41 @@ TEST_F(view_navigation_test, PanMovesATenthOfTheView) {
     EXPECT_DOUBLE_EQ(view_state.view_origin.y, c.expect.y) << c.view << c.axes << c.key;
     EXPECT_DOUBLE_EQ(view_state.view_origin.z, c.expect.z) << c.view << c.axes << c.key;
   }
+}
+
+TEST_F(view_navigation_test, ZoomFitFramesTheSelectionOrEverything) {
+  object* o = new_object(20);
+  set_current_object(o);
+  settings.aspect = 2.0;
+  add_vertex(o, {-10, 0, 0}, nullptr, nullptr, 0, 1);
+  add_vertex(o, {30, 0, 0}, nullptr, nullptr, 0, 1)->flags |= vf_selected;
+  add_vertex(o, {0, 944, 0}, nullptr, nullptr, 0, 1)->flags |= vf_selected;
+  zoom_fit(zoom_all);
+  EXPECT_THAT(hl_console_output(), testing::EndsWith("Zooming to show all.\n"));
+  EXPECT_DOUBLE_EQ(view_state.view_origin.x, 10);
+  EXPECT_DOUBLE_EQ(view_state.view_origin.y, 472);
+  EXPECT_DOUBLE_EQ(view_state.scale_x, 944.0 / (height - 8));
+  EXPECT_DOUBLE_EQ(view_state.scale_y, 2 * view_state.scale_x);
+  zoom_fit(zoom_selection);
+  EXPECT_THAT(hl_console_output(), testing::EndsWith("Zooming to selection.\n"));
+  EXPECT_DOUBLE_EQ(view_state.view_origin.x, 15);
+}
+
+TEST_F(view_navigation_test, ZoomFitOfOnePointResetsOrStays) {
+  object* o = new_object(20);
+  set_current_object(o);
+  vertex* a = add_vertex(o, {5, 5, 5}, nullptr, nullptr, 0, 1);
+  a->flags |= vf_selected;
+  view_state.scale_x = 4.0;
+  view_state.view_origin = {1, 1, 1};
+  zoom_fit(zoom_selection);  // one selected vertex
+  EXPECT_THAT(hl_console_output(), testing::EndsWith("Resetting zoom.\n"));
+  EXPECT_DOUBLE_EQ(view_state.scale_x, 1.0);
+  EXPECT_DOUBLE_EQ(view_state.view_origin.x, 0.0);
+  add_vertex(o, {5, 5, 5}, nullptr, nullptr, 0, 1);  // same place: no extent
+  view_state.scale_x = 4.0;
+  zoom_fit(zoom_all);
+  EXPECT_DOUBLE_EQ(view_state.scale_x, 4.0);
 }
 
 TEST_F(view_navigation_test, SetViewSwitchesAxesOnlyForANewValidView) {

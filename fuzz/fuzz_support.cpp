@@ -1,0 +1,29 @@
+// Scratch file and state reset for the fuzz targets.
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "formats/line_scanner.h"
+#include "formats/load_save.h"
+#include "formats/word_reader.h"
+#include "model/object.h"
+
+const char* fuzz_input_file(const uint8_t* data, size_t size) {
+  static const std::string path = "/tmp/gimblet_fuzz_" + std::to_string(getpid());
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) std::abort();
+  if (size) std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  return path.c_str();
+}
+
+void fuzz_reset() {
+  scan_reset();
+  word_reset();
+  reset_object_list();
+  reset_load_save();
+}

@@ -1,0 +1,150 @@
+// Reader and writer of the ".3d" format. The reader works on fixed line
+// prefixes; a poly may only name points read before it, so every poly it
+// builds refers to existing vertices.
+#include "formats/format_3d.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app_state.h"
+#include "formats/file_output.h"
+#include "formats/load_save.h"
+#include "model/polys.h"
+#include "model/vertices.h"
+#include "views/view_geometry.h"
+
+namespace {
+// Long enough for a poly of 80 corners with 5-digit indices and for three
+// coordinates written in full with "%lf"; longer lines are read in pieces.
+constexpr int line_size = 1024;
+
+void write_body(FILE* f, const object* obj) {
+  std::fprintf(f, "#simple 3D file\n");
+  std::fprintf(f, "points %d\n", obj->vertices);
+  std::fprintf(f, "polys %d\n", obj->polys);
+  std::fprintf(f, "\n# points are stored as \"point X Y Z\"\n\n");
+  for (int i = 0; i < obj->vertices; ++i) {
+    const vec3& p = obj->vertex[i].position;
+    std::fprintf(f, "point %lf %lf %lf\n", p.x, p.y, p.z);
+  }
+  if (obj->poly) std::fprintf(f, "\n# polygons are stored as \"poly N p1 ... pN color\"\n\n");
+  for (const poly* p = obj->poly; p; p = p->next) {
+    std::fprintf(f, "poly %d ", p->n);
+    for (int i = 0; i < p->n; ++i) std::fprintf(f, "%d ", vertex_slot(obj, p->vertices[i]));
+    std::fprintf(f, "%d %d %d\n", p->color.red, p->color.green, p->color.blue);
+  }
+  std::fprintf(f, "\n");
+}
+
+// Reads decimal integers from text into numbers, at most max of them; returns
+// how many were read. Out-of-range values saturate (strtol), never overflow.
+int read_integers(const char* text, long* numbers, int max) {
+  int count = 0;
+  while (count < max) {
+    char* end;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (end == text) break;
+    numbers[count++] = v;
+    text = end;
+  }
+  return count;
+}
+
+// A "poly " line: K, K indices of points already read, red, green, blue.
+// 0, 2013 for a malformed line or a bad index, 1001 when the poly cannot be made.
+status_code read_poly_line(object* obj, const char* rest) {
+  long numbers[1 + max_poly_corners + 3];
+  int count = read_integers(rest, numbers, 1 + max_poly_corners + 3);
+  if (count < 1) return st_bad_face;
+  long k = numbers[0];
+  if (k < 3 || k > max_poly_corners || count < 1 + k + 3) return st_bad_face;
+  vertex* corners[max_poly_corners];
+  for (int i = 0; i < k; ++i) {
+    long index = numbers[1 + i];
+    if (index < 0 || index >= obj->vertices) return st_bad_face;
+    corners[i] = &obj->vertex[index];
+  }
+  rgb color{static_cast<uint8_t>(numbers[1 + k] & 0xff), static_cast<uint8_t>(numbers[2 + k] & 0xff),
+            static_cast<uint8_t>(numbers[3 + k] & 0xff)};
+  return add_poly(obj, static_cast<int>(k), color, corners, 1) ? st_ok : st_out_of_memory;
+}
+
+// A "point " line: three reals (a missing one is 0).
+status_code read_point_line(object* obj, const char* rest) {
+  double xyz[3] = {0.0, 0.0, 0.0};
+  for (double& c : xyz) {
+    char* end;
+    c = std::strtod(rest, &end);
+    rest = end;
+  }
+  return add_vertex(obj, vec3{xyz[0], xyz[1], xyz[2]}, nullptr, nullptr, 0, 1) ? st_ok : st_out_of_memory;
+}
+
+status_code read_lines(FILE* f, object* obj) {
+  char text[line_size];
+  while (std::fgets(text, sizeof text, f)) {
+    status_code st = st_ok;
+    if (std::strncmp(text, "poly ", 5) == 0) {
+      st = read_poly_line(obj, text + 5);
+    } else if (std::strncmp(text, "point ", 6) == 0) {
+      st = read_point_line(obj, text + 6);
+    } else if (text[0] != '\0' && text[0] != '#' && text[0] != '\n') {
+      ui_console_printf(app.console, "Don't understand line: %s", text);
+    }
+    if (st != st_ok) return st;
+  }
+  return st_ok;
+}
+
+// The point count of a "points %d" line; false when the line is none.
+bool points_count(const char* text, long& n) {
+  if (std::strncmp(text, "points", 6) != 0) return false;
+  char* end;
+  n = std::strtol(text + 6, &end, 10);
+  return end != text + 6;
+}
+
+object* fail(FILE* f, object* obj, status_code st) {
+  if (f) std::fclose(f);
+  if (obj) delete_object(obj);
+  set_load_status(st);
+  return nullptr;
+}
+}  // namespace
+
+status_code write_3d_file(const object* obj, const char* path) {
+  if (!obj || obj->vertices == 0) return st_nothing_in_file;
+  output_file out;
+  if (open_output(out, path) != st_ok) return st_cant_open;
+  write_body(out.stream, obj);
+  return finish_output(out);
+}
+
+object* read_3d_file(const char* path) {
+  FILE* f = std::fopen(path, "r");
+  if (!f) return fail(nullptr, nullptr, st_cant_open);
+  char text[line_size];
+  if (!std::fgets(text, sizeof text, f) || std::strncmp(text, "#simple 3D file", 15) != 0)
+    return fail(f, nullptr, st_not_3d);
+  // Without a points line the layout is not ours; a file that stops after
+  // the magic line has nothing in it.
+  if (!std::fgets(text, sizeof text, f)) return fail(f, nullptr, st_nothing_in_file);
+  long n = 0;
+  if (!points_count(text, n)) return fail(f, nullptr, st_not_3d);
+  if (n == 0) return fail(f, nullptr, st_nothing_in_file);
+  std::fgets(text, sizeof text, f);  // "polys %d": the count is not needed
+  // The announced count only sizes the array (it grows as needed), so a
+  // negative count gets the smallest array and a huge one the largest.
+  long capacity = n < 0 ? 0 : n > max_object_vertices - 20 ? max_object_vertices : n + 20;
+  object* obj = new_object(static_cast<int>(capacity));
+  if (!obj) return fail(f, nullptr, st_out_of_memory);
+  status_code st = read_lines(f, obj);
+  if (st != st_ok) return fail(f, obj, st);
+  std::fclose(f);
+  project_object(obj);
+  set_load_status(st_ok);
+  return obj;
+}

@@ -1,0 +1,102 @@
+// The load and save commands: requester, reader or writer, and the outcome
+// shown to the user (current object, view, message box).
+#include "formats/load_save.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "formats/format_3d.h"
+#include "formats/geo_format.h"
+#include "formats/nff_format.h"
+#include "formats/plg_format.h"
+#include "formats/pov_export.h"
+#include "model/object.h"
+#include "toolkit/platform.h"
+#include "views/view_drawing.h"
+#include "views/view_geometry.h"
+
+namespace {
+struct load_save_record {
+  status_code load_status = st_ok;
+};
+load_save_record state;
+
+struct file_type_info {
+  const char* text;
+  const char* pattern;
+};
+
+// Requester text and pattern of a type; none for an unknown type.
+const file_type_info* type_info(int type) {
+  static const file_type_info types[] = {
+      {"(NFF format)", "*.nff"},
+      {"(Slim .3d format)", "*.3d"},
+      {"(VideoScape .geo format)", "*.geo"},
+      {"(VR386 .plg format)", "*.plg"},
+      {"(.pov format)", "*.pov"},
+  };
+  return type >= ft_nff && type <= ft_pov ? &types[type - 1] : nullptr;
+}
+}  // namespace
+
+void set_load_status(status_code code) { state.load_status = code; }
+status_code load_status() { return state.load_status; }
+void reset_load_save() { state = load_save_record{}; }
+
+object* read_mesh_file(int type, const char* path) {
+  switch (type) {
+    case ft_nff: return read_nff_file(path);
+    case ft_3d: return read_3d_file(path);
+    case ft_geo: return read_geo_file(path);
+    case ft_plg: return read_plg_file(path);
+    default: set_load_status(st_unknown_filetype); return nullptr;
+  }
+}
+
+status_code write_mesh_file(int type, int every_object, const char* path) {
+  const object* current = object_list.current_object;
+  switch (type) {
+    case ft_nff: return every_object ? write_nff_all(path) : write_nff_file(current, path);
+    case ft_3d: return write_3d_file(current, path);
+    case ft_geo: return write_geo_file(current, path);
+    case ft_plg: return write_plg_file(current, path);
+    case ft_pov: return write_pov_file(current, path);
+    default: return st_unknown_filetype;
+  }
+}
+
+void save_mesh_file(int type, int every_object) {
+  const file_type_info* info = type_info(type);
+  if (!info) return;
+  std::string title = std::string("Save 3D file ") + info->text;
+  const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 1);
+  if (!path) return;
+  std::string chosen = path;  // the requester's text lives only until its next call
+  status_code st = write_mesh_file(type, every_object, chosen.c_str());
+  if (st != st_ok) {
+    ui_message(app.main_window, "Problem saving: %s.", status_message(st));
+    return;
+  }
+  if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
+}
+
+void load_mesh_file(int type) {
+  const file_type_info* info = type_info(type);
+  if (!info || type == ft_pov) return;
+  std::string title = std::string("Load 3D file") + info->text;
+  const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 0);
+  if (!path) return;
+  std::string chosen = path;
+  set_load_status(st_ok);
+  object* obj = read_mesh_file(type, chosen.c_str());
+  if (!obj) {
+    long code = load_status();
+    ui_message(app.main_window, "Problem loading file %s:\n %s (error %ld).", chosen.c_str(), status_message(code),
+               code);
+    return;
+  }
+  set_current_object(obj);
+  zoom_fit(zoom_all);
+  project_object(obj);
+  redraw_view();
+}

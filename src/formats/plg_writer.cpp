@@ -1,0 +1,41 @@
+// The PLG writer: header comments, the name and counts, integer vertices,
+// then each poly as its colour code, vertex count and indices.
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "formats/file_output.h"
+#include "formats/plg_format.h"
+#include "model/object.h"
+#include "views/view_drawing.h"
+
+status_code write_plg_file(const object* obj, const char* path) {
+  if (!obj || obj->vertices == 0) return st_nothing_in_file;
+  output_file out;
+  if (open_output(out, path) != st_ok) return st_cant_open;
+  FILE* f = out.stream;
+  std::fprintf(f, "# PLG file\n# Output by Gimblet, a free 3D modeller by Kestrin\n\n");
+  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
+  std::fprintf(f, "%s ", obj->name);
+  std::fprintf(f, "%d %d\n\n", obj->vertices, obj->polys);
+  for (int i = 1; i <= obj->vertices; ++i) {
+    if (i % 10 == 0) show_progress(static_cast<double>(i) / obj->vertices);
+    const vec3& p = obj->vertex[i - 1].position;
+    // Cut toward zero; coordinates beyond the int range saturate.
+    auto cut = [](double v) { return v >= 2147483647.0 ? 2147483647 : v <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(v); };
+    std::fprintf(f, "%d %d %d\n", cut(p.x), cut(p.y), cut(p.z));
+  }
+  std::fprintf(f, "\n");
+  int c = 0;
+  for (const poly* p = obj->poly; p; p = p->next) {
+    if (++c % 10 == 0) show_progress(static_cast<double>(c) / obj->polys);
+    const uint8_t rgb_bytes[3] = {p->color.red, p->color.green, p->color.blue};
+    char code[5];
+    plg_encode_color(rgb_bytes, code);
+    std::fprintf(f, "0x%s %d", code, p->n);
+    for (int i = 0; i < p->n; ++i) std::fprintf(f, " %d", vertex_slot(obj, p->vertices[i]));
+    std::fprintf(f, "\n");
+  }
+  std::fprintf(f, "\n");
+  show_progress(1.0);
+  return finish_output(out);
+}

@@ -1,0 +1,18 @@
+// Vertex-array sizing shared by the NFF, GEO and PLG readers.
+#include "formats/reader_support.h"
+
+#include "app/app_state.h"
+
+status_code make_room_for_vertices(object* obj, int count) {
+  if (count > max_vertices_per_object) {
+    ui_console_printf(app.console, "Too many vertices: %d (an object holds at most %d).\n", count,
+                      max_vertices_per_object);
+    return st_bad_vertex_number;
+  }
+  if (count < obj->vertex_max) return st_ok;
+  // The 6/5 headroom is computed wide and capped, so counts near the limit
+  // still get an array that holds them.
+  int wanted = count * 6 / 5;
+  if (wanted > max_object_vertices) wanted = max_object_vertices;
+  return grow_vertex_space(obj, wanted) == st_ok ? st_ok : st_bad_vertex_number;
+}

@@ -1,0 +1,87 @@
+// Independent readers of what we write: assimp must read our NFF with the
+// same vertices and triangles, POV-Ray must parse our export. A missing tool
+// fails the test under CI and skips it elsewhere.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <regex>
+
+#include "formats/format_fixture.h"
+#include "formats/nff_format.h"
+#include "formats/pov_export.h"
+#include "model/polys.h"
+
+namespace {
+class ExternalReaders : public format_fixture {
+ protected:
+  // Runs a command and returns its output and exit status.
+  static int run(const std::string& command, std::string& output) {
+    output.clear();
+    FILE* p = popen((command + " </dev/null 2>&1").c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) output.append(buf, n);
+    return pclose(p);
+  }
+
+  // False (after failing or skipping) when the tool is not installed.
+  static bool have_tool(const char* tool) {
+    std::string out;
+    if (run(std::string("command -v ") + tool, out) == 0) return true;
+    if (std::getenv("CI")) ADD_FAILURE() << tool << " is not installed";
+    else GTEST_LOG_(WARNING) << tool << " is not installed; skipping";
+    return false;
+  }
+
+  static long number_after(const std::string& text, const char* label) {
+    std::smatch m;
+    std::regex re(std::string(label) + R"(:\s+(\d+))");
+    return std::regex_search(text, m, re) ? std::stol(m[1]) : -1;
+  }
+};
+
+// Three objects with normals, texture coordinates, text references and
+// polys of 3 to 6 corners. Two-sided polys and poly names are left out:
+// assimp moves two-sided polys into a mesh of their own (copying their
+// vertices) and never returns from a "_name" attribute.
+void make_scene() {
+  object* a = make_big_object("spiral", 40);
+  a->vertex[3].flags |= vf_has_normal;
+  a->vertex[3].normal = {0, 0, 1};
+  a->vertex[4].flags |= vf_has_uv;
+  a->poly->attributes = new_poly_attributes("tex", "");
+  make_object("cube", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+              {{{0, 1, 2, 3}, {255, 0, 0}}, {{4, 5, 6, 7}, {0, 255, 0}}, {{0, 1, 5, 4}, {0, 0, 255}}});
+  make_object("hex", {{0, 0, 0}, {2, 0, 0}, {3, 1, 0}, {2, 2, 0}, {0, 2, 0}, {-1, 1, 0}},
+              {{{0, 1, 2, 3, 4, 5}, {9, 9, 9}}, {{0, 1, 2, 3, 4}, {1, 2, 3}}});
+}
+}  // namespace
+
+TEST_F(ExternalReaders, AssimpReadsOurNff) {
+  if (!have_tool("assimp")) return;
+  make_scene();
+  ASSERT_EQ(write_nff_all(path("scene.nff").c_str()), st_ok);
+  long vertices = 0, triangles = 0;
+  for (object* o = object_list.first_object; o; o = o->next) {
+    vertices += o->vertices;
+    for (poly* p = o->poly; p; p = p->next) triangles += p->n - 2;
+  }
+  std::string out;
+  ASSERT_EQ(run("timeout 120 assimp info " + path("scene.nff"), out), 0) << out;
+  EXPECT_EQ(number_after(out, "Meshes"), 3) << out;
+  EXPECT_EQ(number_after(out, "Vertices"), vertices) << out;
+  EXPECT_EQ(number_after(out, "Faces"), triangles) << out;
+}
+
+TEST_F(ExternalReaders, PovRayParsesOurExport) {
+  if (!have_tool("povray")) return;
+  object* obj = make_big_object("spiral", 30);
+  ASSERT_EQ(write_pov_file(obj, path("scene.pov").c_str()), st_ok);
+  std::string out;
+  int status = run("cd " + dir + " && timeout 120 povray +Iscene.pov +Ox.png +W16 +H16 -D", out);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_EQ(out.find("Parse Error"), std::string::npos) << out;
+  EXPECT_NE(out.find("Triangle "), std::string::npos) << out;  // the ray statistics name it
+}

@@ -1,0 +1,126 @@
+// The load and save commands: requester texts and filters, cancelling, the
+// error boxes, the current object after a load and unsaved_changes after a save.
+#include <gtest/gtest.h>
+
+#include "formats/format_fixture.h"
+#include "formats/load_save.h"
+#include "views/view_state.h"
+
+namespace {
+class LoadSave : public format_fixture {
+ protected:
+  void SetUp() override {
+    format_fixture::SetUp();
+    first = make_object("first", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {1, 2, 3}}});
+    set_current_object(first);
+    take_console();
+  }
+  object* first = nullptr;
+};
+}  // namespace
+
+TEST_F(LoadSave, RequesterTextsAndFilters) {
+  struct Case {
+    int type;
+    bool save;
+    const char* title;
+    const char* pattern;
+  };
+  const Case cases[] = {
+      {ft_nff, false, "Load 3D file(NFF format)", "*.nff"},
+      {ft_3d, false, "Load 3D file(Slim .3d format)", "*.3d"},
+      {ft_geo, false, "Load 3D file(VideoScape .geo format)", "*.geo"},
+      {ft_plg, false, "Load 3D file(VR386 .plg format)", "*.plg"},
+      {ft_nff, true, "Save 3D file (NFF format)", "*.nff"},
+      {ft_3d, true, "Save 3D file (Slim .3d format)", "*.3d"},
+      {ft_geo, true, "Save 3D file (VideoScape .geo format)", "*.geo"},
+      {ft_plg, true, "Save 3D file (VR386 .plg format)", "*.plg"},
+      {ft_pov, true, "Save 3D file (.pov format)", "*.pov"},
+  };
+  for (const Case& c : cases) {
+    hl_queue_file_cancel();
+    c.save ? save_mesh_file(c.type, 0) : load_mesh_file(c.type);
+    ASSERT_FALSE(hl_file_requests().empty());
+    const hl_file_request& r = hl_file_requests().back();
+    EXPECT_EQ(r.title, c.title);
+    EXPECT_EQ(r.description, c.title);
+    EXPECT_EQ(r.pattern, c.pattern);
+    EXPECT_EQ(r.save, c.save);
+  }
+  // Cancelling did nothing.
+  EXPECT_TRUE(hl_messages().empty());
+  EXPECT_EQ(object_count(), 1);
+  EXPECT_EQ(take_console(), "");
+  // Types without a reader or writer ask nothing.
+  size_t asked = hl_file_requests().size();
+  load_mesh_file(ft_pov);
+  load_mesh_file(0);
+  save_mesh_file(6, 0);
+  EXPECT_EQ(hl_file_requests().size(), asked);
+}
+
+TEST_F(LoadSave, LoadMakesTheObjectCurrent) {
+  std::string p = write_text("in.nff", "nff\nloaded\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n");
+  hl_queue_file_answer(p.c_str());
+  load_mesh_file(ft_nff);
+  ASSERT_EQ(object_count(), 2);
+  EXPECT_STREQ(object_list.current_object->name, "loaded");
+  std::string console = take_console();
+  EXPECT_NE(console.find("Current object is now 'loaded'\n"), std::string::npos);
+  EXPECT_NE(console.find("Zooming to show all.\n"), std::string::npos);
+  EXPECT_EQ(view_state.view_origin, (vec3{2, 1, 0}));  // the middle of the loaded object
+  EXPECT_TRUE(hl_messages().empty());
+}
+
+TEST_F(LoadSave, LoadProblemsAreShown) {
+  struct Case {
+    int type;
+    const char* text;
+    const char* message;
+    long code;
+  };
+  const Case cases[] = {
+      {ft_nff, "3DG1\n0\n", "That's not an NFF file", 2003},
+      {ft_nff, "nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 7 0xfff\n", "unknown", 2018},
+      {ft_3d, "nff\n", "That's not an ED3 .3d file", 2002},
+      {ft_geo, "nff\n", "That's not a GEO (Videoscape) file", 2004},
+      {ft_plg, "", "File read error", 1004},
+  };
+  for (const Case& c : cases) {
+    std::string p = write_text("bad", c.text);
+    hl_queue_file_answer(p.c_str());
+    load_mesh_file(c.type);
+    EXPECT_EQ(hl_last_message(), "Problem loading file " + p + ":\n " + c.message + " (error " +
+                                     std::to_string(c.code) + ").");
+    EXPECT_EQ(object_list.current_object, first);
+    EXPECT_EQ(object_count(), 1);
+  }
+}
+
+TEST_F(LoadSave, SaveClearsOnlyTheCurrentObjectsChanges) {
+  object* other = make_object("other", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {1, 2, 3}}});
+  first->unsaved_changes = 3;
+  other->unsaved_changes = 5;
+  hl_queue_file_answer(path("all.nff").c_str());
+  save_mesh_file(ft_nff, 1);
+  EXPECT_TRUE(hl_messages().empty());
+  EXPECT_EQ(first->unsaved_changes, 0);
+  EXPECT_EQ(other->unsaved_changes, 5);
+  EXPECT_NE(read_text(path("all.nff")).find("other\n"), std::string::npos);
+}
+
+TEST_F(LoadSave, SaveProblemsAreShownAndChangesKept) {
+  object* empty = make_object("empty", {}, {});
+  empty->unsaved_changes = 2;
+  set_current_object(empty);
+  hl_queue_file_answer(path("e.3d").c_str());
+  save_mesh_file(ft_3d, 0);
+  EXPECT_EQ(hl_last_message(), "Problem saving: There was nothing in that file.");
+  EXPECT_EQ(empty->unsaved_changes, 2);
+  hl_queue_file_answer(path("no/dir/e.geo").c_str());
+  set_current_object(first);
+  first->unsaved_changes = 1;
+  save_mesh_file(ft_geo, 0);
+  EXPECT_EQ(hl_last_message(), "Problem saving: Can't open file.");
+  EXPECT_EQ(first->unsaved_changes, 1);
+}
