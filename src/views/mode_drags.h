@@ -1,6 +1,7 @@
 // The drags of the editing modes: starting them on a press, following the
 // cursor, drawing their inverted overlays and applying them on release.
 #pragma once
+#include "model/vec3.h"
 
 struct vertex;
 
@@ -15,7 +16,7 @@ void update_drag();
 // them).
 void draw_drag_overlays();
 // The rotation angle of the cursor at `p` around the rotation centre.
-double drag_angle(const struct vec3& p);
+double drag_angle(const vec3& p);
 // Release of a move, rotate, scale or stretch drag; buttons and position of
 // the release.
 void finish_drag(int x, int y, int buttons);
