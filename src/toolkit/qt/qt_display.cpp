@@ -127,7 +127,12 @@ int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fi
   const QFont& font = fixed ? qt_layer.fixed_font : qt_layer.prop_font;
   QString s = QString::fromUtf8(text, len);
   QFontMetrics m(font);
-  int advance = m.horizontalAdvance(s);
+  // Fixed-pitch text keeps to the text-cell grid: each character takes one
+  // cell of char_width, so text printed at a column lines up with labels and
+  // read-outs placed by column, whatever the monospace font's own advance.
+  int cell = w->display ? w->display->char_width : 0;
+  bool on_grid = fixed && cell > 0;
+  int advance = on_grid ? static_cast<int>(s.size()) * cell : m.horizontalAdvance(s);
   QImage img = qt_fb_image(w);
   if (img.isNull()) return advance;
   QPainter p(&img);
@@ -135,7 +140,11 @@ int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fi
   // Opaque text: the cell behind the glyphs takes the background colour.
   p.fillRect(QRect(x, y - m.ascent(), advance, m.height()), QColor::fromRgb(bg));
   p.setPen(QColor::fromRgb(fg));
-  p.drawText(QPoint(x, y), s);
+  if (on_grid) {
+    for (int i = 0; i < s.size(); ++i) p.drawText(QPoint(x + i * cell, y), QString(s[i]));
+  } else {
+    p.drawText(QPoint(x, y), s);
+  }
   return advance;
 }
 
