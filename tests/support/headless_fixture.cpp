@@ -10,8 +10,10 @@
 
 namespace {
 void reset_program_state() {
-  reset_object_list();
+  // The display may be closed already: forget its console before anything
+  // that could print.
   reset_app_state();
+  reset_object_list();
   reset_settings();
   reset_view_state();
   reset_build();
