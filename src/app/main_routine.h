@@ -2,6 +2,9 @@
 #pragma once
 #include "toolkit/toolkit.h"
 
+// The program's main routine, called by each platform's entry point once the
+// window system is ready. Returns the process exit status.
+int gim_main();
 // Shows the formatted message in a pop-up (when the format is not empty) and
 // ends the main loop after the current event.
 void request_quit(const char* fmt, ...) UI_PRINTF(1, 2);

@@ -37,12 +37,14 @@ struct settings_record {
   int16_t rot_degrees = 5;
   uint8_t rot_free = 0;
   uint8_t show_move_as = 3;
+  // Colours start at pen 0; start-up fills them from the display's default
+  // colours unless the options file gave bg_color.
   ui_color bg_color = ui_pen(0);
-  ui_color vert_color = ui_pen(15);
-  ui_color poly_color = ui_pen(14);
-  ui_color line_color = ui_pen(14);
-  ui_color grid_color = ui_pen(1);
-  ui_color xhair_color = ui_pen(7);
+  ui_color vert_color = ui_pen(0);
+  ui_color poly_color = ui_pen(0);
+  ui_color line_color = ui_pen(0);
+  ui_color grid_color = ui_pen(0);
+  ui_color xhair_color = ui_pen(0);
   double aspect = 1.0;
 
   // True once the options file gave bg_color: the display's default colours

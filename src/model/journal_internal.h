@@ -29,11 +29,15 @@ void write_field(object* obj, int offset, const T& value) {
   std::memcpy(obj->action + obj->action_head + offset, &value, sizeof value);
 }
 
+// Size of a record of that kind; 0 for an unknown kind (no message).
+int record_size(int kind);
 // Start of the record after the one at `position` of `size` bytes.
 int next_record(const object* obj, int position, int size);
 int next_op(const object* obj, int op);
 // The line or poly of the element record at `position` (none when damaged).
 void* record_element(const object* obj, int position);
+// Number of records in the kept operations and the one being recorded.
+int records_kept(const object* obj);
 // Frees old room until one largest record fits at action_head; false when the
 // ring logic failed (the caller then calls journal_failed).
 bool make_room(object* obj);
@@ -41,5 +45,7 @@ bool drop_oldest_operation(object* obj);
 // The fatal ring error: asks the program to quit and switches journalling
 // off for the object, freeing what the journal held.
 void journal_failed(object* obj);
+// Frees the rings without the lines and polys they hold.
+void free_rings(object* obj);
 // Forgets the undone operations, freeing the lines and polys they added.
 void discard_undone_operations(object* obj);

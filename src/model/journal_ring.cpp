@@ -24,8 +24,8 @@ template <typename Fn>
 void walk_records(const object* obj, int op, int kind_a, int kind_b, Fn fn) {
   int position = obj->operation[op].start;
   for (int k = 0; k < obj->operation[op].count; k++) {
-    int size = action_size(const_cast<object*>(obj), position);
     int kind = obj->action[position];
+    int size = record_size(kind);
     if (kind == kind_a || kind == kind_b) fn(kind, position);
     position = next_record(obj, position, size);
   }
@@ -62,7 +62,7 @@ bool drop_oldest_operation(object* obj) {
   int position = oldest.start;
   for (int k = 0; k < oldest.count; k++) {
     int kind = obj->action[position];
-    int size = action_size(obj, position);
+    int size = record_size(kind);
     if (kind == act_remove_line || kind == act_remove_poly) {
       void* element = record_element(obj, position);
       if (element) free_element(element_kind(kind), element, nullptr);
@@ -74,8 +74,23 @@ bool drop_oldest_operation(object* obj) {
   return true;
 }
 
+// Records still kept: those of the kept operations and of the one being
+// recorded (whose entry is empty between commands).
+int records_kept(const object* obj) {
+  int count = 0;
+  for (int op = obj->oldest_op; op != obj->current_op; op = next_op(obj, op)) count += obj->operation[op].count;
+  if (obj->current_op == obj->newest_op) count += obj->operation[obj->current_op].count;
+  return count;
+}
+
 bool make_room(object* obj) {
   for (;;) {
+    // head = tail also when the ring is full: after a wrap to 0, dropping an
+    // empty operation leaves tail at 0 before the records that start there.
+    if (obj->action_head == obj->action_tail && records_kept(obj) > 0) {
+      if (!drop_oldest_operation(obj)) return false;
+      continue;
+    }
     if (obj->action_head >= obj->action_tail) {
       if (obj->action_bufsize - obj->action_head >= act_size_vertex_add) return true;
       obj->action_head = 0;
@@ -90,6 +105,9 @@ bool make_room(object* obj) {
 
 void journal_failed(object* obj) {
   request_quit("Bad circular unfo buffer logic, probably overflow.");
+  // Records that no longer follow from action_tail cannot be trusted to name
+  // what the journal owns: forget them rather than free what they name.
+  if (obj->operation[obj->oldest_op].start != obj->action_tail) free_rings(obj);
   set_undo_active(obj, 0);
 }
 
@@ -118,6 +136,7 @@ void discard_undone_operations(object* obj) {
   }
   obj->newest_op = obj->current_op;
   obj->action_head = obj->operation[obj->current_op].start;
+  obj->operation[obj->current_op].count = 0;
 }
 
 bool allocate_journal(object* obj) {
@@ -143,6 +162,10 @@ bool allocate_journal(object* obj) {
 
 void free_journal(object* obj) {
   for_each_held_element(obj, free_element, nullptr);
+  free_rings(obj);
+}
+
+void free_rings(object* obj) {
   delete[] obj->action;
   delete[] obj->operation;
   delete[] obj->journal_elements;
@@ -183,8 +206,7 @@ int journal_fits(object* obj, int add_vertices, int add_polys, int add_lines, in
   return sum < obj->action_bufsize - 2 * act_size_vertex_add ? 1 : 0;
 }
 
-int action_size(object* obj, int position) {
-  int kind = obj->action[position];
+int record_size(int kind) {
   switch (kind) {
     case act_add_vertex:
       return act_size_vertex_add;
@@ -197,7 +219,13 @@ int action_size(object* obj, int position) {
     case act_remove_poly:
       return act_size_element;
     default:
-      ui_console_printf(app.console, " BAD! sizeof action type %d mean mangled Undo.\n", kind);
       return 0;
   }
+}
+
+int action_size(object* obj, int position) {
+  int kind = obj->action[position];
+  int size = record_size(kind);
+  if (size == 0) ui_console_printf(app.console, " BAD! sizeof action type %d mean mangled Undo.\n", kind);
+  return size;
 }

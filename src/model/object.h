@@ -78,5 +78,8 @@ void set_current_object(object* obj);
 void empty_object(object* obj);
 int empty_current_object();
 
-// Slot index of a vertex of obj's array.
-inline int vertex_slot(const object* obj, const vertex* v) { return static_cast<int>(v - obj->vertex); }
+// Slot index of a vertex of obj's array (out of range for any other pointer).
+inline int vertex_slot(const object* obj, const vertex* v) {
+  auto offset = reinterpret_cast<intptr_t>(v) - reinterpret_cast<intptr_t>(obj->vertex);
+  return static_cast<int>(offset / static_cast<intptr_t>(sizeof(struct vertex)));
+}

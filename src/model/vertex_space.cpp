@@ -50,6 +50,7 @@ void carry_held(int kind, void* element, void* context) {
 }  // namespace
 
 status_code grow_vertex_space(object* obj, int new_capacity) {
+  if (!obj) return st_out_of_memory;
   int least = obj->vertices + 1 > min_vertex_capacity ? obj->vertices + 1 : min_vertex_capacity;
   vertex* block = new_capacity < least ? nullptr : allocate_vertex_array(new_capacity);
   if (!block) {

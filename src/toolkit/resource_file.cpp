@@ -10,6 +10,7 @@
 
 #include "formats/number_text.h"
 #include "formats/word_reader.h"
+#include "toolkit/toolkit_private.h"
 
 namespace {
 
@@ -24,17 +25,6 @@ void report(const char* fmt, ...) {
   std::vsnprintf(text, sizeof text, fmt, args);
   va_end(args);
   ui_message(nullptr, "Problem on line %d: %s", word_line_number(), text);
-}
-
-// Copies at most max bytes, never splitting a UTF-8 sequence; dst holds max + 1.
-void copy_cut(char* dst, size_t max, const char* src) {
-  size_t n = std::strlen(src);
-  if (n > max) {
-    n = max;
-    while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
-  }
-  std::memcpy(dst, src, n);
-  dst[n] = '\0';
 }
 
 bool is(const char* word, const char* keyword) { return std::strcmp(word, keyword) == 0; }
@@ -86,7 +76,7 @@ uint16_t option_flag(const char* word) {
 }
 
 // Reads the options after the name up to and including the title. At the end
-// of the file it stops quietly; the search for "{" then fails.
+// of the file it stops; the search for "{" then reports it.
 bool read_options(window_header& header) {
   while (const char* word = next_word(1)) {
     if (uint16_t flag = option_flag(word)) {
@@ -103,7 +93,7 @@ bool read_options(window_header& header) {
         report("Window: invalid title.");
         return false;
       }
-      copy_cut(header.title, ui_text_max, title);
+      ui_copy_text(header.title, sizeof header.title, title);
       return true;
     } else {
       report("Window: unrecognized keyword '%s'.", word);
@@ -139,12 +129,11 @@ step command_string(ui_window* window) {
 // Reads a gadget id; false when the command must fail.
 bool read_gadget_id(ui_window* window, const char* command, int16_t& id) {
   const char* word = next_word(0);
-  if (!word) {
+  int32_t value = word ? long_prefix(word) : 0;
+  if (value < resource_min_id) {
     report("after %s keyword: invalid id", command);
     return false;
   }
-  int32_t value = long_prefix(word);
-  if (value < resource_min_id) return false;
   if (value > resource_max_id) {
     report("after %s keyword: id %d is above %d", command, value, resource_max_id);
     return false;
@@ -164,7 +153,7 @@ step command_button(ui_window* window, int16_t id) {
     return step::fail;
   }
   char label[ui_text_max + 1];
-  copy_cut(label, ui_text_max, text);
+  ui_copy_text(label, sizeof label, text);
   int16_t flags = 0, group = 0;
   while (const char* word = next_word(0)) {
     if (is(word, "toggle")) {
@@ -250,15 +239,22 @@ bool read_item(ui_menu* menu, int16_t index) {
     return false;
   }
   char label[ui_text_max + 1];
-  copy_cut(label, ui_text_max, text);
+  ui_copy_text(label, sizeof label, text);
   int16_t flags = 0;
   char shortcut = 0;
   if (!read_item_options(flags, shortcut)) return false;
-  return ui_build_menu_item(menu, label, index, flags, shortcut) != nullptr;
+  if (!ui_build_menu_item(menu, label, index, flags, shortcut)) {
+    report("Menu: cannot add item '%s'.", label);
+    return false;
+  }
+  return true;
 }
 
 bool read_menu_block(ui_menu* menu) {
-  if (!find_word("{")) return false;
+  if (!find_word("{")) {
+    report("Menu: the file ends before its block.");
+    return false;
+  }
   int16_t index = 0;
   while (const char* word = next_word(1)) {
     if (is(word, "}")) return true;
@@ -269,6 +265,7 @@ bool read_menu_block(ui_menu* menu) {
     if (!read_item(menu, index)) return false;
     ++index;
   }
+  report("Menu: the file ends before its '}'.");
   return false;
 }
 
@@ -278,11 +275,17 @@ step command_menu(ui_window* window) {
     return step::fail;
   }
   const char* text = next_word(0);
-  if (!text) return step::fail;
+  if (!text) {
+    report("Menu: missing title.");
+    return step::fail;
+  }
   char title[ui_text_max + 1];
-  copy_cut(title, ui_text_max, text);
+  ui_copy_text(title, sizeof title, text);
   ui_menu* menu = ui_build_menu(window->display, title);
-  if (!menu) return step::fail;
+  if (!menu) {
+    report("Menu: cannot create menu '%s'.", title);
+    return step::fail;
+  }
   if (!read_menu_block(menu)) {
     ui_build_destroy_menu(menu);
     return step::fail;
@@ -311,6 +314,21 @@ step run_command(ui_window* window, const char* word) {
 
 // ---- Resources --------------------------------------------------------------
 
+// Runs the commands of a window's block up to its "}"; a window that fails
+// is destroyed with everything added to it.
+bool read_block(ui_window* window) {
+  for (;;) {
+    const char* command = next_word(1);
+    if (!command) report("Window: the file ends before its '}'.");
+    step result = command ? run_command(window, command) : step::fail;
+    if (result == step::complete) return true;
+    if (result == step::fail) {
+      ui_build_destroy_window(window);
+      return false;
+    }
+  }
+}
+
 // Reads one Window resource; true when the window was built completely.
 bool read_resource(ui_display* display) {
   word_skip_line();
@@ -321,22 +339,24 @@ bool read_resource(ui_display* display) {
     return false;
   }
   const char* name = next_word(0);
-  if (!name) return false;
+  if (!name) {
+    report("Window: missing name.");
+    return false;
+  }
   window_header header;
-  copy_cut(header.name, ui_name_max, name);
-  if (!read_options(header) || !find_word("{")) return false;
+  ui_copy_text(header.name, sizeof header.name, name);
+  if (!read_options(header)) return false;
+  if (!find_word("{")) {
+    report("Window: the file ends before its block.");
+    return false;
+  }
   ui_window* window = ui_build_window(display, header.name, header.title, header.x, header.y, header.w,
                                       header.h, header.flags);
-  if (!window) return false;
-  for (;;) {
-    const char* command = next_word(1);
-    step result = command ? run_command(window, command) : step::fail;
-    if (result == step::complete) return true;
-    if (result == step::fail) {
-      ui_build_destroy_window(window);
-      return false;
-    }
+  if (!window) {
+    report("Window: cannot create window '%s'.", header.name);
+    return false;
   }
+  return read_block(window);
 }
 
 status_code close_with(FILE* file, status_code status) {

@@ -67,6 +67,28 @@ TEST_F(journal_test, RecordsNearTheRingEndStartAtZero) {
   EXPECT_EQ(v(0)->position, (vec3{0, 60, 8}));
 }
 
+TEST_F(journal_test, EmptyOperationAtTheRingStartDoesNotLetRecordsOverwriteKeptOnes) {
+  add_vertices(1);
+  auto operation = [&](int moves, vec3 by) {
+    begin_operation(obj);
+    for (int i = 0; i < moves; i++) move_vertex(v(0), by);
+    end_operation(obj);
+  };
+  operation(60, vec3{0, 1, 0});  // 0..1740
+  operation(7, vec3{0, 1, 0});   // 1740..1943
+  operation(0, vec3{});          // empty, placed at 0
+  operation(10, vec3{1, 0, 0});  // 0..290
+  operation(60, vec3{0, 0, 1});  // 290..1943, then wraps: the last three at 0..87
+  EXPECT_EQ(obj->action_tail, 290);
+  EXPECT_EQ(obj->action_head, 87);
+  undo(obj);
+  EXPECT_EQ(v(0)->position, (vec3{10, 67, 0}));
+  EXPECT_EQ(obj->current_op, obj->oldest_op);  // the operation at 0 had to go
+  redo(obj);
+  EXPECT_EQ(v(0)->position, (vec3{10, 67, 60}));
+  EXPECT_EQ(app.running, 1);
+}
+
 TEST_F(journal_test, UndoAndRedoOfAdditions) {
   add_vertices(2);
   begin_operation(obj);

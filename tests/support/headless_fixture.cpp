@@ -5,16 +5,20 @@
 #include "app/settings.h"
 #include "formats/load_save.h"
 #include "model/object.h"
+#include "formats/line_scanner.h"
+#include "formats/word_reader.h"
 #include "views/build_state.h"
 #include "views/view_state.h"
 
 namespace {
+// The app handles go first: the display is closed by then, and freeing the
+// objects must not print to its console.
 void reset_program_state() {
-  // The display may be closed already: forget its console before anything
-  // that could print.
   reset_app_state();
   reset_object_list();
   reset_settings();
+  scan_reset();
+  word_reset();
   reset_view_state();
   reset_build();
   hl_reset();

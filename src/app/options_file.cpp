@@ -1,0 +1,160 @@
+// Reading and writing the options file. Integer settings take the truncated
+// real value in their own width, so 3000.9 gives 3000 and 70000 wraps as a
+// 16-bit value would.
+#include "app/options_file.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/settings.h"
+#include "formats/word_reader.h"
+#include "toolkit/toolkit.h"
+
+namespace {
+
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color };
+
+struct option_entry {
+  const char* key;
+  option_kind kind;
+  void* field;
+};
+
+// The keyed settings in the order the file is written.
+const option_entry option_table[] = {
+      {"assume_poly", ok_flag, &settings.assume_poly},     {"crosshair", ok_flag, &settings.crosshair},
+      {"debug", ok_flag, &settings.debug},                 {"default_undo", ok_flag, &settings.default_undo},
+      {"display_dtool", ok_flag, &settings.display_dtool}, {"show_coords", ok_flag, &settings.show_coords},
+      {"require_allv", ok_flag, &settings.require_allv},   {"polys_only", ok_flag, &settings.polys_only},
+      {"vertices_only", ok_flag, &settings.vertices_only}, {"grid_on", ok_flag, &settings.grid_on},
+      {"grid_lines", ok_flag, &settings.grid_lines},       {"grid_snap", ok_flag, &settings.grid_snap},
+      {"action_buf", ok_int16, &settings.action_buf},      {"operation_buf", ok_int16, &settings.operation_buf},
+      {"display_depth", ok_int16, &settings.display_depth}, {"custom_display", ok_flag, &settings.custom_display},
+      {"vgrid_x", ok_double, &settings.vgrid_x},           {"vgrid_y", ok_double, &settings.vgrid_y},
+      {"sgrid_x", ok_double, &settings.sgrid_x},           {"sgrid_y", ok_double, &settings.sgrid_y},
+      {"pnorm_show", ok_flag, &settings.pnorm_show},       {"pnorm_length", ok_trunc_double, &settings.pnorm_length},
+      {"vnorm_show", ok_flag, &settings.vnorm_show},       {"vnorm_length", ok_trunc_double, &settings.vnorm_length},
+      {"axes", ok_int16, &settings.axes},                  {"lt_verts", ok_int32, &settings.lt_verts},
+      {"rot_degrees", ok_int16, &settings.rot_degrees},    {"rot_free", ok_flag, &settings.rot_free},
+      {"show_move_as", ok_flag, &settings.show_move_as},   {"bg_color", ok_color, &settings.bg_color},
+      {"vert_color", ok_color, &settings.vert_color},      {"poly_color", ok_color, &settings.poly_color},
+      {"line_color", ok_color, &settings.line_color},      {"grid_color", ok_color, &settings.grid_color},
+      {"xhair_color", ok_color, &settings.xhair_color},    {"aspect", ok_double, &settings.aspect},
+};
+
+const option_entry* find_option(const char* key) {
+  for (const option_entry& e : option_table)
+    if (std::strcmp(e.key, key) == 0) return &e;
+  return nullptr;
+}
+
+// The real number at the start of the text, 0 when there is none.
+double leading_real(const char* text) { return std::strtod(text, nullptr); }
+
+// Truncation toward zero into 64 bits first, so huge values cannot overflow
+// the conversion; the narrowing then keeps the low bits as a fixed-width
+// store would.
+int64_t truncated(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 9.2e18) return INT64_MAX;
+  if (v <= -9.2e18) return INT64_MIN;
+  return static_cast<int64_t>(v);
+}
+
+void store_option(const option_entry& e, const char* value) {
+  double real = leading_real(value);
+  switch (e.kind) {
+    case ok_flag: *static_cast<uint8_t*>(e.field) = static_cast<uint8_t>(truncated(real)); break;
+    case ok_int16: *static_cast<int16_t*>(e.field) = static_cast<int16_t>(truncated(real)); break;
+    case ok_int32: *static_cast<int32_t*>(e.field) = static_cast<int32_t>(truncated(real)); break;
+    case ok_double:
+    case ok_trunc_double: *static_cast<double*>(e.field) = real; break;
+    case ok_color:
+      *static_cast<ui_color*>(e.field) = parse_color_text(value);
+      if (e.field == &settings.bg_color) settings.bg_color_given = true;
+      break;
+  }
+}
+
+bool write_option(FILE* f, const option_entry& e) {
+  switch (e.kind) {
+    case ok_flag: return std::fprintf(f, "%s %d\n", e.key, *static_cast<uint8_t*>(e.field)) > 0;
+    case ok_int16: return std::fprintf(f, "%s %d\n", e.key, *static_cast<int16_t*>(e.field)) > 0;
+    case ok_int32:  // kept in 32 bits, written in its 16-bit form
+      return std::fprintf(f, "%s %d\n", e.key, static_cast<int16_t>(*static_cast<int32_t*>(e.field))) > 0;
+    case ok_double: return std::fprintf(f, "%s %f\n", e.key, *static_cast<double*>(e.field)) > 0;
+    case ok_trunc_double:
+      return std::fprintf(f, "%s %d\n", e.key, static_cast<int>(truncated(*static_cast<double*>(e.field)))) > 0;
+    case ok_color: {
+      char text[16];
+      format_color_text(*static_cast<ui_color*>(e.field), text, sizeof text);
+      return std::fprintf(f, "%s %s\n", e.key, text) > 0;
+    }
+  }
+  return false;
+}
+
+int hex_pair(const char* p) {
+  char pair[3] = {p[0], p[0] ? p[1] : '\0', '\0'};
+  return static_cast<int>(std::strtol(pair, nullptr, 16));
+}
+
+}  // namespace
+
+void format_color_text(ui_color c, char* out, size_t size) {
+  if (ui_color_is_pen(c))
+    std::snprintf(out, size, "0x000000%02x", ui_color_pen_number(c));
+  else
+    std::snprintf(out, size, "0x%02x%02x%02x%02x", c & 255, (c >> 8) & 255, (c >> 16) & 255, (c >> 24) & 255);
+}
+
+ui_color parse_color_text(const char* text) {
+  if (std::strncmp(text, "0x", 2) != 0) return ui_pen(static_cast<int>(truncated(std::strtod(text, nullptr))) & 0xffff);
+  size_t len = std::strlen(text);
+  if (len >= 4 && text[3] == '0')
+    return ui_pen(static_cast<int>(std::strtoul(text, nullptr, 16) & 0xffff));
+  // RGB: red, green and blue are character pairs 5-6, 7-8 and 9-10; pairs
+  // missing from a short value read as 0.
+  auto pair_at = [&](size_t pos) { return pos < len ? hex_pair(text + pos) : 0; };
+  return ui_rgb(pair_at(4), pair_at(6), pair_at(8));
+}
+
+status_code read_options() {
+  FILE* f = std::fopen("gim.ini", "r");
+  if (!f) f = std::fopen("gim.opt", "r");
+  if (!f) return st_cant_open;
+  word_begin(f);
+  while (const char* word = next_word(1)) {
+    std::string key = word;  // the value read next reuses the line buffer
+    const char* value = next_word(0);
+    const option_entry* e = find_option(key.c_str());
+    if (!e) {
+      ui_message(nullptr, "ignoring unknown option: %s", key.c_str());
+      continue;
+    }
+    // A key without a value on its line is skipped: nothing to store.
+    if (value) store_option(*e, value);
+  }
+  std::fclose(f);
+  return st_ok;
+}
+
+status_code write_options() {
+  // Write beside the target and rename over it, so a failed write never
+  // leaves a truncated options file behind.
+  const char* tmp = "gim.opt.tmp";
+  FILE* f = std::fopen(tmp, "w");
+  if (!f) return st_cant_open;
+  bool ok = true;
+  for (const option_entry& e : option_table) ok = ok && write_option(f, e);
+  ok = (std::fflush(f) == 0) && ok && !std::ferror(f);
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok || std::rename(tmp, "gim.opt") != 0) {
+    std::remove(tmp);
+    return ok ? st_cant_open : st_write_error;
+  }
+  return st_ok;
+}

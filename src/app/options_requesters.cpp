@@ -1,0 +1,148 @@
+// The two settings requesters. Both open without waiting and stay beside the
+// main window; their fields are filled from the settings at every opening.
+#include "app/options_requesters.h"
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "toolkit/toolkit.h"
+#include "views/grid.h"
+
+namespace {
+
+// Gadget ids of "disp_options".
+enum {
+  dp_vgrid_x = 1, dp_vgrid_y, dp_sgrid_x, dp_sgrid_y, dp_grid_dots, dp_move_verts, dp_move_edges, dp_move_some,
+  dp_lt_verts, dp_pnorm_length, dp_display_depth, dp_apply, dp_cancel,
+};
+// Gadget ids of "more_options".
+enum {
+  mo_rot_free = 1, mo_rot_step, mo_rot_degrees, mo_scale_free, mo_scale_step_on, mo_scale_step, mo_center_box,
+  mo_center_average, mo_assume_poly, mo_default_undo, mo_action_buf, mo_operation_buf, mo_apply, mo_cancel,
+};
+
+void fill_disp_options(ui_window* w) {
+  ui_set_float(w, dp_vgrid_x, settings.vgrid_x);
+  ui_set_float(w, dp_vgrid_y, settings.vgrid_y);
+  ui_set_float(w, dp_sgrid_x, settings.sgrid_x);
+  ui_set_float(w, dp_sgrid_y, settings.sgrid_y);
+  ui_set_state(w, dp_grid_dots, settings.grid_lines ? 0 : 1);
+  if (settings.show_move_as >= 1 && settings.show_move_as <= 3)
+    ui_set_state(w, dp_move_verts + settings.show_move_as - 1, 1);
+  ui_set_long(w, dp_lt_verts, settings.lt_verts);
+  ui_set_float(w, dp_pnorm_length, settings.pnorm_length);
+  ui_set_long(w, dp_display_depth, settings.display_depth);
+}
+
+void apply_disp_options(ui_window* w) {
+  // The grid is drawn by inversion: drawing it once wipes it off the screen,
+  // so it can be drawn again with the new spacings and style.
+  if (settings.grid_on) draw_grid();
+  settings.vgrid_x = ui_get_float(w, dp_vgrid_x);
+  settings.vgrid_y = ui_get_float(w, dp_vgrid_y);
+  settings.sgrid_x = ui_get_float(w, dp_sgrid_x);
+  settings.sgrid_y = ui_get_float(w, dp_sgrid_y);
+  settings.grid_lines = ui_get_state(w, dp_grid_dots) ? 0 : 1;
+  if (ui_get_state(w, dp_move_some)) settings.show_move_as = 3;
+  else if (ui_get_state(w, dp_move_edges)) settings.show_move_as = 2;
+  else if (ui_get_state(w, dp_move_verts)) settings.show_move_as = 1;
+  settings.lt_verts = ui_get_long(w, dp_lt_verts);
+  settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
+  settings.display_depth = static_cast<int16_t>(ui_get_long(w, dp_display_depth));
+  if (settings.grid_on) draw_grid();
+}
+
+// Next field of a focus chain, or 0 at its end.
+int next_in_chain(const int* chain, int n, int id) {
+  for (int i = 0; i + 1 < n; ++i)
+    if (chain[i] == id) return chain[i + 1];
+  return 0;
+}
+
+int16_t disp_options_callback(ui_event* e) {
+  static const int chain[] = {dp_vgrid_x, dp_vgrid_y, dp_sgrid_x, dp_sgrid_y, dp_lt_verts, dp_display_depth};
+  ui_window* w = e->window;
+  switch (e->kind) {
+    case ev_gadget:
+      if (e->gadget_id == dp_apply) {
+        apply_disp_options(w);
+        ui_close_window(w);
+      } else if (e->gadget_id == dp_cancel) {
+        ui_close_window(w);
+      }
+      break;
+    case ev_text_done:
+      if (e->gadget_id == dp_display_depth) {
+        apply_disp_options(w);
+        ui_close_window(w);
+      } else if (int next = next_in_chain(chain, 6, e->gadget_id)) {
+        ui_activate_gadget(w, next);
+      }
+      break;
+    case ev_close: ui_close_window(w); break;
+    default: break;
+  }
+  return 0;
+}
+
+void fill_more_options(ui_window* w) {
+  ui_set_state(w, settings.rot_free ? mo_rot_free : mo_rot_step, 1);
+  ui_set_long(w, mo_rot_degrees, settings.rot_degrees);
+  ui_set_state(w, settings.scale_free ? mo_scale_free : mo_scale_step_on, 1);
+  ui_set_long(w, mo_scale_step, settings.scale_step);
+  ui_set_state(w, settings.center_mode == 1 ? mo_center_box : mo_center_average, 1);
+  ui_set_state(w, mo_assume_poly, settings.assume_poly ? 1 : 0);
+  ui_set_state(w, mo_default_undo, settings.default_undo ? 1 : 0);
+  ui_set_long(w, mo_action_buf, settings.action_buf);
+  ui_set_long(w, mo_operation_buf, settings.operation_buf);
+}
+
+void apply_more_options(ui_window* w) {
+  settings.rot_free = static_cast<uint8_t>(ui_get_state(w, mo_rot_free));
+  settings.rot_degrees = static_cast<int16_t>(ui_get_long(w, mo_rot_degrees));
+  settings.scale_free = static_cast<uint8_t>(ui_get_state(w, mo_scale_free));
+  settings.scale_step = static_cast<int16_t>(ui_get_long(w, mo_scale_step));
+  settings.center_mode = ui_get_state(w, mo_center_box) ? 1 : 2;
+  settings.assume_poly = static_cast<uint8_t>(ui_get_state(w, mo_assume_poly));
+  settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
+  settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
+  settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
+}
+
+int16_t more_options_callback(ui_event* e) {
+  static const int chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};
+  ui_window* w = e->window;
+  switch (e->kind) {
+    case ev_gadget:
+      if (e->gadget_id == mo_apply) {
+        apply_more_options(w);
+        ui_close_window(w);
+      } else if (e->gadget_id == mo_cancel) {
+        ui_close_window(w);
+      }
+      break;
+    case ev_text_done:
+      if (e->gadget_id == mo_operation_buf) {
+        apply_more_options(w);
+        ui_close_window(w);
+      } else if (int next = next_in_chain(chain, 4, e->gadget_id)) {
+        ui_activate_gadget(w, next);
+      }
+      break;
+    case ev_close: ui_close_window(w); break;
+    default: break;
+  }
+  return 0;
+}
+
+void open_settings_requester(const char* name, ui_callback cb, void (*fill)(ui_window*)) {
+  ui_window* w = ui_find_window(app.display, name);
+  if (!w) return;
+  ui_set_callback(w, cb);
+  fill(w);
+  ui_open_window(w, app.screen);
+}
+
+}  // namespace
+
+void open_disp_options() { open_settings_requester("disp_options", disp_options_callback, fill_disp_options); }
+void open_more_options() { open_settings_requester("more_options", more_options_callback, fill_more_options); }

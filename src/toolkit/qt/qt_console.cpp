@@ -1,0 +1,56 @@
+// The console window (a read-only text area that follows its last line) and
+// the "Message" pop-up.
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "toolkit/qt/qt_layer.h"
+
+namespace {
+
+QPlainTextEdit* text_of(const ui_console* c) { return c ? static_cast<QPlainTextEdit*>(c->platform) : nullptr; }
+
+}  // namespace
+
+bool sys_open_console(ui_console* c) {
+  if (!c) return false;
+  auto* text = new QPlainTextEdit(qt_layer.owner);
+  text->setWindowFlags(Qt::Window);
+  text->setWindowTitle(QStringLiteral("Console"));
+  text->setReadOnly(true);
+  text->setFont(qt_layer.fixed_font);
+  qt_place_frame(text, c->px, c->py, c->pw, c->ph, 0, false);
+  text->show();
+  c->platform = text;
+  return true;
+}
+
+bool sys_close_console(ui_console* c) {
+  delete text_of(c);
+  if (c) c->platform = nullptr;
+  return true;
+}
+
+void sys_console_write(ui_console* c, const char* text) {
+  QPlainTextEdit* view = text_of(c);
+  if (!view || !text) return;
+  // The core hands over CR LF line ends; the text area wants bare line feeds.
+  QString s = QString::fromUtf8(text);
+  s.remove(QLatin1Char('\r'));
+  QTextCursor end(view->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(s);
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+  // Messages printed during a long operation show as they come.
+  if (!qt_layer.console_painted.isValid() || qt_layer.console_painted.elapsed() > 100) {
+    view->viewport()->repaint();
+    qt_layer.console_painted.start();
+  }
+}
+
+void sys_message_box(ui_window* owner, const char* text) {
+  QWidget* parent = qt_frame_of(owner);
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Message"), QString::fromUtf8(text ? text : ""),
+                  QMessageBox::Ok, parent);
+  box.exec();
+}

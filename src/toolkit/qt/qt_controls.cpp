@@ -1,0 +1,114 @@
+// Gadget controls: push buttons, check boxes (toggles), radio buttons and
+// line edits on a window's client area. Controls only report; the core owns
+// every value, and showing a value set by the core never reports it back.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "toolkit/qt/qt_layer.h"
+
+qt_line_edit::qt_line_edit(ui_window* w, int gadget_id, QWidget* parent) : QLineEdit(parent), win(w), id(gadget_id) {}
+
+void qt_line_edit::focusInEvent(QFocusEvent* e) {
+  QLineEdit::focusInEvent(e);
+  if (win) qt_queue(win, ev_text, id, 0, qt_text_bytes(text()));
+}
+
+void qt_line_edit::focusOutEvent(QFocusEvent* e) {
+  QLineEdit::focusOutEvent(e);
+  if (win) qt_queue(win, ev_text, id, 0, qt_text_bytes(text()));
+}
+
+// Keys typed into a field belong to it; none reach the window's callback.
+void qt_line_edit::keyPressEvent(QKeyEvent* e) {
+  QLineEdit::keyPressEvent(e);
+  e->accept();
+}
+
+namespace {
+
+QAbstractButton* make_button(ui_gadget* g, QWidget* parent) {
+  QString label = QString::fromUtf8(g->text.c_str());
+  if (g->flags & gf_radio) {
+    auto* b = new QRadioButton(label, parent);
+    b->setAutoExclusive(false);  // the core keeps the radio groups
+    return b;
+  }
+  if (g->flags & gf_toggle) return new QCheckBox(label, parent);
+  return new QPushButton(label, parent);
+}
+
+QWidget* create_button(ui_window* w, ui_gadget* g, qt_client* client) {
+  QAbstractButton* b = make_button(g, client);
+  b->setGeometry(g->x, g->y, g->width, w->display->char_height + 3);
+  if (b->isCheckable()) b->setChecked(g->state != 0);
+  int id = g->id;
+  QObject::connect(b, &QAbstractButton::clicked, client, [w, id, b, client](bool checked) {
+    qt_queue(w, ev_gadget, id, checked ? 1 : 0);
+    // Keys go to the window again at once.
+    if (b->hasFocus()) client->setFocus();
+  });
+  return b;
+}
+
+QWidget* create_input(ui_window* w, ui_gadget* g, qt_client* client) {
+  auto* e = new qt_line_edit(w, g->id, client);
+  e->setGeometry(g->x, g->y - 1, g->width, w->display->char_height + 4);
+  e->setTextMargins(0, 0, 0, 0);
+  int id = g->id;
+  QObject::connect(e, &QLineEdit::textChanged, e, [e, id](const QString& t) {
+    if (e->win) qt_queue(e->win, ev_text, id, 0, qt_text_bytes(t));
+  });
+  QObject::connect(e, &QLineEdit::returnPressed, e, [e, id] {
+    if (e->win) qt_queue(e->win, ev_text_done, id);
+  });
+  return e;
+}
+
+}  // namespace
+
+bool sys_prepare_gadget(ui_window*, ui_gadget* g) {
+  if (g) g->control = nullptr;
+  return true;
+}
+
+int sys_create_control(ui_window* w, ui_gadget* g) {
+  qt_client* client = qt_client_of(w);
+  if (!client || !g || !w->display) return 1;
+  QWidget* c = g->kind == gk_input ? create_input(w, g, client) : create_button(w, g, client);
+  c->setFont(qt_layer.prop_font);
+  c->show();
+  g->control = c;
+  return 0;
+}
+
+void sys_update_control(ui_window*, ui_gadget* g, const char* shown_text) {
+  if (!g || !g->control) return;
+  auto* c = static_cast<QWidget*>(g->control);
+  QSignalBlocker quiet(c);
+  if (auto* e = qobject_cast<QLineEdit*>(c)) {
+    e->setText(QString::fromUtf8(shown_text ? shown_text : ""));
+    e->setCursorPosition(0);  // a number too long for the field shows its leading digits
+  } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {
+    b->setChecked(g->state != 0);
+  }
+}
+
+void sys_destroy_control(ui_window*, ui_gadget* g) {
+  if (!g || !g->control) return;
+  auto* c = static_cast<QWidget*>(g->control);
+  if (auto* e = dynamic_cast<qt_line_edit*>(c)) e->win = nullptr;
+  QObject::disconnect(c, nullptr, nullptr, nullptr);
+  delete c;
+  g->control = nullptr;
+}
+
+void sys_focus_control(ui_window*, ui_gadget* g) {
+  if (!g || !g->control) return;
+  auto* c = static_cast<QWidget*>(g->control);
+  c->setFocus();
+  // Its text is selected, ready to be typed over, with the start in view.
+  if (auto* e = qobject_cast<QLineEdit*>(c)) e->setSelection(static_cast<int>(e->text().size()), -static_cast<int>(e->text().size()));
+}

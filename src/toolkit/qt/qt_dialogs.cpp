@@ -1,0 +1,41 @@
+// File and colour requesters. The chosen path is kept whole in the layer's
+// record (valid until the next call); the colour dialog's 16 custom colours
+// live there too, so they persist from one call to the next.
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+
+#include "toolkit/qt/qt_layer.h"
+
+const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
+                              int save) {
+  QString patterns = QString::fromUtf8(pattern ? pattern : "*");
+  patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+  QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(description ? description : ""), patterns);
+  QFileDialog dialog(qt_frame_of(w), QString::fromUtf8(title ? title : ""), QDir::currentPath(), filter);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);  // asks before overwriting
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
+  QByteArray path = QFile::encodeName(dialog.selectedFiles().first());
+  if (path.isEmpty()) return nullptr;
+  qt_layer.chosen_path.assign(path.constData(), static_cast<size_t>(path.size()));
+  return qt_layer.chosen_path.c_str();
+}
+
+ui_color ui_color_requester(ui_screen*, ui_window* w, ui_color) {
+  for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, QColor::fromRgb(qt_layer.custom_colors[i]));
+  QColorDialog dialog(Qt::black, qt_frame_of(w));
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  int result = dialog.exec();
+  for (int i = 0; i < 16; ++i) qt_layer.custom_colors[i] = QColorDialog::customColor(i).rgb() & 0xffffffu;
+  if (result != QDialog::Accepted) return ui_no_color;
+  QColor c = dialog.selectedColor();
+  return ui_rgb(c.red(), c.green(), c.blue());
+}

@@ -1,0 +1,58 @@
+// Menus as a real menu bar: one QMenu per toolkit menu, one action per item
+// in item order, so an item's action is found by its position.
+#include <QMenu>
+#include <QMenuBar>
+#include <cstring>
+
+#include "toolkit/qt/qt_layer.h"
+
+namespace {
+
+QMenu* qmenu_of(const ui_menu* m) { return m ? static_cast<QMenu*>(m->platform) : nullptr; }
+
+}  // namespace
+
+bool sys_create_menu(ui_menu* m) {
+  if (!m) return false;
+  m->platform = new QMenu(QString::fromUtf8(m->title));
+  return true;
+}
+
+void sys_destroy_menu(ui_menu* m) {
+  delete qmenu_of(m);
+  if (m) m->platform = nullptr;
+}
+
+int sys_attach_menu(ui_window* w, ui_menu* m) {
+  qt_frame* frame = qt_frame_of(w);
+  QMenu* menu = qmenu_of(m);
+  if (!frame || !menu) return 1;
+  QMenuBar* bar = frame->menuBar();
+  bar->setNativeMenuBar(false);
+  bar->setFont(qt_layer.prop_font);
+  menu->setFont(qt_layer.prop_font);
+  for (int i = 0; i < m->item_count; ++i) {
+    const ui_menu_item& item = m->items[i];
+    QAction* a = menu->addAction(QString::fromUtf8(item.label));
+    // A greyed "-" item is the resource's way of drawing a separator line.
+    if (std::strcmp(item.label, "-") == 0 && (item.flags & mf_notenabled)) a->setSeparator(true);
+    a->setEnabled(!(item.flags & mf_notenabled));
+    if (item.flags & mf_toggle) {
+      a->setCheckable(true);
+      a->setChecked(item.flags & mf_checked);
+    }
+    int16_t item_index = item.index;
+    QObject::connect(a, &QAction::triggered, menu, [w, m, item_index] { qt_queue(w, ev_menu, m->index, item_index); });
+  }
+  bar->addMenu(menu);
+  return 0;
+}
+
+void sys_check_menu_item(ui_window*, ui_menu* m, ui_menu_item* item, int checked) {
+  QMenu* menu = qmenu_of(m);
+  if (!menu || !item) return;
+  long pos = item - m->items;
+  QList<QAction*> actions = menu->actions();
+  if (pos < 0 || pos >= actions.size()) return;
+  actions[pos]->setChecked(checked != 0);
+}

@@ -1,0 +1,253 @@
+// Toolkit windows as Qt top-level widgets: frame styles, showing and hiding,
+// presenting the framebuffer, timers, and the input handlers that queue
+// events. The client area always shows w->fb; nothing is drawn elsewhere.
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "toolkit/qt/qt_layer.h"
+
+namespace {
+
+Qt::WindowFlags frame_flags(uint16_t flags) {
+  Qt::WindowFlags f = Qt::CustomizeWindowHint;
+  if (flags & wf_requester) {
+    f |= Qt::Dialog;
+    if (flags & wf_modeless) f |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    return f;
+  }
+  f |= Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  if (flags & wf_resize) f |= Qt::WindowMaximizeButtonHint;
+  return f;
+}
+
+int clamp16(int v) { return std::clamp(v, -32768, 32767); }
+
+// Keeps the key codes of the toolkit: characters of the 8-bit set, control
+// characters as typed (Backspace 8, Return 13, Esc 27), cursor keys 256..259.
+int key_code(const QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Up: return key_up;
+    case Qt::Key_Down: return key_down;
+    case Qt::Key_Left: return key_left;
+    case Qt::Key_Right: return key_right;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+  }
+  QString t = e->text();
+  if (t.isEmpty() || t.at(0).unicode() >= 256) return -1;
+  return t.at(0).unicode();
+}
+
+}  // namespace
+
+qt_client::qt_client(ui_window* w) : win(w) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFont(qt_layer.prop_font);
+  last_paint.start();
+}
+
+bool qt_client::event(QEvent* e) {
+  // Tab is a key for the program, not focus navigation, while the window
+  // itself has the focus.
+  if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab && hasFocus()) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+bool qt_client::exposed(const QRegion& painted) const {
+  QRegion rest = painted - own_updates;
+  for (QObject* child : children()) {
+    auto* cw = qobject_cast<QWidget*>(child);
+    if (cw && cw->isVisible()) rest -= cw->geometry();
+  }
+  return !rest.isEmpty();
+}
+
+void qt_client::paintEvent(QPaintEvent* e) {
+  if (exposed(e->region())) qt_queue(win, ev_refresh);
+  own_updates -= e->region();
+  QPainter p(this);
+  QImage img = qt_fb_image(win);
+  QRect area = e->rect();
+  if (img.isNull() || !img.rect().contains(area)) p.fillRect(area, QColor::fromRgb(qt_background_pixel()));
+  if (!img.isNull()) p.drawImage(area.topLeft(), img, area);
+  last_paint.restart();
+}
+
+void qt_client::resizeEvent(QResizeEvent*) {
+  int w = std::min(width(), qt_client_max), h = std::min(height(), qt_client_max);
+  if (w == win->fb.width && h == win->fb.height && w == win->client_w && h == win->client_h) return;
+  raster_resize(win->fb, w, h, qt_background_pixel());
+  qt_queue(win, ev_resize, w, h);
+}
+
+void qt_client::mouseMoveEvent(QMouseEvent* e) {
+  QPoint p = e->position().toPoint();
+  queued_move = QPoint(clamp16(p.x()), clamp16(p.y()));
+  qt_queue(win, ev_mouse_move, queued_move.x(), queued_move.y());
+}
+
+void qt_client::queue_button(QMouseEvent* e, int16_t kind, int extra) {
+  int code = 0;
+  switch (e->button()) {
+    case Qt::LeftButton: code = 1; break;
+    case Qt::RightButton: code = 2; break;
+    case Qt::MiddleButton: code = 3; break;
+    default: return;
+  }
+  // A click reports the last move's position; make sure that move was the
+  // one to where the pointer is now.
+  if (e->position().toPoint() != queued_move) mouseMoveEvent(e);
+  if (e->modifiers() & Qt::ShiftModifier) code += 8;
+  qt_queue(win, kind, code + extra);
+}
+
+void qt_client::mousePressEvent(QMouseEvent* e) { queue_button(e, ev_button_down, 0); }
+void qt_client::mouseReleaseEvent(QMouseEvent* e) { queue_button(e, ev_button_up, 0); }
+
+// Requesters do not tell double clicks apart: they see a second press.
+void qt_client::mouseDoubleClickEvent(QMouseEvent* e) {
+  queue_button(e, ev_button_down, (win->flags & wf_requester) ? 0 : 4);
+}
+
+void qt_client::keyPressEvent(QKeyEvent* e) {
+  // Keys left over by a focused control (Return in a line edit, arrows)
+  // propagate here; only the window's own keys count.
+  QWidget* focus = focusWidget();
+  int code = key_code(e);
+  if ((focus && focus != this) || code < 0) {
+    e->ignore();
+    return;
+  }
+  qt_queue(win, ev_key, code);
+}
+
+void qt_client::timerEvent(QTimerEvent* e) {
+  if (e->timerId() == timer_id) qt_queue(win, ev_timer);
+}
+
+qt_frame::qt_frame(ui_window* w, QWidget* owner, Qt::WindowFlags flags)
+    : QMainWindow(owner, flags), win(w), client(new qt_client(w)) {
+  setCentralWidget(client);
+}
+
+void qt_frame::closeEvent(QCloseEvent* e) {
+  // The callback decides whether the window closes.
+  e->ignore();
+  qt_queue(win, ev_close);
+}
+
+void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int menu_h, bool fixed) {
+  // Absurd resource geometry must not ask for gigabytes of framebuffer.
+  QSize inner(std::clamp(frame_w - qt_frame_extra_w, 1, qt_client_max),
+              std::clamp(frame_h - qt_frame_extra_h, 1 + menu_h, qt_client_max + menu_h));
+  top->move(qt_layer.screen_origin + QPoint(x, y));
+  if (fixed) {
+    top->setFixedSize(inner);
+  } else {
+    top->setMinimumSize(1, 1);
+    top->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    top->resize(inner);
+  }
+}
+
+bool sys_create_window(ui_window* w) {
+  if (!w) return false;
+  auto* frame = new qt_frame(w, qt_layer.owner, frame_flags(w->flags));
+  frame->setWindowTitle(QString::fromUtf8(w->title));
+  if (!qt_layer.owner) qt_layer.owner = frame;
+  w->platform = frame;
+  return true;
+}
+
+void sys_destroy_window(ui_window* w) {
+  qt_frame* frame = qt_frame_of(w);
+  if (!frame) return;
+  qt_forget_window(w);
+  if (frame == qt_layer.owner) {
+    // Owned windows and the console outlive their owner as plain top-levels.
+    for (QObject* child : frame->children()) {
+      auto* cw = qobject_cast<QWidget*>(child);
+      if (cw && cw->isWindow()) cw->setParent(nullptr, cw->windowFlags());
+    }
+    qt_layer.owner = nullptr;
+  }
+  delete frame;
+  w->platform = nullptr;
+}
+
+ui_status sys_show_window(ui_window* w) {
+  qt_frame* frame = qt_frame_of(w);
+  if (!frame) return ui_missing_record;
+  int menu_h = 0;
+  if (w->menu_count > 0) menu_h = frame->menuBar()->sizeHint().height();
+  qt_place_frame(frame, w->frame_x, w->frame_y, w->frame_w, w->frame_h, menu_h, !(w->flags & wf_resize));
+  QSize inner = frame->size();
+  w->client_w = static_cast<int16_t>(inner.width());
+  w->client_h = static_cast<int16_t>(std::max(1, inner.height() - menu_h));
+  raster_resize(w->fb, w->client_w, w->client_h, qt_background_pixel());
+  frame->client->resize(w->client_w, w->client_h);
+  frame->show();
+  frame->raise();
+  frame->activateWindow();
+  frame->client->setFocus();
+  return ui_done;
+}
+
+void sys_hide_window(ui_window* w) {
+  qt_frame* frame = qt_frame_of(w);
+  if (!frame) return;
+  if (frame->client->timer_id) frame->client->killTimer(frame->client->timer_id);
+  frame->client->timer_id = 0;
+  w->timer_running = false;
+  frame->hide();
+  qt_forget_window(w);
+}
+
+void sys_raise_window(ui_window* w) {
+  qt_frame* frame = qt_frame_of(w);
+  // A click still queued when its window was closed must not show it again.
+  if (!frame || !(w->flags & wf_open)) return;
+  frame->show();
+  frame->raise();
+  frame->activateWindow();
+  frame->client->setFocus();
+}
+
+void sys_set_window_title(ui_window* w) {
+  if (qt_frame* frame = qt_frame_of(w)) frame->setWindowTitle(QString::fromUtf8(w->title));
+}
+
+bool sys_start_timer(ui_window* w, int interval_ms) {
+  qt_client* c = qt_client_of(w);
+  if (!c || interval_ms < 0) return false;
+  if (c->timer_id) c->killTimer(c->timer_id);
+  c->timer_id = c->startTimer(interval_ms);
+  return c->timer_id != 0;
+}
+
+void sys_present(ui_window* w, int left, int top, int right, int bottom) {
+  qt_client* c = qt_client_of(w);
+  if (!c || !c->isVisible()) return;
+  QRect area = QRect(left, top, right - left, bottom - top) & c->rect();
+  if (area.isEmpty()) return;
+  c->own_updates += area;
+  // Inside a long operation the loop does not run: show the progress now
+  // and then, without repainting on every single line.
+  if (c->last_paint.elapsed() > 40)
+    c->repaint(area);
+  else
+    c->update(area);
+}

@@ -1,0 +1,181 @@
+// Options file: reading keys and colour texts, writing the 36 lines, and the
+// two settings requesters' fill and apply rules.
+#include "app/options_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/settings.h"
+#include "support/headless_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Runs each test in a fresh temporary directory, since the options file is
+// always looked for in the current directory.
+class OptionsFile : public headless_fixture {
+ protected:
+  void SetUp() override {
+    headless_fixture::SetUp();
+    reset_settings();
+    old_dir_ = fs::current_path();
+    dir_ = fs::temp_directory_path() / ("gim_opt_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_dir_);
+    fs::remove_all(dir_);
+    reset_settings();
+    headless_fixture::TearDown();
+  }
+  static void write_file(const char* name, const std::string& text) { std::ofstream(name) << text; }
+  static std::string read_file(const char* name) {
+    std::ifstream in(name);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path old_dir_, dir_;
+};
+
+TEST_F(OptionsFile, MissingFileLeavesDefaults) {
+  EXPECT_EQ(read_options(), 1002);
+  EXPECT_EQ(settings.grid_on, 1);
+  EXPECT_FALSE(settings.bg_color_given);
+}
+
+TEST_F(OptionsFile, SingleKeyChangesOnlyThatSetting) {
+  write_file("gim.opt", "grid_on 0\n");
+  EXPECT_EQ(read_options(), 0);
+  settings_record expected;
+  expected.grid_on = 0;
+  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_EQ(settings.grid_snap, expected.grid_snap);
+  EXPECT_EQ(settings.action_buf, expected.action_buf);
+  EXPECT_FALSE(settings.bg_color_given);
+}
+
+TEST_F(OptionsFile, ValuesAreTruncatedIntoTheirWidths) {
+  write_file("gim.opt",
+             "# a comment line\n"
+             "// another\n"
+             "action_buf 3000.9\n"
+             "pnorm_length 12.7\n"
+             "rot_degrees -7.9\n"
+             "operation_buf 70000\n"
+             "aspect 1.5\n"
+             "lt_verts notanumber\n");
+  EXPECT_EQ(read_options(), 0);
+  EXPECT_EQ(settings.action_buf, 3000);
+  EXPECT_DOUBLE_EQ(settings.pnorm_length, 12.7);
+  EXPECT_EQ(settings.rot_degrees, -7);
+  EXPECT_EQ(settings.operation_buf, static_cast<int16_t>(70000));
+  EXPECT_DOUBLE_EQ(settings.aspect, 1.5);
+  EXPECT_EQ(settings.lt_verts, 0);
+}
+
+TEST_F(OptionsFile, ColourTexts) {
+  struct Case { const char* text; ui_color expected; };
+  const Case cases[] = {
+      {"3", ui_pen(3)},
+      {"0x00000003", ui_pen(3)},
+      {"0x0000000f", ui_pen(15)},
+      {"0x01ff8000", ui_rgb(255, 128, 0)},
+      {"0x99ff8000", ui_rgb(255, 128, 0)},  // the low byte becomes 1 whatever it said
+      {"0x1", ui_rgb(0, 0, 0)},             // too short: missing pairs read as 0
+      {"junk", ui_pen(0)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parse_color_text(c.text), c.expected) << c.text;
+
+  char text[16];
+  format_color_text(ui_pen(15), text, sizeof text);
+  EXPECT_STREQ(text, "0x0000000f");
+  format_color_text(ui_rgb(255, 0, 0), text, sizeof text);
+  EXPECT_STREQ(text, "0x01ff0000");
+}
+
+TEST_F(OptionsFile, BackgroundColourMarksTheFile) {
+  write_file("gim.opt", "bg_color 0x01ff8000\n");
+  EXPECT_EQ(read_options(), 0);
+  EXPECT_TRUE(settings.bg_color_given);
+  EXPECT_EQ(settings.bg_color, ui_rgb(255, 128, 0));
+  EXPECT_EQ(settings.grid_color, ui_pen(0));
+}
+
+TEST_F(OptionsFile, UnknownKeysArePoppedUpOneEach) {
+  write_file("gim.opt", "bogus 1\ngrid_snap 0\nother 2\n");
+  EXPECT_EQ(read_options(), 0);
+  EXPECT_EQ(settings.grid_snap, 0);
+  ASSERT_EQ(hl_messages().size(), 2u);
+  EXPECT_EQ(hl_messages()[0].text, "ignoring unknown option: bogus");
+  EXPECT_EQ(hl_messages()[1].text, "ignoring unknown option: other");
+}
+
+TEST_F(OptionsFile, IniFileWinsOverOpt) {
+  write_file("gim.ini", "grid_on 0\n");
+  write_file("gim.opt", "grid_on 1\ncrosshair 1\n");
+  EXPECT_EQ(read_options(), 0);
+  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_EQ(settings.crosshair, 0);
+}
+
+TEST_F(OptionsFile, KeyWithoutValueIsSkipped) {
+  write_file("gim.opt", "grid_on\ncrosshair 1\n");
+  EXPECT_EQ(read_options(), 0);
+  EXPECT_EQ(settings.grid_on, 1);
+  EXPECT_EQ(settings.crosshair, 1);
+}
+
+TEST_F(OptionsFile, WritesThe36LinesInOrder) {
+  settings.pnorm_length = 12.5;
+  settings.bg_color = ui_pen(0);
+  settings.vert_color = ui_rgb(255, 0, 0);
+  settings.lt_verts = 70000;  // written in its 16-bit form
+  ASSERT_EQ(write_options(), 0);
+  const std::string expected =
+      "assume_poly 0\ncrosshair 0\ndebug 0\ndefault_undo 1\ndisplay_dtool 0\nshow_coords 0\n"
+      "require_allv 1\npolys_only 0\nvertices_only 0\ngrid_on 1\ngrid_lines 0\ngrid_snap 1\n"
+      "action_buf 2000\noperation_buf 100\ndisplay_depth 3\ncustom_display 1\n"
+      "vgrid_x 25.000000\nvgrid_y 25.000000\nsgrid_x 5.000000\nsgrid_y 5.000000\n"
+      "pnorm_show 0\npnorm_length 12\nvnorm_show 0\nvnorm_length 10\naxes 1\nlt_verts 4464\n"
+      "rot_degrees 5\nrot_free 0\nshow_move_as 3\nbg_color 0x00000000\nvert_color 0x01ff0000\n"
+      "poly_color 0x00000000\nline_color 0x00000000\ngrid_color 0x00000000\nxhair_color 0x00000000\n"
+      "aspect 1.000000\n";
+  EXPECT_EQ(read_file("gim.opt"), expected);
+  EXPECT_FALSE(fs::exists("gim.opt.tmp"));
+}
+
+TEST_F(OptionsFile, WriteThenReadRoundTrips) {
+  settings.vgrid_x = 12.25;
+  settings.poly_color = ui_rgb(1, 2, 3);
+  settings.grid_color = ui_pen(9);
+  settings.axes = 3;
+  ASSERT_EQ(write_options(), 0);
+  settings_record written = settings;
+  reset_settings();
+  ASSERT_EQ(read_options(), 0);
+  EXPECT_DOUBLE_EQ(settings.vgrid_x, written.vgrid_x);
+  EXPECT_EQ(settings.poly_color, written.poly_color);
+  EXPECT_EQ(settings.grid_color, written.grid_color);
+  EXPECT_EQ(settings.axes, 3);
+  EXPECT_TRUE(settings.bg_color_given);
+}
+
+TEST_F(OptionsFile, FailedCreateKeepsTheOldFile) {
+  write_file("gim.opt", "grid_on 0\n");
+  fs::create_directory("gim.opt.tmp");  // the temporary file cannot be created
+  EXPECT_NE(write_options(), 0);
+  EXPECT_EQ(read_file("gim.opt"), "grid_on 0\n");
+}
+
+}  // namespace

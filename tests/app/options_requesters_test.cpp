@@ -1,0 +1,131 @@
+// The "disp_options" and "more_options" requesters on the program's own
+// resource file: filling from the settings, applying, cancelling and the
+// Return focus chain.
+#include "app/options_requesters.h"
+
+#include <gtest/gtest.h>
+
+#include "app/settings.h"
+#include "support/headless_fixture.h"
+#include "toolkit/resource_file.h"
+
+namespace {
+
+class OptionsRequesters : public headless_fixture {
+ protected:
+  void SetUp() override {
+    headless_fixture::SetUp();
+    ASSERT_EQ(load_resource_file(app.display, GIMBLET_SOURCE_DIR "/resources/gim_194.prf"), 0);
+  }
+  ui_window* window(const char* name) { return ui_find_window(app.display, name); }
+};
+
+TEST_F(OptionsRequesters, DisplayOptionsFillFromSettingsAndApply) {
+  settings.grid_on = 0;  // no grid drawing in the way
+  settings.grid_lines = 1;
+  settings.show_move_as = 2;
+  settings.vgrid_x = 30.0;
+  open_disp_options();
+  ui_window* w = window("disp_options");
+  ASSERT_TRUE(ui_window_is_open(w));
+  EXPECT_DOUBLE_EQ(ui_get_float(w, 1), 30.0);
+  EXPECT_EQ(ui_get_state(w, 5), 0);  // dots toggle is the inverse of grid_lines
+  EXPECT_EQ(ui_get_state(w, 6), 0);
+  EXPECT_EQ(ui_get_state(w, 7), 1);
+  EXPECT_EQ(ui_get_state(w, 8), 0);
+
+  hl_queue_type_text(w, 2, "12.5");
+  hl_queue_type_text(w, 9, "7");
+  hl_queue_gadget_click(w, 5);
+  hl_queue_gadget_click(w, 8);
+  hl_queue_gadget_click(w, 12);
+  hl_dispatch();
+  EXPECT_FALSE(ui_window_is_open(w));
+  EXPECT_DOUBLE_EQ(settings.vgrid_x, 30.0);
+  EXPECT_DOUBLE_EQ(settings.vgrid_y, 12.5);
+  EXPECT_EQ(settings.lt_verts, 7);
+  EXPECT_EQ(settings.grid_lines, 0);
+  EXPECT_EQ(settings.show_move_as, 3);
+}
+
+TEST_F(OptionsRequesters, CancelAndCloseStoreNothing) {
+  settings.grid_on = 0;
+  for (bool by_close : {false, true}) {
+    open_disp_options();
+    ui_window* w = window("disp_options");
+    hl_queue_type_text(w, 1, "99");
+    if (by_close) hl_queue_close(w);
+    else hl_queue_gadget_click(w, 13);
+    hl_dispatch();
+    EXPECT_FALSE(ui_window_is_open(w));
+    EXPECT_DOUBLE_EQ(settings.vgrid_x, 25.0);
+  }
+}
+
+TEST_F(OptionsRequesters, ReturnMovesAlongTheFieldsAndAppliesOnTheLast) {
+  settings.grid_on = 0;
+  open_disp_options();
+  ui_window* w = window("disp_options");
+  const int chain[] = {1, 2, 3, 4, 9};
+  const int next[] = {2, 3, 4, 9, 11};
+  for (int i = 0; i < 5; ++i) {
+    hl_queue_text_return(w, chain[i]);
+    hl_dispatch();
+    EXPECT_EQ(hl_focus_gadget(), next[i]) << "after field " << chain[i];
+  }
+  // Return on the last field applies and closes; the window is gone before
+  // any focus change could be reported.
+  hl_queue_type_text(w, 11, "8", hl_end_stay);
+  hl_queue_text_return(w, 11);
+  hl_dispatch();
+  EXPECT_FALSE(ui_window_is_open(w));
+  EXPECT_EQ(settings.display_depth, 8);
+}
+
+TEST_F(OptionsRequesters, ApplyingWithTheGridOnLeavesTheViewAsItWas) {
+  // The grid is wiped by drawing it once and drawn again afterwards, so with
+  // unchanged spacings the main window's pixels come back unchanged.
+  ui_window* main = window("gim");
+  ASSERT_EQ(ui_open_window(main, app.screen), 0);
+  app.main_window = main;
+  settings.grid_on = 1;
+  settings.grid_lines = 1;  // a dot grid is set, not inverted, and stays
+  open_disp_options();
+  ui_window* w = window("disp_options");
+  const auto before = main->fb.pixels;
+  hl_queue_gadget_click(w, 12);
+  hl_dispatch();
+  EXPECT_EQ(main->fb.pixels, before);
+}
+
+TEST_F(OptionsRequesters, MoreOptionsFillAndApply) {
+  settings.rot_free = 1;
+  settings.center_mode = 1;
+  open_more_options();
+  ui_window* w = window("more_options");
+  ASSERT_TRUE(ui_window_is_open(w));
+  EXPECT_EQ(ui_get_state(w, 1), 1);
+  EXPECT_EQ(ui_get_state(w, 2), 0);
+  EXPECT_EQ(ui_get_state(w, 5), 1);
+  EXPECT_EQ(ui_get_state(w, 7), 1);
+  EXPECT_EQ(ui_get_state(w, 10), 1);
+  EXPECT_EQ(ui_get_long(w, 11), 2000);
+
+  hl_queue_gadget_click(w, 2);
+  hl_queue_gadget_click(w, 4);
+  hl_queue_gadget_click(w, 8);
+  hl_queue_gadget_click(w, 9);
+  hl_queue_type_text(w, 3, "15");
+  hl_queue_type_text(w, 12, "50", hl_end_stay);
+  hl_queue_text_return(w, 12);  // Return on the last field applies
+  hl_dispatch();
+  EXPECT_FALSE(ui_window_is_open(w));
+  EXPECT_EQ(settings.rot_free, 0);
+  EXPECT_EQ(settings.rot_degrees, 15);
+  EXPECT_EQ(settings.scale_free, 1);
+  EXPECT_EQ(settings.center_mode, 2);
+  EXPECT_EQ(settings.assume_poly, 1);
+  EXPECT_EQ(settings.operation_buf, 50);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Qt input becomes toolkit events: key codes, mouse buttons with their
+// double-click and Shift bits, close requests, gadget clicks and typing.
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "qt_fixture.h"
+#include "toolkit/qt/qt_layer.h"
+
+namespace {
+
+std::vector<ui_event> of_kind(const std::vector<ui_event>& all, int16_t kind) {
+  std::vector<ui_event> out;
+  for (const ui_event& e : all)
+    if (e.kind == kind) out.push_back(e);
+  return out;
+}
+
+void send_mouse(QWidget* c, QEvent::Type type, Qt::MouseButton button, Qt::KeyboardModifiers mods, QPoint at) {
+  QMouseEvent e(type, QPointF(at), c->mapToGlobal(QPointF(at)), button, button, mods);
+  QCoreApplication::sendEvent(c, &e);
+}
+
+}  // namespace
+
+TEST_F(qt_fixture, keys_arrive_as_toolkit_codes) {
+  struct row {
+    int qt_key;
+    const char* text;
+    int code;
+  };
+  const row rows[] = {
+      {Qt::Key_A, "a", 'a'},        {Qt::Key_Backspace, "\b", 8}, {Qt::Key_Escape, "\x1b", 27},
+      {Qt::Key_Return, "\r", 13},   {Qt::Key_Up, "", key_up},     {Qt::Key_Down, "", key_down},
+      {Qt::Key_Left, "", key_left}, {Qt::Key_Right, "", key_right},
+  };
+  ui_window* w = build_window("keys");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  for (const row& r : rows) {
+    settle();
+    events.clear();
+    QKeyEvent e(QEvent::KeyPress, r.qt_key, Qt::NoModifier, QString::fromLatin1(r.text));
+    QCoreApplication::sendEvent(client(w), &e);
+    settle();
+    auto keys = of_kind(events, ev_key);
+    ASSERT_EQ(keys.size(), 1u) << r.text;
+    EXPECT_EQ(keys[0].key, r.code);
+  }
+}
+
+TEST_F(qt_fixture, mouse_buttons_carry_double_click_and_shift) {
+  struct row {
+    QEvent::Type type;
+    Qt::MouseButton button;
+    Qt::KeyboardModifiers mods;
+    int16_t kind;
+    int16_t buttons;
+  };
+  const row rows[] = {
+      {QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, ev_button_down, 1},
+      {QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoModifier, ev_button_up, 2},
+      {QEvent::MouseButtonPress, Qt::MiddleButton, Qt::ShiftModifier, ev_button_down, 3 + 8},
+      {QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::NoModifier, ev_button_down, 1 + 4},
+      {QEvent::MouseButtonDblClick, Qt::RightButton, Qt::ShiftModifier, ev_button_down, 2 + 4 + 8},
+  };
+  ui_window* w = build_window("mouse");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  for (const row& r : rows) {
+    settle();
+    events.clear();
+    send_mouse(client(w), r.type, r.button, r.mods, QPoint(17, 23));
+    settle();
+    auto clicks = of_kind(events, r.kind);
+    ASSERT_EQ(clicks.size(), 1u) << r.buttons;
+    EXPECT_EQ(clicks[0].buttons, r.buttons);
+    // The click lands where the pointer is, reported as the last move.
+    EXPECT_EQ(clicks[0].x, 17);
+    EXPECT_EQ(clicks[0].y, 23);
+  }
+}
+
+TEST_F(qt_fixture, requesters_see_a_double_click_as_a_second_press) {
+  ui_window* w = build_window("req", wf_requester | wf_modeless);
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  settle();
+  events.clear();
+  send_mouse(client(w), QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::NoModifier, QPoint(3, 4));
+  settle();
+  auto downs = of_kind(events, ev_button_down);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(downs[0].buttons, 1);
+}
+
+TEST_F(qt_fixture, close_request_is_reported_and_window_stays) {
+  ui_window* w = build_window("closing");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  settle();
+  events.clear();
+  QWidget* frame = qt_frame_of(w);
+  EXPECT_FALSE(frame->close());
+  settle();
+  EXPECT_EQ(of_kind(events, ev_close).size(), 1u);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(ui_window_is_open(w), 1);
+}
+
+TEST_F(qt_fixture, toggle_click_reports_new_state_each_time) {
+  ui_window* w = build_window("toggle");
+  ui_build_button(w, "Grid", 7, gf_toggle, 0);
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  auto* b = qobject_cast<QAbstractButton*>(control(w, 7));
+  ASSERT_NE(b, nullptr);
+  for (int expected : {1, 0}) {
+    settle();
+    events.clear();
+    b->click();
+    settle();
+    auto clicks = of_kind(events, ev_gadget);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].gadget_id, 7);
+    EXPECT_EQ(ui_get_state(w, 7), expected);
+  }
+}
+
+TEST_F(qt_fixture, typing_updates_the_value_and_return_confirms) {
+  ui_window* w = build_window("typing");
+  ui_build_input(w, 5, gf_integer);
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  auto* e = qobject_cast<QLineEdit*>(control(w, 5));
+  ASSERT_NE(e, nullptr);
+  settle();
+  events.clear();
+  e->setText("12");
+  e->insert("3");
+  settle();
+  EXPECT_EQ(ui_get_long(w, 5), 123);
+  EXPECT_EQ(of_kind(events, ev_text).size(), 2u);
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(e, &ret);
+  settle();
+  auto done = of_kind(events, ev_text_done);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].gadget_id, 5);
+  // Return in the field is not also a key for the window.
+  EXPECT_TRUE(of_kind(events, ev_key).empty());
+}
