@@ -12,12 +12,16 @@
 #include "formats/word_reader.h"
 #include "model/object.h"
 
-const char* fuzz_input_file(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/gimblet_fuzz_" + std::to_string(getpid());
-  FILE* f = std::fopen(path.c_str(), "wb");
+void fuzz_write(const char* path, const uint8_t* data, size_t size) {
+  FILE* f = std::fopen(path, "wb");
   if (!f) std::abort();
   if (size) std::fwrite(data, 1, size, f);
   std::fclose(f);
+}
+
+const char* fuzz_input_file(const uint8_t* data, size_t size) {
+  static const std::string path = "/tmp/gimblet_fuzz_" + std::to_string(getpid());
+  fuzz_write(path.c_str(), data, size);
   return path.c_str();
 }
 

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+// Writes the input to the given file.
+void fuzz_write(const char* path, const uint8_t* data, size_t size);
 // Writes the input to this process's scratch file and returns its path.
 const char* fuzz_input_file(const uint8_t* data, size_t size);
 // Frees every object and resets the readers and the load status.

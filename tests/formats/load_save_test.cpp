@@ -124,3 +124,12 @@ TEST_F(LoadSave, SaveProblemsAreShownAndChangesKept) {
   EXPECT_EQ(hl_last_message(), "Problem saving: Can't open file.");
   EXPECT_EQ(first->unsaved_changes, 1);
 }
+
+TEST_F(LoadSave, NonFiniteCoordinatesLoadAndShow) {
+  std::string p = write_text("nan.3d", "#simple 3D file\npoints 3\npolys 1\npoint nan inf -inf\npoint 1e999 0 0\n"
+                                       "point 0 -1e999 0\npoly 3 0 1 2 1 2 3\n");
+  hl_queue_file_answer(p.c_str());
+  load_mesh_file(ft_3d);
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_TRUE(hl_messages().empty());
+}
