@@ -2,6 +2,7 @@
 // directory (a rename within one directory cannot cross file systems).
 #include "formats/file_output.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -40,4 +41,9 @@ status_code finish_output(output_file& out) {
   }
   fs::remove(out.temporary, ec);
   return st_write_error;
+}
+
+void write_name_token(FILE* f, const char* name) {
+  bool quote = name[0] == '\0' || std::strpbrk(name, " \t") != nullptr;
+  std::fprintf(f, quote ? "\"%s\"" : "%s", name);
 }

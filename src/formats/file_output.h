@@ -19,3 +19,8 @@ status_code open_output(output_file& out, const char* target);
 // over the target and returns 0. Otherwise removes the temporary file, leaves
 // the target as it was and returns 1003.
 status_code finish_output(output_file& out);
+
+// Writes an object name as one token: as it is, or in double quotes when it
+// is empty or holds a blank or tab, so that the readers (which split at
+// blanks and understand quotes) read the same name back.
+void write_name_token(FILE* f, const char* name);

@@ -16,7 +16,8 @@
 #include "formats/number_text.h"
 
 namespace {
-constexpr int max_geo_corners = 79;
+// The model's own limit: every poly the writer can produce reads back.
+constexpr int max_geo_corners = max_poly_corners;
 
 rgb palette_rgb(int number) {
   uint8_t c[3];

@@ -41,7 +41,8 @@ void write_polys(FILE* f, const object* obj) {
 void write_block(FILE* f, const object* obj) {
   ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
   if (obj->vertices == 0 || obj->polys == 0) return;
-  std::fprintf(f, "%s\n", obj->name);
+  write_name_token(f, obj->name);
+  std::fprintf(f, "\n");
   write_vertices(f, obj);
   write_polys(f, obj);
   std::fprintf(f, "\n");

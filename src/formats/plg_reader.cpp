@@ -13,7 +13,8 @@
 #include "model/vertices.h"
 
 namespace {
-constexpr int max_plg_corners = 79;
+// The model's own limit: every poly the writer can produce reads back.
+constexpr int max_plg_corners = max_poly_corners;
 
 status_code read_vertices(object* obj, int count) {
   for (int i = 0; i < count; ++i) {

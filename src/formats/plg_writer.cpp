@@ -15,7 +15,8 @@ status_code write_plg_file(const object* obj, const char* path) {
   FILE* f = out.stream;
   std::fprintf(f, "# PLG file\n# Output by Gimblet, a free 3D modeller by Kestrin\n\n");
   ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
-  std::fprintf(f, "%s ", obj->name);
+  write_name_token(f, obj->name);
+  std::fprintf(f, " ");
   std::fprintf(f, "%d %d\n\n", obj->vertices, obj->polys);
   for (int i = 1; i <= obj->vertices; ++i) {
     if (i % 10 == 0) show_progress(static_cast<double>(i) / obj->vertices);

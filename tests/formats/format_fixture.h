@@ -1,6 +1,5 @@
 // Fixture and helpers for the mesh-format tests: a headless program with an
-// empty object list, a scratch directory with a short path (file requester
-// answers are cut at 79 characters), and small builders for objects.
+// empty object list, a scratch directory, and small builders for objects.
 #pragma once
 #include <string>
 #include <vector>

@@ -60,9 +60,11 @@ TEST_F(Geo, FailureTable) {
     status_code status;
     const char* console;
   };
-  std::string poly79 = "79", poly80 = "80";
-  for (int i = 0; i < 80; ++i) (i < 79 ? poly79 : poly80) += " 0";
-  for (int i = 0; i < 79; ++i) poly80 += " 0";
+  // Polys hold at most 80 corners, as in the model, so 80 is the largest
+  // count a written file can carry.
+  std::string poly80 = "80", poly81 = "81";
+  for (int i = 0; i < 80; ++i) poly80 += " 0";
+  for (int i = 0; i < 81; ++i) poly81 += " 0";
   const Case cases[] = {
       {"", st_nothing_in_file, ""},
       {"nff\n", st_not_geo, "File %s: 'nff' is not the magic string ('3DG1')\n"},
@@ -76,10 +78,10 @@ TEST_F(Geo, FailureTable) {
       {std::string(three) + "3 0 1 2\n", st_bad_face, "Line 6.\nColor missing.\n"},
       {std::string(three) + "3 0 1 2 -1\n", st_bad_face, "Number of Details missing.\n"},
       {std::string(three) + "3 0 1 2 -1\n1\n2 0 7 4\n", st_bad_face, "GEO File '%s' has no objects.\n"},
-      {std::string(three) + "3 0 1 2 -1\n1\n90 0 1 4\n", st_bad_face, "cannot have more than 79 vertices.\n"},
+      {std::string(three) + "3 0 1 2 -1\n1\n90 0 1 4\n", st_bad_face, "cannot have more than 80 vertices.\n"},
       {std::string(three) + "3 0 1 2 -1\n1\n2 0 1\n", st_bad_face, "Detail Color missing.\n"},
-      {std::string(three) + poly80 + "\n", st_bad_face,
-       "Line 6: A polygon in gim cannot have more than 79 vertices.\n\n"},
+      {std::string(three) + poly81 + "\n", st_bad_face,
+       "Line 6: A polygon in gim cannot have more than 80 vertices.\n\n"},
   };
   for (const Case& c : cases) {
     std::string p = write_text("t.geo", c.text);
@@ -90,7 +92,7 @@ TEST_F(Geo, FailureTable) {
     EXPECT_NE(take_console().find(expected), std::string::npos) << c.text << "\nwanted: " << expected;
     EXPECT_EQ(object_count(), 0) << c.text;
   }
-  object* ok = read(std::string(three) + poly79 + " 0\n");
+  object* ok = read(std::string(three) + poly80 + " 0\n");
   ASSERT_NE(ok, nullptr);
-  EXPECT_EQ(ok->poly->n, 79);
+  EXPECT_EQ(ok->poly->n, 80);
 }

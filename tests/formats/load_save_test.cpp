@@ -2,6 +2,8 @@
 // error boxes, the current object after a load and unsaved_changes after a save.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "views/view_state.h"
@@ -69,6 +71,18 @@ TEST_F(LoadSave, LoadMakesTheObjectCurrent) {
   EXPECT_NE(console.find("Current object is now 'loaded'\n"), std::string::npos);
   EXPECT_NE(console.find("Zooming to show all.\n"), std::string::npos);
   EXPECT_EQ(view_state.view_origin, (vec3{2, 1, 0}));  // the middle of the loaded object
+  EXPECT_TRUE(hl_messages().empty());
+}
+
+TEST_F(LoadSave, LongPathsAreUsedWhole) {
+  // A path past 79 characters must name the file chosen, not a cut-off one.
+  std::string deep = "d" + std::string(90, 'e');
+  std::filesystem::create_directories(path(deep.c_str()));
+  std::string p = write_text((deep + "/in.nff").c_str(), "nff\nfar\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n");
+  ASSERT_GT(p.size(), 79u);
+  hl_queue_file_answer(p.c_str());
+  load_mesh_file(ft_nff);
+  EXPECT_STREQ(object_list.current_object->name, "far");
   EXPECT_TRUE(hl_messages().empty());
 }
 

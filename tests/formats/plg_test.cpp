@@ -36,21 +36,22 @@ TEST_F(Plg, ReadsWithCommentsAndIntegerCoordinates) {
 }
 
 TEST_F(Plg, PolygonSizeLimits) {
-  std::string head = "big 80 1\n";
-  for (int i = 0; i < 80; ++i) head += std::to_string(i) + " 0 0\n";
-  for (int k : {79, 80}) {
+  // Polys hold at most 80 corners, as in the model.
+  std::string head = "big 81 1\n";
+  for (int i = 0; i < 81; ++i) head += std::to_string(i) + " 0 0\n";
+  for (int k : {80, 81}) {
     std::string poly = "0x0fff " + std::to_string(k);
     for (int i = 0; i < k; ++i) poly += " " + std::to_string(i);
     object* obj = read(head + poly + "\n");
-    if (k == 79) {
+    if (k == 80) {
       ASSERT_NE(obj, nullptr);
-      EXPECT_EQ(obj->poly->n, 79);
+      EXPECT_EQ(obj->poly->n, 80);
     } else {
       EXPECT_EQ(obj, nullptr);
       EXPECT_EQ(load_status(), st_nff_bad_polygon);
     }
   }
-  EXPECT_EQ(take_console(), "A polygon in gim cannot have more than 79 vertices.\nDeleting object 'big'\n");
+  EXPECT_EQ(take_console(), "A polygon in gim cannot have more than 80 vertices.\nDeleting object 'big'\n");
 }
 
 TEST_F(Plg, FailureTable) {

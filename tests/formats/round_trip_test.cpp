@@ -62,3 +62,30 @@ TEST_F(RoundTrip, NffKeepsNormalsUvFlagsAndTexts) {
   EXPECT_STREQ(back->poly->attributes->name, "nm");
   EXPECT_STREQ(back->poly->attributes->text_ref, "txt");
 }
+
+TEST_F(RoundTrip, NamesWithBlanksAndPolysOfEightyCornersComeBack) {
+  // A poly of the model's full 80 corners, in an object whose name holds a
+  // blank (a rename keeps blanks after the first character).
+  std::vector<vec3> ring;
+  poly_spec big{{}, {200, 100, 50}};
+  for (int i = 0; i < max_poly_corners; ++i) {
+    ring.push_back({static_cast<double>(i), static_cast<double>(i % 7), 0});
+    big.corners.push_back(i);
+  }
+  const format_case named[] = {{ft_nff, "n.nff"}, {ft_plg, "n.plg"}};
+  for (const format_case& f : formats) {
+    reset_object_list();
+    object* obj = make_object("box one", ring, {big});
+    set_current_object(obj);
+    ASSERT_EQ(write_mesh_file(f.type, 0, path(f.file).c_str()), st_ok) << f.file;
+    object* back = read_mesh_file(f.type, path(f.file).c_str());
+    ASSERT_NE(back, nullptr) << f.file << " status " << load_status();
+    ASSERT_EQ(back->polys, 1) << f.file;
+    EXPECT_EQ(back->poly->n, max_poly_corners) << f.file;
+    for (const format_case& n : named) {
+      if (n.type == f.type) {
+        EXPECT_STREQ(back->name, "box one") << f.file;
+      }
+    }
+  }
+}

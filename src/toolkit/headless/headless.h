@@ -192,7 +192,7 @@ void hl_dispatch();
 
 // ---- Requester answers ------------------------------------------------------
 // Answers are used in order, one per requester call; a call with no answer
-// queued throws headless_stall. Paths longer than 79 characters are cut.
+// queued throws headless_stall. Paths are handed out whole, however long.
 void hl_queue_file_answer(const char* path);
 void hl_queue_file_cancel();
 void hl_queue_color_answer(int r, int g, int b);

@@ -45,7 +45,7 @@ struct hl_state_record {
   int fail[hl_fail_point_count] = {};
   ui_window* focus_window = nullptr;
   int focus_gadget = 0;
-  char file_path[80] = {};  // the last path handed out by ui_file_requester
+  std::string file_path;  // the last path handed out by ui_file_requester, whole
 };
 
 extern hl_state_record hl_state;

@@ -17,8 +17,10 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
   std::optional<std::string> answer = std::move(hl_state.file_answers.front());
   hl_state.file_answers.pop_front();
   if (!answer) return nullptr;
-  ui_copy_text(hl_state.file_path, sizeof hl_state.file_path, answer->c_str());
-  return hl_state.file_path;
+  // The whole path, as the real editor returns it: a cut path would open or
+  // overwrite another file.
+  hl_state.file_path = *answer;
+  return hl_state.file_path.c_str();
 }
 
 ui_color ui_color_requester(ui_screen* s, ui_window* w, ui_color current) {
