@@ -21,7 +21,8 @@ for fuzzer in "$out"/fuzz/fuzz_*; do
   mkdir -p "$work"
   echo "== fuzz $name for ${seconds}s"
   log=$out/fuzz_$name.log
-  if ! (cd "$out" && "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # A fixed seed keeps CI repeatable; set FUZZ_SEED to explore elsewhere.
+  if ! (cd "$out" && "$fuzzer" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -print_final_stats=1 "$work" "$top/fuzz/corpus/$name" >"$log" 2>&1); then
     tail -n 80 "$log"
     echo "fuzz $name failed (crash input saved in $out)"
