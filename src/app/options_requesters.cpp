@@ -51,36 +51,46 @@ void apply_disp_options(ui_window* w) {
   if (settings.grid_on) draw_grid();
 }
 
-// Next field of a focus chain, or 0 at its end.
-int next_in_chain(const int* chain, int n, int id) {
-  for (int i = 0; i + 1 < n; ++i)
-    if (chain[i] == id) return chain[i + 1];
-  return 0;
+// What differs between the two settings requesters: their gadgets for
+// apply and cancel, the Return focus chain (its last field applies) and how
+// they store their fields.
+struct settings_requester {
+  int apply_id, cancel_id;
+  const int* chain;
+  int chain_length;
+  void (*apply)(ui_window*);
+};
+
+void apply_and_close(const settings_requester& r, ui_window* w) {
+  r.apply(w);
+  ui_close_window(w);
 }
 
-int16_t disp_options_callback(ui_event* e) {
-  static const int chain[] = {dp_vgrid_x, dp_vgrid_y, dp_sgrid_x, dp_sgrid_y, dp_lt_verts, dp_display_depth};
+void handle_settings_event(const settings_requester& r, const ui_event* e) {
   ui_window* w = e->window;
   switch (e->kind) {
     case ev_gadget:
-      if (e->gadget_id == dp_apply) {
-        apply_disp_options(w);
-        ui_close_window(w);
-      } else if (e->gadget_id == dp_cancel) {
-        ui_close_window(w);
-      }
+      if (e->gadget_id == r.apply_id) apply_and_close(r, w);
+      else if (e->gadget_id == r.cancel_id) ui_close_window(w);
       break;
     case ev_text_done:
-      if (e->gadget_id == dp_display_depth) {
-        apply_disp_options(w);
-        ui_close_window(w);
-      } else if (int next = next_in_chain(chain, 6, e->gadget_id)) {
-        ui_activate_gadget(w, next);
+      for (int i = 0; i < r.chain_length; ++i) {
+        if (r.chain[i] != e->gadget_id) continue;
+        if (i + 1 == r.chain_length) apply_and_close(r, w);
+        else ui_activate_gadget(w, r.chain[i + 1]);
+        break;
       }
       break;
     case ev_close: ui_close_window(w); break;
     default: break;
   }
+}
+
+const int disp_chain[] = {dp_vgrid_x, dp_vgrid_y, dp_sgrid_x, dp_sgrid_y, dp_lt_verts, dp_display_depth};
+const settings_requester disp_options = {dp_apply, dp_cancel, disp_chain, 6, apply_disp_options};
+
+int16_t disp_options_callback(ui_event* e) {
+  handle_settings_event(disp_options, e);
   return 0;
 }
 
@@ -108,29 +118,11 @@ void apply_more_options(ui_window* w) {
   settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
 }
 
+const int more_chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};
+const settings_requester more_options = {mo_apply, mo_cancel, more_chain, 4, apply_more_options};
+
 int16_t more_options_callback(ui_event* e) {
-  static const int chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};
-  ui_window* w = e->window;
-  switch (e->kind) {
-    case ev_gadget:
-      if (e->gadget_id == mo_apply) {
-        apply_more_options(w);
-        ui_close_window(w);
-      } else if (e->gadget_id == mo_cancel) {
-        ui_close_window(w);
-      }
-      break;
-    case ev_text_done:
-      if (e->gadget_id == mo_operation_buf) {
-        apply_more_options(w);
-        ui_close_window(w);
-      } else if (int next = next_in_chain(chain, 4, e->gadget_id)) {
-        ui_activate_gadget(w, next);
-      }
-      break;
-    case ev_close: ui_close_window(w); break;
-    default: break;
-  }
+  handle_settings_event(more_options, e);
   return 0;
 }
 
