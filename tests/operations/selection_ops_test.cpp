@@ -247,3 +247,39 @@ TEST_F(selection_ops_test, duplicate_object_copies_without_normals_in_reverse_or
 }
 
 }  // namespace
+
+namespace {
+
+// Every journalled selection operation on every corpus mesh, with every other
+// vertex selected: the object stays sound and one undo restores it.
+TEST_F(selection_ops_test, every_corpus_mesh_stays_sound_and_undoes_exactly) {
+  struct step {
+    const char* name;
+    void (*run)();
+  };
+  const step steps[] = {
+      {"duplicate", [] { duplicate_selection(1); }},
+      {"split", split_selection},
+      {"delete", delete_selection},
+      {"centre vertex", add_center_vertex},
+  };
+  for (const corpus_mesh& m : mesh_corpus())
+    for (const step& s : steps)
+      for (uint8_t require_allv : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << m.name << " " << s.name << " require_allv " << int(require_allv));
+        reset_object_list();
+        set_current_object(new_object(100));
+        clear_copy_made();
+        settings.require_allv = require_allv;
+        build_mesh(obj(), m);
+        for (int i = 0; i < obj()->vertices; i += 2) select_vertex(&obj()->vertex[i]);
+        const mesh_snapshot before = snapshot(obj());
+        s.run();
+        expect_sound();
+        EXPECT_TRUE(free_of_nan(obj()));
+        undo(obj());
+        EXPECT_EQ(snapshot(obj()).rows, before.rows);
+      }
+}
+
+}  // namespace
