@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "app/app_state.h"
 #include "model/check.h"
@@ -13,6 +14,7 @@
 #include "operations/mesh_corpus.h"
 #include "support/app_session.h"
 #include "toolkit/toolkit.h"
+#include "views/keyboard_commands.h"
 
 namespace {
 
@@ -81,6 +83,16 @@ TEST_F(command_walk_test, every_menu_item_and_gadget_runs_to_the_end) {
   }
   EXPECT_GT(items, 60);
   EXPECT_GT(gadgets, 30);
+}
+
+TEST_F(command_walk_test, every_key_runs_to_the_end) {
+  start_ok();
+  std::vector<int> keys = {8, 27, key_up, key_down, key_left, key_right};
+  for (int k = ' '; k <= '~'; ++k) keys.push_back(k);
+  for (int k : keys) {
+    reset_keyboard_state();  // a mode prefix would take the next key
+    walk("key", [](int code, int) { hl_queue_key("gim", code); }, k, 0);
+  }
 }
 
 }  // namespace
