@@ -55,10 +55,12 @@ void pairwise_search(object* obj, bool selection_only, int considered_count, mer
 
 double axis(const vec3& p, int a) { return a == 0 ? p.x : a == 1 ? p.y : p.z; }
 
+// Kept within the grid whatever the coordinates (a NaN goes to cell 0).
 int cell_of(double p, double min, double size) {
   if (!(size > 0.0)) return 0;
-  const int cell = static_cast<int>(std::floor((p - min) / size * 0.999 * grid_cells));
-  return cell < 0 ? 0 : cell >= grid_cells ? grid_cells - 1 : cell;
+  const double cell = std::floor((p - min) / size * 0.999 * grid_cells);
+  if (!(cell >= 0.0)) return 0;
+  return cell >= grid_cells - 1 ? grid_cells - 1 : static_cast<int>(cell);
 }
 
 struct bucket_grid {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "app/settings.h"
@@ -103,6 +104,14 @@ TEST_F(cleanup_test, grid_does_not_merge_across_a_cell_border) {
   EXPECT_EQ(console(), "Looking for redundant vertices:\n nope, didn't find any sufficiently close.\n");
   EXPECT_EQ(merge_vertices(0), 1);
   EXPECT_EQ(obj()->vertices, 3);
+}
+
+TEST_F(cleanup_test, a_vertex_without_a_position_is_never_merged) {
+  add(0, 0, 0);
+  add(std::nan(""), 5, 5);
+  add(0, 0, 0);
+  for (int grid : {1, 0}) merge_vertices(grid);
+  EXPECT_EQ(obj()->vertices, 2);
 }
 
 TEST_F(cleanup_test, merge_considers_only_the_selection_and_one_undo_restores) {
