@@ -1,0 +1,100 @@
+// The shared generator frame: refused values, solids too large for an
+// object (also from overflowing counts), growth capped at the model's
+// limit, and the journal warning's two answers. Nothing is ever half added.
+#include <climits>
+#include <functional>
+#include <cmath>
+#include <limits>
+
+#include "generators/globe.h"
+#include "generators/parametric_solids.h"
+#include "generators/polyhedra.h"
+#include "model/journal.h"
+#include "model/vertices.h"
+#include "support/app_session.h"
+
+namespace {
+
+class generator_frame_test : public app_session {
+ protected:
+  void SetUp() override {
+    app_session::SetUp();
+    ASSERT_NO_FATAL_FAILURE(start_ok());
+  }
+
+  void add_plain_vertices(int n) {
+    for (int i = 0; i < n; i++) ASSERT_NE(add_vertex(current(), vec3{double(i), 0, 0}, nullptr, nullptr, 0, 1), nullptr);
+  }
+};
+
+TEST_F(generator_frame_test, RefusedValuesAddNothingAndSayWhichField) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::function<status_code()> generate;
+    const char* line;
+  } cases[] = {
+      {[] { return generate_globe(1, 1, 8); }, "Rings must be at least 2\n"},
+      {[] { return generate_globe(1, 4, 2); }, "Segments must be at least 3\n"},
+      {[] { return generate_torus(2, 1, 2, 8); }, "Tube points must be at least 3\n"},
+      {[] { return generate_torus(2, 1, 8, -5); }, "Rings must be at least 3\n"},
+      {[] { return generate_cylinder(1, 1, 2, caps_fan); }, "Segments must be at least 3\n"},
+      {[] { return generate_cone(1, 1, INT_MIN, caps_off); }, "Segments must be at least 3\n"},
+      {[=] { return generate_globe(inf, 4, 8); }, "Radius must lie between -1e+30 and 1e+30\n"},
+      {[] { return generate_torus(2, std::nan(""), 4, 4); }, "Minor radius must lie between -1e+30 and 1e+30\n"},
+      {[] { return generate_cylinder(1, -2e30, 4, caps_off); }, "Height must lie between -1e+30 and 1e+30\n"},
+      {[=] { return generate_box(1, 1, -inf); }, "Depth must lie between -1e+30 and 1e+30\n"},
+      {[] { return generate_polyhedron(solid_cube, 1e300, size_edge); }, "Size must lie between -1e+30 and 1e+30\n"},
+  };
+  const int16_t changes = current()->unsaved_changes;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(c.generate(), gen_refused);
+    EXPECT_EQ(new_console(), c.line);
+  }
+  EXPECT_EQ(current()->vertices, 0);
+  EXPECT_EQ(current()->polys, 0);
+  EXPECT_EQ(current()->unsaved_changes, changes);
+}
+
+TEST_F(generator_frame_test, GrowthStopsAtTheModelsLimit) {
+  add_plain_vertices(700);  // the array has grown from 500 to 750
+  new_console();
+  ASSERT_EQ(current()->vertex_max, 750);
+  set_undo_active(current(), 0);
+  ASSERT_EQ(generate_globe(1, 5, 12), st_ok);  // 50 vertices: 750 in use
+  EXPECT_EQ(new_console(), " (increased vertex space to 762)\n");
+  EXPECT_EQ(current()->vertex_max, max_object_vertices);
+  EXPECT_EQ(current()->vertices, 750);
+  ASSERT_EQ(generate_polyhedron(solid_cuboctahedron, 1, size_edge), st_ok);  // the last 11 free slots but one
+  EXPECT_EQ(current()->vertices, 761);
+}
+
+TEST_F(generator_frame_test, ASolidThatCannotFitFailsWithNothingAdded) {
+  add_plain_vertices(750);
+  new_console();
+  const int16_t changes = current()->unsaved_changes;
+  EXPECT_EQ(generate_polyhedron(solid_icosahedron, 1, size_edge), st_out_of_memory);  // needs slot 762
+  EXPECT_EQ(new_console(), "Object newobject currently has 750 vertices,\n not enough memory for 13 more vertices!\n");
+  // Counts whose product passes any 32-bit integer must not wrap round.
+  EXPECT_EQ(generate_torus(2, 1, INT_MAX, INT_MAX), st_out_of_memory);
+  EXPECT_EQ(generate_globe(1, INT_MAX, 65536), st_out_of_memory);
+  EXPECT_EQ(generate_cylinder(1, 1, INT_MAX, caps_fan), st_out_of_memory);
+  EXPECT_EQ(current()->vertices, 750);
+  EXPECT_EQ(current()->polys, 0);
+  EXPECT_EQ(current()->unsaved_changes, changes);
+  EXPECT_EQ(current()->undo_active, 1);  // no journal warning came first
+}
+
+TEST_F(generator_frame_test, JournalWarningCancelledAddsNothing) {
+  hl_queue_gadget_click("warn_overflow", 2);
+  EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
+  EXPECT_EQ(current()->vertices, 0);
+  EXPECT_EQ(current()->undo_active, 1);
+  hl_queue_gadget_click("warn_overflow", 1);
+  EXPECT_EQ(generate_torus(2, 1, 6, 6), st_ok);
+  EXPECT_EQ(current()->vertices, 36);
+  EXPECT_EQ(current()->polys, 36);
+  EXPECT_EQ(current()->undo_active, 0);
+}
+
+}  // namespace
