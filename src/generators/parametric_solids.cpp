@@ -124,16 +124,23 @@ void make_box(double width, double height, double depth, int face_style) {
 
 namespace {
 
-// One console line when one-polygon caps become fans.
-void announce_fan_caps(int32_t segments, cap_kind asked, cap_kind made) {
-  if (made != asked)
-    ui_console_printf(app.console, "Caps of %d corners are more than a poly may have (%d): making fan caps\n",
-                      segments, max_poly_corners);
-}
+// The cylinder and the cone alike: the values checked, one-polygon caps
+// with too many corners made as fans (said in one console line), and the
+// solid's counts announced for the caps it really gets.
+using round_maker = void (*)(double radius, double height, int segments, int caps, int fan, int face_style);
 
-bool round_values_usable(double radius, double height, int32_t segments) {
-  return size_usable("Radius", radius) && size_usable("Height", height) &&
-         count_usable("Segments", segments, round_min_segments);
+status_code generate_round(double radius, double height, int32_t segments, cap_kind caps,
+                           solid_size (*counts)(int64_t, cap_kind), round_maker make) {
+  if (!size_usable("Radius", radius) || !size_usable("Height", height) ||
+      !count_usable("Segments", segments, round_min_segments))
+    return gen_refused;
+  const cap_kind made = caps_that_fit(segments, caps);
+  return run_generator(counts(segments, made), [&] {
+    if (made != caps)
+      ui_console_printf(app.console, "Caps of %d corners are more than a poly may have (%d): making fan caps\n",
+                        segments, max_poly_corners);
+    make(radius, height, segments, made != caps_off, made == caps_fan, style_both_sides);
+  });
 }
 
 }  // namespace
@@ -147,21 +154,11 @@ status_code generate_torus(double major, double minor, int32_t points, int32_t r
 }
 
 status_code generate_cylinder(double radius, double height, int32_t segments, cap_kind caps) {
-  if (!round_values_usable(radius, height, segments)) return gen_refused;
-  const cap_kind made = caps_that_fit(segments, caps);
-  return run_generator(cylinder_counts(segments, made), [&] {
-    announce_fan_caps(segments, caps, made);
-    make_cylinder(radius, height, segments, made != caps_off, made == caps_fan, style_both_sides);
-  });
+  return generate_round(radius, height, segments, caps, cylinder_counts, make_cylinder);
 }
 
 status_code generate_cone(double radius, double height, int32_t segments, cap_kind caps) {
-  if (!round_values_usable(radius, height, segments)) return gen_refused;
-  const cap_kind made = caps_that_fit(segments, caps);
-  return run_generator(cone_counts(segments, made), [&] {
-    announce_fan_caps(segments, caps, made);
-    make_cone(radius, height, segments, made != caps_off, made == caps_fan, style_both_sides);
-  });
+  return generate_round(radius, height, segments, caps, cone_counts, make_cone);
 }
 
 status_code generate_box(double width, double height, double depth) {

@@ -61,28 +61,32 @@ TEST_F(generator_frame_test, GrowthStopsAtTheModelsLimit) {
   new_console();
   ASSERT_EQ(current()->vertex_max, 750);
   set_undo_active(current(), 0);
-  ASSERT_EQ(generate_globe(1, 5, 12), st_ok);  // 50 vertices: 750 in use
+  ASSERT_EQ(generate_globe(1, 2, 59), st_ok);  // 61 vertices: every slot but the spare one
   EXPECT_EQ(new_console(), " (increased vertex space to 762)\n");
   EXPECT_EQ(current()->vertex_max, max_object_vertices);
-  EXPECT_EQ(current()->vertices, 750);
-  ASSERT_EQ(generate_polyhedron(solid_cuboctahedron, 1, size_edge), st_ok);  // the last 11 free slots but one
+  EXPECT_EQ(current()->vertices, 761);
+  EXPECT_EQ(generate_polyhedron(solid_tetrahedron, 1, size_edge), st_out_of_memory);
   EXPECT_EQ(current()->vertices, 761);
 }
 
 TEST_F(generator_frame_test, ASolidThatCannotFitFailsWithNothingAdded) {
-  add_plain_vertices(750);
+  add_plain_vertices(749);  // as many as single additions can reach
   new_console();
   const int16_t changes = current()->unsaved_changes;
-  EXPECT_EQ(generate_polyhedron(solid_icosahedron, 1, size_edge), st_out_of_memory);  // needs slot 762
-  EXPECT_EQ(new_console(), "Object newobject currently has 750 vertices,\n not enough memory for 13 more vertices!\n");
+  EXPECT_EQ(generate_polyhedron(solid_rhombic_dodecahedron, 1, size_edge), st_out_of_memory);
+  EXPECT_EQ(new_console(), "Object newobject currently has 749 vertices,\n not enough memory for 15 more vertices!\n");
   // Counts whose product passes any 32-bit integer must not wrap round.
   EXPECT_EQ(generate_torus(2, 1, INT_MAX, INT_MAX), st_out_of_memory);
   EXPECT_EQ(generate_globe(1, INT_MAX, 65536), st_out_of_memory);
   EXPECT_EQ(generate_cylinder(1, 1, INT_MAX, caps_fan), st_out_of_memory);
-  EXPECT_EQ(current()->vertices, 750);
+  // Fan caps' centre vertices count: 12 ring vertices would fit, 14 do not.
+  EXPECT_EQ(generate_cylinder(1, 1, 6, caps_fan), st_out_of_memory);
+  EXPECT_EQ(generate_cone(1, 1, 12, caps_fan), st_out_of_memory);
+  EXPECT_EQ(current()->vertices, 749);
   EXPECT_EQ(current()->polys, 0);
   EXPECT_EQ(current()->unsaved_changes, changes);
   EXPECT_EQ(current()->undo_active, 1);  // no journal warning came first
+  EXPECT_EQ(generate_polyhedron(solid_icosahedron, 1, size_edge), st_ok);  // 761 in use
 }
 
 TEST_F(generator_frame_test, JournalWarningCancelledAddsNothing) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_state.h"
 #include "generators/generator_requesters.h"
 #include "model/journal.h"
 #include "model/vertices.h"
