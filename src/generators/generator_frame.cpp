@@ -55,9 +55,9 @@ status_code run_generator(solid_size size, const std::function<void()>& generate
   if (!journal_fits(obj, static_cast<int>(size.vertices), static_cast<int>(size.faces), 0, 0, 0, 0, 0) &&
       !warn_overflow())
     return gen_cancelled;
-  // The warning runs events: the current object may have changed meanwhile.
-  obj = object_list.current_object;
-  if (!obj) return gen_cancelled;
+  // The warning runs events: when another object became current meanwhile,
+  // its journal was never asked, so nothing is added.
+  if (obj != object_list.current_object) return gen_cancelled;
   if (status_code st = reserve_vertices(obj, size.vertices)) return st;
   begin_operation(obj);
   generate();

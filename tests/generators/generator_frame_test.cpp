@@ -2,10 +2,11 @@
 // object (also from overflowing counts), growth capped at the model's
 // limit, and the journal warning's two answers. Nothing is ever half added.
 #include <climits>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "app/app_state.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
@@ -99,6 +100,21 @@ TEST_F(generator_frame_test, JournalWarningCancelledAddsNothing) {
   EXPECT_EQ(current()->vertices, 36);
   EXPECT_EQ(current()->polys, 36);
   EXPECT_EQ(current()->undo_active, 0);
+}
+
+TEST_F(generator_frame_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothing) {
+  object* first = current();
+  object* second = new_object(500);
+  set_current_object(first);
+  // While the warning waits, the user picks the second object's row (the
+  // list's second row) in the object list window, then goes on.
+  const int y = ui_row_y(app.display, 1 + 3) + app.display->line_height / 2;
+  hl_queue_click("object_list", 20, y);
+  hl_queue_gadget_click("warn_overflow", 1);
+  EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
+  EXPECT_EQ(current(), second);
+  EXPECT_EQ(first->vertices, 0);
+  EXPECT_EQ(second->vertices, 0);
 }
 
 }  // namespace
