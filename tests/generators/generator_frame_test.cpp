@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/app_state.h"
+#include "app/settings.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
@@ -100,6 +101,36 @@ TEST_F(generator_frame_test, JournalWarningCancelledAddsNothing) {
   EXPECT_EQ(current()->vertices, 36);
   EXPECT_EQ(current()->polys, 36);
   EXPECT_EQ(current()->undo_active, 0);
+}
+
+TEST_F(generator_frame_test, AnnouncedCountsDecideTheJournalWarning) {
+  // journal_fits wants 67 bytes per vertex and 5 per face, plus two
+  // vertex records to spare; one byte less and the warning comes.
+  const struct {
+    const char* what;
+    std::function<status_code()> generate;
+    int vertices, faces;
+  } cases[] = {
+      {"globe of 4 rings and 8 segments", [] { return generate_globe(1, 4, 8); }, 26, 32},
+      {"icosahedron", [] { return generate_polyhedron(solid_icosahedron, 1, size_edge); }, 12, 20},
+      {"cylinder without caps", [] { return generate_cylinder(1, 1, 4, caps_off); }, 8, 6},
+      {"cylinder with fan caps", [] { return generate_cylinder(1, 1, 4, caps_fan); }, 10, 12},
+      {"cone with fan cap", [] { return generate_cone(1, 1, 4, caps_fan); }, 6, 8},
+      {"torus", [] { return generate_torus(2, 1, 4, 3); }, 12, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int needed = 67 * c.vertices + 5 * c.faces + 2 * 67;
+    settings.action_buf = static_cast<int16_t>(needed);
+    set_current_object(new_object(500));
+    hl_queue_gadget_click("warn_overflow", 2);
+    EXPECT_EQ(c.generate(), gen_cancelled);
+    EXPECT_EQ(hl_pending(), 0u);
+    settings.action_buf = static_cast<int16_t>(needed + 1);
+    set_current_object(new_object(500));
+    EXPECT_EQ(c.generate(), st_ok);  // no warning: nothing is queued to answer it
+    EXPECT_EQ(current()->vertices, c.vertices);
+  }
 }
 
 TEST_F(generator_frame_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothing) {
