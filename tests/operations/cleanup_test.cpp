@@ -21,10 +21,7 @@ namespace {
 
 class cleanup_test : public modes_fixture {
  protected:
-  poly* make(std::initializer_list<vertex*> vs) {
-    std::vector<vertex*> corners(vs);
-    return add_poly(obj(), static_cast<int>(corners.size()), rgb{1, 2, 3}, corners.data(), 1);
-  }
+  poly* make(std::initializer_list<vertex*> vs) { return add_test_poly(obj(), vs); }
   // check_object prints nothing for a sound object.
   void expect_sound() {
     console();

@@ -80,6 +80,11 @@ void build_mesh(object* obj, const corpus_mesh& m) {
   for (const auto& [a, b] : m.lines) add_line(obj, &obj->vertex[base + a], &obj->vertex[base + b], rgb{40, 50, 60}, 1);
 }
 
+poly* add_test_poly(object* obj, std::initializer_list<vertex*> corners) {
+  std::vector<vertex*> list(corners);
+  return add_poly(obj, static_cast<int>(list.size()), rgb{1, 2, 3}, list.data(), 1);
+}
+
 mesh_snapshot snapshot(const object* obj) {
   mesh_snapshot s;
   char text[96];

@@ -2,6 +2,7 @@
 // into an object without journalling, and a snapshot of an object's elements
 // by slot for exact before/after comparison (undo restores exactly).
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,9 @@ const corpus_mesh& corpus(const char* name);
 // Adds the mesh's vertices after obj's existing ones, then its polys (colour
 // 10 20 30) and lines (colour 40 50 60), unjournalled.
 void build_mesh(object* obj, const corpus_mesh& m);
+
+// An unjournalled poly of the given corners in colour 1 2 3.
+poly* add_test_poly(object* obj, std::initializer_list<vertex*> corners);
 
 // Everything an undo must restore: vertex positions by slot, and the polys
 // and lines as corner slots with colour and lasting flags (not the scratch

@@ -18,10 +18,7 @@ namespace {
 
 class selection_ops_test : public modes_fixture {
  protected:
-  poly* make(std::initializer_list<vertex*> vs) {
-    std::vector<vertex*> corners(vs);
-    return add_poly(obj(), static_cast<int>(corners.size()), rgb{1, 2, 3}, corners.data(), 1);
-  }
+  poly* make(std::initializer_list<vertex*> vs) { return add_test_poly(obj(), vs); }
   void select_slots(std::initializer_list<int> slots) {
     for (int s : slots) select_vertex(&obj()->vertex[s]);
   }
