@@ -195,3 +195,15 @@ TEST_F(OptionsFile, LinksAreFollowedAndPlantedLinksIgnored) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(OptionsFile, WindowsLineEndsAreLineEnds) {
+  // A key without its value used to come out as "grid_snap\r", an unknown key.
+  write_file("gim.opt", "grid_on 0\r\nbg_color 0x01ff8000\r\ngrid_snap\r\naxes 3\r\n");
+  ASSERT_EQ(read_options(), 0);
+  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_EQ(settings.bg_color, ui_rgb(255, 128, 0));
+  EXPECT_EQ(settings.axes, 3);
+  EXPECT_TRUE(hl_messages().empty());
+}
+}  // namespace
