@@ -14,15 +14,16 @@
 namespace {
 std::string problem;
 
-const char* kind_of(mode_t mode) {
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a plain file";
-}
 }  // namespace
+
+const char* not_regular_reason(unsigned mode) {
+  if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
+  if (S_ISCHR(mode)) return "not a regular file (a character device)";
+  if (S_ISBLK(mode)) return "not a regular file (a block device)";
+  if (S_ISDIR(mode)) return "not a regular file (a folder)";
+  if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+  return "not a regular file";
+}
 
 const char* file_problem() { return problem.c_str(); }
 void set_file_problem(const char* reason) { problem = reason ? reason : ""; }
@@ -41,7 +42,7 @@ FILE* open_text_input(const char* path) {
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    set_file_problem((std::string("not a regular file (") + kind_of(st.st_mode) + ")").c_str());
+    set_file_problem(not_regular_reason(st.st_mode));
     ::close(fd);
     return nullptr;
   }

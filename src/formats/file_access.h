@@ -15,6 +15,10 @@ FILE* open_text_input(const char* path);
 // Characters of an overlong line are left for the next call, as fgets does.
 char* read_text_line(char* buf, int size, FILE* f);
 
+// The reason given for a file of this kind (a stat mode) that is not a
+// regular file: "not a regular file (a FIFO)".
+const char* not_regular_reason(unsigned mode);
+
 // Why the last file operation failed, as words for the user ("read-only",
 // "not a regular file (a FIFO)"); "" when nothing is known.
 const char* file_problem();

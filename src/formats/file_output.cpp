@@ -59,13 +59,6 @@ bool resolve_links(std::string& path) {
   return false;
 }
 
-const char* kind_of(mode_t mode) {
-  if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file (a device)";
-  if (S_ISDIR(mode)) return "not a regular file (a folder)";
-  return "not a regular file";
-}
-
 // An existing target must be a regular file the user may write. A file
 // without any write permission counts as read-only even for root, who could
 // write it: the bits say the owner wants it kept.
@@ -73,7 +66,7 @@ bool target_is_writable(const std::string& target) {
   struct stat st {};
   if (::stat(target.c_str(), &st) != 0) return true;  // a new file
   if (!S_ISREG(st.st_mode)) {
-    set_file_problem(kind_of(st.st_mode));
+    set_file_problem(not_regular_reason(st.st_mode));
     return false;
   }
   if ((st.st_mode & 0222) == 0 || (::access(target.c_str(), W_OK) != 0 && errno == EACCES)) {

@@ -60,10 +60,10 @@ TEST_F(FileOutput, RefusedTargetsKeepTheirBytes) {
   // itself is only used when a wrong move could not replace it.
   std::string device = path("dev.nff");
   if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
-    cases.push_back({device, "1002 not a regular file (a device)"});
+    cases.push_back({device, "1002 not a regular file (a character device)"});
   } else if (::geteuid() != 0) {
     fs::create_symlink("/dev/null", device);
-    cases.push_back({device, "1002 not a regular file (a device)"});
+    cases.push_back({device, "1002 not a regular file (a character device)"});
   }
   auto before = scratch_entries();
   for (const Case& c : cases) {
