@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "app/file_places.h"
 #include "app/settings.h"
 #include "formats/word_reader.h"
 #include "toolkit/toolkit.h"
@@ -123,8 +125,13 @@ ui_color parse_color_text(const char* text) {
 }
 
 status_code read_options() {
-  FILE* f = std::fopen("gim.ini", "r");
-  if (!f) f = std::fopen("gim.opt", "r");
+  FILE* f = nullptr;
+  for (const std::string& path : options_file_candidates()) {
+    f = std::fopen(path.c_str(), "r");
+    if (!f) continue;
+    file_places.options_file = path;
+    break;
+  }
   if (!f) return st_cant_open;
   word_begin(f);
   while (const char* word = next_word(1)) {
@@ -143,16 +150,23 @@ status_code read_options() {
 }
 
 status_code write_options() {
+  const std::string target = options_save_path();
+  // The config folder may not exist yet; when it cannot be made, the open
+  // below fails and says so.
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   // Write beside the target and rename over it, so a failed write never
   // leaves a truncated options file behind.
-  const char* tmp = "gim.opt.tmp";
+  const std::string tmp_name = target + ".tmp";
+  const char* tmp = tmp_name.c_str();
   FILE* f = std::fopen(tmp, "w");
   if (!f) return st_cant_open;
   bool ok = true;
   for (const option_entry& e : option_table) ok = ok && write_option(f, e);
   ok = (std::fflush(f) == 0) && ok && !std::ferror(f);
   ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp, "gim.opt") != 0) {
+  if (!ok || std::rename(tmp, target.c_str()) != 0) {
     std::remove(tmp);
     return ok ? st_cant_open : st_write_error;
   }

@@ -147,3 +147,44 @@ TEST_F(LoadSave, NonFiniteCoordinatesLoadAndShow) {
   EXPECT_EQ(object_count(), 2);
   EXPECT_TRUE(hl_messages().empty());
 }
+
+TEST_F(LoadSave, TypeFollowsTheExtensionInAnyCase) {
+  const struct {
+    const char* path;
+    int type;
+  } cases[] = {
+      {"a.nff", ft_nff},       {"A.NFF", ft_nff},        {"dir/b.3d", ft_3d},       {"c.Geo", ft_geo},
+      {"x.y.plg", ft_plg},     {"scene.pov", 0},         {"noext", 0},              {".nff", 0},
+      {"dir.nff/file", 0},     {"dir\\mesh.PLG", ft_plg}, {"", 0},                  {"a.nffx", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mesh_type_of_path(c.path), c.type) << c.path;
+  EXPECT_STREQ(readable_extensions(), ".nff, .3d, .geo, .plg");
+}
+
+TEST_F(LoadSave, LoadByNameReadsLikeTheMenuAndReportsProblems) {
+  std::string good = write_text("Tri.NFF", "nff\nnamed\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n");
+  load_mesh_path(good.c_str());
+  ASSERT_EQ(object_count(), 2);
+  EXPECT_STREQ(object_list.current_object->name, "named");
+  EXPECT_EQ(view_state.view_origin, (vec3{2, 1, 0}));
+  EXPECT_TRUE(hl_file_requests().empty());  // no requester is asked
+  EXPECT_TRUE(hl_messages().empty());
+
+  set_current_object(first);
+  const struct {
+    std::string path;
+    const char* message;
+    long code;
+  } problems[] = {
+      {write_text("notes.txt", "nff\n"), "Unknown filetype", 2015},
+      {write_text("wrong.geo", "nff\n"), "That's not a GEO (Videoscape) file", 2004},
+      {path("missing.3d"), "Can't open file", 1002},
+  };
+  for (const auto& c : problems) {
+    load_mesh_path(c.path.c_str());
+    EXPECT_EQ(hl_last_message(), "Problem loading file " + c.path + ":\n " + c.message + " (error " +
+                                     std::to_string(c.code) + ").");
+    EXPECT_EQ(object_list.current_object, first);
+    EXPECT_EQ(object_count(), 2);
+  }
+}
