@@ -34,7 +34,8 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 
 cp "$top/resources/gim_194.prf" "$work/"
-(cd "$work" && exec "$editor") >"$work/editor.log" 2>&1 &
+# The user's own saved options must not change what the test sees.
+(cd "$work" && XDG_CONFIG_HOME="$work/config" exec "$editor") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
 window=""
