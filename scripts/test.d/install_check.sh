@@ -30,6 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "install_check: $*" >&2; exit 1; }
+. "$top/scripts/lib/xvfb.sh"
 
 # The package and its checks.
 rm -f "$build"/gimblet_*.deb
@@ -54,30 +55,16 @@ clean_env=(env -i PATH=/usr/bin:/bin HOME="$home")
 version=$(cd "$run" && "${clean_env[@]}" gimblet --version) || fail "gimblet --version failed"
 [ "$version" = "gimblet 1.94" ] || fail "gimblet --version printed '$version'"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-display=":$(head -1 "$work/display")"
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
+start_xvfb
 
 # The command line of the installed desktop entry, its %F being the file.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/gimblet.desktop | head -1)
 [ -n "$exec_line" ] || fail "the installed desktop entry has no Exec line"
 read -ra command <<<"${exec_line//%F/$nff}"
-(cd "$run" && exec "${clean_env[@]}" DISPLAY="$display" QT_QPA_PLATFORM=xcb "${command[@]}") >"$work/editor.log" 2>&1 &
+(cd "$run" && exec "${clean_env[@]}" DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb "${command[@]}") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Gimblet V1\.94 - wedge$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended early: $(cat "$work/editor.log")"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled 'Gimblet V1.94 - wedge' within 20 s"
+wait_for_window '^Gimblet V1\.94 - wedge$' "$editor_pid" "$work/editor.log"
 sleep 1
 
 # File menu (the first title of the menu bar), then up from the bottom past
@@ -94,9 +81,7 @@ for _ in $(seq 50); do [ -s "$options" ] && break; sleep 0.2; done
 
 xdotool windowfocus "$window" 2>/dev/null
 xdotool key q
-for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end within 10 s of 'q'"
-wait "$editor_pid"
+wait_for_exit "$editor_pid"
 rc=$?
 editor_pid=""
 [ "$rc" -eq 0 ] || fail "the editor ended with exit code $rc: $(cat "$work/editor.log")"
