@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,19 +24,20 @@ struct answer {
   std::string out, err;
 };
 
+std::string text_of(FILE* f) {
+  std::string text;
+  std::rewind(f);
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
 answer answer_of(const command_line& line) {
-  char *out_text = nullptr, *err_text = nullptr;
-  size_t out_size = 0, err_size = 0;
-  FILE* out = open_memstream(&out_text, &out_size);
-  FILE* err = open_memstream(&err_text, &err_size);
-  answer a{answer_command_line(line, out, err), "", ""};
-  std::fclose(out);
-  std::fclose(err);
-  a.out = out_text;
-  a.err = err_text;
-  std::free(out_text);
-  std::free(err_text);
-  return a;
+  FILE* out = std::tmpfile();
+  FILE* err = std::tmpfile();
+  if (!out || !err) throw std::runtime_error("no temporary file");
+  const int exit_code = answer_command_line(line, out, err);
+  return {exit_code, text_of(out), text_of(err)};
 }
 
 TEST(CommandLine, ArgumentsBecomeActionsAndFiles) {
@@ -60,7 +61,9 @@ TEST(CommandLine, ArgumentsBecomeActionsAndFiles) {
   };
   for (const auto& c : cases) {
     const command_line line = parse(c.args);
-    SCOPED_TRACE(c.problem);
+    std::string args;
+    for (const char* a : c.args) args += std::string(a) + " ";
+    SCOPED_TRACE(args);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.files, c.files);
     EXPECT_EQ(line.problem, c.problem);

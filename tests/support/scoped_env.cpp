@@ -3,25 +3,29 @@
 #include "support/scoped_env.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 namespace {
 
 void set_or_unset(const std::string& name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+  _putenv_s(name.c_str(), value ? value->c_str() : "");  // an empty value removes it
+#else
   if (value)
     ::setenv(name.c_str(), value->c_str(), 1);
   else
     ::unsetenv(name.c_str());
+#endif
 }
 
 class scratch_config_home : public ::testing::Environment {
  public:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("gimblet_tests_config_" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+    folder_ = std::filesystem::temp_directory_path() / ("gimblet_tests_config_" + std::to_string(std::random_device{}()));
+    set_or_unset("XDG_CONFIG_HOME", folder_.string());
   }
   void TearDown() override {
     std::error_code ignored;
