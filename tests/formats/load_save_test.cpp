@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
@@ -187,4 +191,34 @@ TEST_F(LoadSave, LoadByNameReadsLikeTheMenuAndReportsProblems) {
     EXPECT_EQ(object_list.current_object, first);
     EXPECT_EQ(object_count(), 2);
   }
+}
+
+// The desktop entry and the MIME types installed with the program must offer
+// exactly the formats the command line reads.
+TEST(DesktopFiles, ListEveryReadableExtension) {
+  auto text_of = [](const char* name) {
+    std::ifstream in(std::string(GIMBLET_SOURCE_DIR "/packaging/") + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  auto all_matches = [](const std::string& text, const std::regex& re) {
+    std::set<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) found.insert((*it)[1]);
+    return found;
+  };
+  const std::string xml = text_of("gimblet-mime.xml");
+  const std::string desktop = text_of("gimblet.desktop");
+  ASSERT_FALSE(xml.empty());
+  ASSERT_FALSE(desktop.empty());
+
+  std::set<std::string> extensions;
+  std::stringstream list(readable_extensions());
+  for (std::string ext; std::getline(list, ext, ',');) extensions.insert("*" + ext.substr(ext.find('.')));
+  EXPECT_EQ(all_matches(xml, std::regex("<glob pattern=\"([^\"]+)\"")), extensions);
+
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(desktop, line, std::regex("\nMimeType=([^\n]*)")));
+  const std::string types = line[1];
+  EXPECT_EQ(all_matches(types, std::regex("([^;]+);")), all_matches(xml, std::regex("<mime-type type=\"([^\"]+)\"")));
 }
