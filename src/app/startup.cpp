@@ -7,6 +7,7 @@
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "app/options_file.h"
+#include "app/requester_keys.h"
 #include "app/settings.h"
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
@@ -48,7 +49,10 @@ int open_screen() {
 
 int load_resources() {
   const status_code status = load_resource_file(app.display, resource_file_name);
-  if (status == 0) return 0;
+  if (status == 0) {
+    set_requester_defaults(app.display);
+    return 0;
+  }
   if (status == st_cant_open)
     request_quit("Help meee! Couldn't find resource file '%s', where is it?\n", resource_file_name);
   else

@@ -44,11 +44,22 @@ void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, 
   }
 }
 
+namespace {
+// Columns from..to-1 of row y, already inside the image: a whole row at once.
+void fill_span(raster_image& img, int y, int from, int to, ui_pixel p, raster_mode mode) {
+  ui_pixel* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
+  if (mode == raster_invert)
+    for (int x = from; x < to; ++x) row[x] ^= 0x00ffffffu;
+  else
+    std::fill(row + from, row + to, p);
+}
+}  // namespace
+
 void raster_rect(raster_image& img, int left, int top, int right, int bottom, ui_pixel p, raster_mode mode) {
   int x0 = std::max(left, 0), y0 = std::max(top, 0);
   int x1 = std::min(right, img.width), y1 = std::min(bottom, img.height);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) raster_plot(img, x, y, p, mode);
+  if (x0 >= x1) return;
+  for (int y = y0; y < y1; ++y) fill_span(img, y, x0, x1, p, mode);
 }
 
 void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode) {
@@ -72,7 +83,7 @@ void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_p
     std::sort(cross.begin(), cross.end());
     for (size_t k = 0; k + 1 < cross.size(); k += 2) {
       int from = std::max(cross[k], 0), to = std::min(cross[k + 1], img.width);
-      for (int x = from; x < to; ++x) raster_plot(img, x, y, p, mode);
+      if (from < to) fill_span(img, y, from, to, p, mode);
     }
   }
 }

@@ -68,6 +68,7 @@ void hl_stall(const std::string& reason) {
 }
 
 void ui_wait_event(ui_display* d) {
+  ui_present_changes(d);
   if (!hl_state.events.empty()) return;
   std::string reason = "ui_wait_event with no event queued";
   if (d && d->modal) reason += std::string(" while the modal window '") + d->modal->name + "' waits to be closed";

@@ -10,6 +10,7 @@
 
 const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
                               int save) {
+  ui_present_changes(qt_layer.display);  // the dialog runs its own loop
   QString patterns = QString::fromUtf8(pattern ? pattern : "*");
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
   QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(description ? description : ""), patterns);
@@ -30,6 +31,7 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
 }
 
 ui_color ui_color_requester(ui_screen*, ui_window* w, ui_color) {
+  ui_present_changes(qt_layer.display);
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, QColor::fromRgb(qt_layer.custom_colors[i]));
   QColorDialog dialog(Qt::black, qt_frame_of(w));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
