@@ -33,6 +33,9 @@ constexpr int ui_max_polygon_corners = 40;
 // Bytes of an input field's text the core reads back; platform layers let no
 // more be typed.
 constexpr int ui_input_text_max = 57;
+// The layout keeps the text cell after every input gadget free; the field's
+// control reaches over it, so the "%f" text of a real number shows whole.
+constexpr int ui_input_control_extra_cells = 1;
 
 // Window flags.
 enum : uint16_t {

@@ -98,6 +98,7 @@ int sys_create_control(ui_window* w, ui_gadget* g) {
   } else {
     c->y = g->y - 1;  // input fields sit one pixel higher, one taller
     c->height = w->display->char_height + 4;
+    c->width = g->width + ui_input_control_extra_cells * w->display->char_width;
   }
   g->control = c;
   return 0;

@@ -79,7 +79,10 @@ QWidget* create_button(ui_window* w, ui_gadget* g, qt_client* client) {
 
 QWidget* create_input(ui_window* w, ui_gadget* g, qt_client* client) {
   auto* e = new qt_line_edit(w, g->id, client);
-  e->setGeometry(g->x, g->y - 1, g->width, w->display->char_height + 4);
+  const int width = g->width + ui_input_control_extra_cells * w->display->char_width;
+  e->setGeometry(g->x, g->y - 1, width, w->display->char_height + 4);
+  // A thin border and no padding leave the text the whole field.
+  e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background: white; }"));
   e->setTextMargins(0, 0, 0, 0);
   e->setValidator(new qt_length_limit(e));
   int id = g->id;
