@@ -31,7 +31,38 @@ void raster_plot(raster_image& img, int x, int y, ui_pixel p, raster_mode mode) 
   dst = mode == raster_invert ? (dst ^ 0x00ffffffu) : p;
 }
 
+namespace {
+bool inside(const raster_image& img, int x, int y) { return x >= 0 && y >= 0 && x < img.width && y < img.height; }
+
+// The same steps as raster_line for a line whose two ends lie inside the
+// image (so every pixel between does): no bounds check per pixel.
+template <raster_mode mode>
+void inside_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p) {
+  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const long step_x = x0 < x1 ? 1 : -1, step_y = y0 < y1 ? img.width : -static_cast<long>(img.width);
+  int err = dx + dy;
+  ui_pixel* at = img.pixels.data() + static_cast<size_t>(y0) * img.width + x0;
+  ui_pixel* const end = img.pixels.data() + static_cast<size_t>(y1) * img.width + x1;
+  while (at != end) {
+    if constexpr (mode == raster_invert)
+      *at ^= 0x00ffffffu;
+    else
+      *at = p;
+    int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; at += step_x; }
+    if (e2 <= dx) { err += dx; at += step_y; }
+  }
+}
+}  // namespace
+
 void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, raster_mode mode) {
+  if (inside(img, x0, y0) && inside(img, x1, y1)) {
+    if (mode == raster_invert)
+      inside_line<raster_invert>(img, x0, y0, x1, y1, p);
+    else
+      inside_line<raster_replace>(img, x0, y0, x1, y1, p);
+    return;
+  }
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;

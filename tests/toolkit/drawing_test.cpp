@@ -166,6 +166,27 @@ TEST_F(drawing, ChangedPixelsAreShownOnceWhenTheProgramWaits) {
   EXPECT_EQ(hw->present_bottom, 110);
 }
 
+TEST_F(drawing, LinesInsideTheImageStepAsLinesLeavingIt) {
+  // A line whose end lies just outside a 50 x 40 image is drawn with a check
+  // per pixel; in a 51 x 41 image the same line lies inside and takes the
+  // unchecked path. Both must set the same pixels (the end is never drawn).
+  for (raster_mode mode : {raster_replace, raster_invert}) {
+    for (int i = 0; i < 200; ++i) {
+      const int x0 = (i * 37) % 50, y0 = (i * 53) % 40;
+      const int x1 = i % 2 ? 50 : (i * 29) % 51, y1 = i % 2 ? (i * 31) % 41 : 40;
+      raster_image edge, roomy;
+      raster_resize(edge, 50, 40, 0x00808080u);
+      raster_resize(roomy, 51, 41, 0x00808080u);
+      raster_line(edge, x0, y0, x1, y1, 0x000000ffu, mode);
+      raster_line(roomy, x0, y0, x1, y1, 0x000000ffu, mode);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+          ASSERT_EQ(raster_get(edge, x, y), raster_get(roomy, x, y))
+              << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") at " << x << "," << y;
+    }
+  }
+}
+
 TEST_F(drawing, FillsMatchPixelByPixelPlottingInBothModes) {
   // Rectangles and polygon spans write whole rows; the result must be the
   // same as plotting each pixel, also where they are clipped at the edges.
