@@ -22,6 +22,13 @@ void ui_refresh_gadget(ui_window* w, ui_gadget* g);
 // the window off (refreshing those).
 void ui_radio_on(ui_window* w, ui_gadget* g);
 
+// The extension (".nff") of a file pattern ("*.nff"; the first of several
+// separated by ';'), "" when the pattern names none.
+std::string ui_extension_of_pattern(const char* pattern);
+// path with the pattern's extension added when its file name has none (no
+// '.' after the last '/'); a path ending in '/' is left alone.
+std::string ui_with_save_extension(const std::string& path, const char* pattern);
+
 // Frees a window with its gadgets, labels and menus; it must already be
 // unlinked from its display.
 void ui_free_window(ui_window* w);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 
 #include "toolkit/qt/qt_layer.h"
+#include "toolkit/toolkit_private.h"
 
 const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
                               int save) {
@@ -17,6 +18,9 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
   QFileDialog dialog(qt_frame_of(w), QString::fromUtf8(title ? title : ""), QDir::currentPath(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) {
+    // A name typed without extension gets the filter's; the dialog adds it
+    // before it asks about overwriting, so it asks about the right file.
+    dialog.setDefaultSuffix(QString::fromStdString(ui_extension_of_pattern(pattern)).mid(1));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // asks before overwriting
   } else {
@@ -27,6 +31,7 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
   QByteArray path = QFile::encodeName(dialog.selectedFiles().first());
   if (path.isEmpty()) return nullptr;
   qt_layer.chosen_path.assign(path.constData(), static_cast<size_t>(path.size()));
+  if (save) qt_layer.chosen_path = ui_with_save_extension(qt_layer.chosen_path, pattern);
   return qt_layer.chosen_path.c_str();
 }
 
