@@ -5,45 +5,13 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "bench_meshes.h"
 #include "model/object.h"
-#include "model/polys.h"
-#include "model/vertices.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 #include "views/view_state.h"
 
 namespace {
-
-constexpr int rings = 23, segments = 33;  // rings * segments + 2 poles = 761
-constexpr int screen_w = 1024, screen_h = 703;
-
-// Vertex slot of ring r (0-based), segment s.
-int slot(int r, int s) { return 1 + r * segments + s % segments; }
-
-void build_sphere(object* o, double radius) {
-  constexpr double pi = 3.14159265358979323846;
-  add_vertex(o, {0, radius, 0}, nullptr, nullptr, 0, 1);
-  for (int r = 0; r < rings; ++r) {
-    double lat = pi * (r + 1) / (rings + 1);
-    for (int s = 0; s < segments; ++s) {
-      double lon = 2 * pi * s / segments;
-      add_vertex(o, {radius * std::sin(lat) * std::cos(lon), radius * std::cos(lat), radius * std::sin(lat) * std::sin(lon)},
-                 nullptr, nullptr, 0, 1);
-    }
-  }
-  add_vertex(o, {0, -radius, 0}, nullptr, nullptr, 0, 1);
-  vertex* v = o->vertex;
-  int south = o->vertices - 1;
-  rgb white{255, 255, 255};
-  for (int s = 0; s < segments; ++s) {
-    add_triangle(o, &v[0], &v[slot(0, s + 1)], &v[slot(0, s)], white, 1);
-    add_triangle(o, &v[south], &v[slot(rings - 1, s)], &v[slot(rings - 1, s + 1)], white, 1);
-    for (int r = 0; r + 1 < rings; ++r) {
-      add_triangle(o, &v[slot(r, s)], &v[slot(r, s + 1)], &v[slot(r + 1, s + 1)], white, 1);
-      add_triangle(o, &v[slot(r, s)], &v[slot(r + 1, s + 1)], &v[slot(r + 1, s)], white, 1);
-    }
-  }
-}
 
 // The smallest spacing at which the grid is still drawn: one dot per pixel
 // across the view (a little more, so rounding never refuses it).
@@ -58,13 +26,7 @@ double densest_spacing(bool horizontal) {
 }  // namespace
 
 sphere_scene::sphere_scene() {
-  reset_app_state();
-  reset_settings();
-  reset_view_state();
-  app.display = ui_open_display();
-  app.screen = ui_open_default_screen(app.display, "");
-  app.main_window = ui_build_window(app.display, "gim", "gim", 0, 0, screen_w, screen_h, wf_pixel);
-  ui_open_window(app.main_window, app.screen);
+  open_bench_display();
   object* o = new_object(max_object_vertices);
   set_current_object(o);
   build_sphere(o, 250.0);
@@ -72,15 +34,11 @@ sphere_scene::sphere_scene() {
   layout_view();
 }
 
-sphere_scene::~sphere_scene() {
-  reset_object_list();
-  ui_close_display(app.display);
-  reset_app_state();
-}
+sphere_scene::~sphere_scene() { close_bench_display(); }
 
 bool sphere_scene::ok() const {
   const object* o = object_list.current_object;
-  return o && o->vertices == 761 && o->triangles == 2 * rings * segments;
+  return o && o->vertices == 761 && o->triangles == 2 * largest_rings * largest_segments;
 }
 
 void set_scene_overlays(scene_overlays which) {

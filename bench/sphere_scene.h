@@ -5,8 +5,8 @@
 // the benchmark program links.
 #pragma once
 
-// Opens the display, the default screen and the main window, and builds the
-// sphere; the destructor frees it all again.
+// Opens the bench display (bench_meshes.h) and builds the sphere; the
+// destructor frees it all again.
 struct sphere_scene {
   sphere_scene();
   ~sphere_scene();
