@@ -133,10 +133,12 @@ void qt_client::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void qt_client::keyPressEvent(QKeyEvent* e) {
   // Keys left over by a focused control (Return in a line edit, arrows)
-  // propagate here; only the window's own keys count.
+  // propagate here; only the window's own keys count, and the Return and
+  // Escape a requester's button left (fields take both themselves).
   QWidget* focus = focusWidget();
   int code = key_code(e);
-  if ((focus && focus != this) || code < 0) {
+  const bool requester_key = (win->flags & wf_requester) && (code == key_return || code == key_escape);
+  if ((focus && focus != this && !requester_key) || code < 0) {
     e->ignore();
     return;
   }

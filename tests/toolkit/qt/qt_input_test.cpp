@@ -178,6 +178,16 @@ TEST_F(qt_fixture, escape_in_a_requester_field_cancels_and_fields_take_no_more_t
   auto clicks = of_kind(events, ev_gadget);
   ASSERT_EQ(clicks.size(), 1u);
   EXPECT_EQ(clicks[0].gadget_id, 2);
+  // Return and Escape on a focused button are the requester's keys too.
+  events.clear();
+  control(r, 2)->setFocus();
+  QKeyEvent ret_on_button(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(control(r, 2), &ret_on_button);
+  QKeyEvent esc_on_button(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QCoreApplication::sendEvent(control(r, 2), &esc_on_button);
+  settle();
+  EXPECT_EQ(of_kind(events, ev_gadget).size(), 1u);
+  EXPECT_EQ(of_kind(events, ev_close).size(), 1u);
 }
 
 TEST_F(qt_fixture, only_the_first_window_and_requesters_take_the_focus_when_shown) {
