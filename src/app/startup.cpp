@@ -8,6 +8,7 @@
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "app/options_file.h"
+#include "app/requester_keys.h"
 #include "app/settings.h"
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
@@ -52,7 +53,10 @@ int load_resources() {
   file_places.resource_file = find_resource_file(resource_file_name);
   const char* path = file_places.resource_file.c_str();
   const status_code status = load_resource_file(app.display, path);
-  if (status == 0) return 0;
+  if (status == 0) {
+    set_requester_defaults(app.display);
+    return 0;
+  }
   if (status == st_cant_open)
     request_quit("Help meee! Couldn't find resource file '%s', where is it?\n", path);
   else

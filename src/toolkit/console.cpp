@@ -1,6 +1,10 @@
 // The output console: geometry checks at creation, the pixel rectangle at
-// opening, and appending text with every line feed sent as CR LF.
+// opening, and appending text with every line feed sent as CR LF. No line
+// reaches the platform longer than console_line_max bytes (a text area slows
+// down badly on one huge line), and a message cut to the formatting buffer
+// keeps its line end.
 #include <cstdarg>
+#include <cstdio>
 #include <string>
 
 #include "toolkit/platform.h"
@@ -8,6 +12,15 @@
 
 namespace {
 constexpr size_t console_format_size = 256;
+constexpr int console_line_max = 255;
+
+// Bytes of the UTF-8 character that begins with c (1 for anything else).
+int utf8_length(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0xf0 && b < 0xf8 ? 4 : b >= 0xe0 && b < 0xf0 ? 3 : b >= 0xc0 && b < 0xe0 ? 2 : 1;
+}
+
+bool utf8_continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
 
 bool geometry_ok(int x, int y, int w, int h, uint16_t flags) {
   if (flags & cf_pixel) {
@@ -63,6 +76,12 @@ int ui_close_console(ui_console* c) {
   return 1;
 }
 
+int ui_show_console(ui_console* c) {
+  if (!c || !(c->flags & cf_open)) return 0;
+  sys_show_console(c);
+  return 1;
+}
+
 void ui_destroy_console(ui_console* c) {
   if (!c) return;
   ui_close_console(c);
@@ -81,18 +100,39 @@ void ui_console_print(ui_console* c, const char* text) {
   if (!c || !text || !(c->flags & cf_open)) return;
   std::string out;
   for (const char* p = text; *p; ++p) {
-    if (*p == '\n') out += '\r';
+    if (*p == '\n') {
+      out += "\r\n";
+      c->column = 0;
+      continue;
+    }
+    // An overlong line goes on in a new one, never inside a UTF-8 character.
+    if (!utf8_continuation(*p) && c->column + utf8_length(*p) > console_line_max) {
+      out += "\r\n";
+      c->column = 0;
+    }
     out += *p;
+    ++c->column;
   }
   sys_console_write(c, out.c_str());
 }
 
 void ui_console_printf(ui_console* c, const char* fmt, ...) {
   if (!c || !fmt || !(c->flags & cf_open)) return;
-  char buf[console_format_size];
-  va_list args;
+  va_list args, again;
   va_start(args, fmt);
-  ui_format(buf, sizeof buf, fmt, args);
+  va_copy(again, args);
+  int whole = std::vsnprintf(nullptr, 0, fmt, args);
   va_end(args);
-  ui_console_print(c, buf);
+  std::string full(whole > 0 ? static_cast<size_t>(whole) : 0, '\0');
+  if (whole > 0) std::vsnprintf(full.data(), full.size() + 1, fmt, again);
+  va_end(again);
+  if (full.size() < console_format_size) {
+    ui_console_print(c, full.c_str());
+    return;
+  }
+  // Cut to the buffer, keeping the line end the message ends with.
+  const bool line_end = full.back() == '\n';
+  std::string cut = ui_cut_text(full.c_str(), console_format_size - 1 - (line_end ? 1 : 0));
+  if (line_end) cut += '\n';
+  ui_console_print(c, cut.c_str());
 }

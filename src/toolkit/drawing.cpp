@@ -12,14 +12,6 @@ raster_mode mode_of(const ui_window* w) { return w->draw.mode == 2 ? raster_inve
 ui_pixel color_of(const ui_window* w) { return ui_color_pixel(w->draw.color); }
 }  // namespace
 
-void ui_present(ui_window* w, int left, int top, int right, int bottom) {
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, w->fb.width);
-  bottom = std::min(bottom, w->fb.height);
-  if (left < right && top < bottom) sys_present(w, left, top, right, bottom);
-}
-
 void ui_set_color(ui_window* w, ui_color c) {
   if (!w) return;
   if (ui_color_is_pen(c)) {
@@ -78,7 +70,7 @@ void ui_draw_text(ui_window* w, const char* text, int length) {
   // down by one line height hold every glyph.
   if (const ui_display* d = w->display) {
     const int top = w->draw.pen_y - d->baseline - 1;
-    ui_present(w, w->draw.pen_x, top, w->draw.pen_x + advance, top + d->line_height + 2);
+    ui_present(w, w->draw.pen_x, top, w->draw.pen_x + advance, top + d->line_height + 2, ui_present_clock_weight);
   }
   w->draw.pen_x = static_cast<int16_t>(w->draw.pen_x + advance);
 }

@@ -11,7 +11,6 @@
 #include "toolkit/toolkit_private.h"
 
 namespace {
-constexpr size_t control_text_max = 57;  // what is read back from an input field
 
 void call(ui_window* w, ui_event& ev) {
   ev.window = w;
@@ -81,8 +80,23 @@ void ui_deliver_button(ui_window* w, int16_t kind, int buttons) {
   call(w, ev);
 }
 
+void ui_set_default_gadget(ui_window* w, int id) {
+  if (w) w->default_gadget = static_cast<int16_t>(id);
+}
+
 void ui_deliver_key(ui_window* w, int key) {
   if (!w) return;
+  if (w->flags & wf_requester) {
+    if (key == key_escape) {
+      ui_deliver_close(w);
+      return;
+    }
+    ui_gadget* g = key == key_return ? ui_find_gadget(w, w->default_gadget) : nullptr;
+    if (g && g->kind == gk_button) {
+      ui_deliver_gadget_click(w, g->id, g->state ? 0 : 1);
+      return;
+    }
+  }
   ui_event ev;
   ev.kind = ev_key;
   ev.key = static_cast<int16_t>(key);
@@ -109,7 +123,7 @@ void ui_deliver_gadget_click(ui_window* w, int id, int control_checked) {
 void ui_deliver_text(ui_window* w, int id, const char* control_text) {
   ui_gadget* g = ui_find_gadget(w, id);
   if (!g || g->kind != gk_input) return;
-  std::string text = ui_cut_text(control_text ? control_text : "", control_text_max);
+  std::string text = ui_cut_text(control_text ? control_text : "", ui_input_text_max);
   if (g->flags == gf_integer)
     g->long_value = leading_long(text);
   else if (g->flags == gf_real)

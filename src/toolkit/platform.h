@@ -60,8 +60,13 @@ void sys_check_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item, int check
 // Create and show the console window titled "Console" at its pixel rectangle.
 bool sys_open_console(ui_console* c);
 bool sys_close_console(ui_console* c);
-// Append text (line feeds already expanded to CR LF) at the end and scroll to it.
+// Append text (line feeds already expanded to CR LF) at the end and scroll to
+// it. A console window the user closed shows again (without taking the
+// keyboard focus); at most console_keep_lines lines are kept, older ones go.
 void sys_console_write(ui_console* c, const char* text);
+constexpr int console_keep_lines = 5000;
+// Show the console window again after the user closed it, in front.
+void sys_show_console(ui_console* c);
 // Modal information box captioned "Message" with one OK button, owned by the
 // window when given; returns after it is dismissed.
 void sys_message_box(ui_window* owner, const char* text);

@@ -31,7 +31,38 @@ void raster_plot(raster_image& img, int x, int y, ui_pixel p, raster_mode mode) 
   dst = mode == raster_invert ? (dst ^ 0x00ffffffu) : p;
 }
 
+namespace {
+bool inside(const raster_image& img, int x, int y) { return x >= 0 && y >= 0 && x < img.width && y < img.height; }
+
+// The same steps as raster_line for a line whose two ends lie inside the
+// image (so every pixel between does): no bounds check per pixel.
+template <raster_mode mode>
+void inside_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p) {
+  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  const long step_x = x0 < x1 ? 1 : -1, step_y = y0 < y1 ? img.width : -static_cast<long>(img.width);
+  int err = dx + dy;
+  ui_pixel* at = img.pixels.data() + static_cast<size_t>(y0) * img.width + x0;
+  ui_pixel* const end = img.pixels.data() + static_cast<size_t>(y1) * img.width + x1;
+  while (at != end) {
+    if constexpr (mode == raster_invert)
+      *at ^= 0x00ffffffu;
+    else
+      *at = p;
+    int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; at += step_x; }
+    if (e2 <= dx) { err += dx; at += step_y; }
+  }
+}
+}  // namespace
+
 void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, raster_mode mode) {
+  if (inside(img, x0, y0) && inside(img, x1, y1)) {
+    if (mode == raster_invert)
+      inside_line<raster_invert>(img, x0, y0, x1, y1, p);
+    else
+      inside_line<raster_replace>(img, x0, y0, x1, y1, p);
+    return;
+  }
   int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
   int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
   int err = dx + dy;
@@ -44,11 +75,22 @@ void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, 
   }
 }
 
+namespace {
+// Columns from..to-1 of row y, already inside the image: a whole row at once.
+void fill_span(raster_image& img, int y, int from, int to, ui_pixel p, raster_mode mode) {
+  ui_pixel* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
+  if (mode == raster_invert)
+    for (int x = from; x < to; ++x) row[x] ^= 0x00ffffffu;
+  else
+    std::fill(row + from, row + to, p);
+}
+}  // namespace
+
 void raster_rect(raster_image& img, int left, int top, int right, int bottom, ui_pixel p, raster_mode mode) {
   int x0 = std::max(left, 0), y0 = std::max(top, 0);
   int x1 = std::min(right, img.width), y1 = std::min(bottom, img.height);
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) raster_plot(img, x, y, p, mode);
+  if (x0 >= x1) return;
+  for (int y = y0; y < y1; ++y) fill_span(img, y, x0, x1, p, mode);
 }
 
 void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode) {
@@ -72,7 +114,7 @@ void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_p
     std::sort(cross.begin(), cross.end());
     for (size_t k = 0; k + 1 < cross.size(); k += 2) {
       int from = std::max(cross[k], 0), to = std::min(cross[k + 1], img.width);
-      for (int x = from; x < to; ++x) raster_plot(img, x, y, p, mode);
+      if (from < to) fill_span(img, y, from, to, p, mode);
     }
   }
 }

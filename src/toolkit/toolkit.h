@@ -3,6 +3,7 @@
 // All records are owned by the display from creation until ui_close_display;
 // fixed-size texts are always cut to fit and always zero-terminated.
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,6 +36,12 @@ constexpr int ui_max_gadgets = 50;
 constexpr int ui_max_labels = 24;
 constexpr int ui_default_color_count = 7;
 constexpr int ui_max_polygon_corners = 40;
+// Bytes of an input field's text the core reads back; platform layers let no
+// more be typed.
+constexpr int ui_input_text_max = 57;
+// The layout keeps the text cell after every input gadget free; the field's
+// control reaches over it, so the "%f" text of a real number shows whole.
+constexpr int ui_input_control_extra_cells = 1;
 
 // Window flags.
 enum : uint16_t {
@@ -80,6 +87,8 @@ enum ui_event_kind : int16_t {
 
 // Cursor keys arrive as these key codes.
 enum : int16_t { key_up = 256, key_down = 257, key_left = 258, key_right = 259 };
+// Control keys arrive as their character codes.
+enum : int16_t { key_backspace = 8, key_return = 13, key_escape = 27 };
 
 struct ui_display;
 struct ui_window;
@@ -174,17 +183,22 @@ struct ui_window {
   ui_label labels[ui_max_labels];
   int16_t label_count = 0;
   int16_t first_active = 0;
+  int16_t default_gadget = 0;  // pressed by Return in a requester (0 = none)
   ui_screen* screen = nullptr;
   void* platform = nullptr;  // platform layer's frame handle and menu bar
   bool timer_running = false;
   ui_draw_state draw;
   raster_image fb;  // client-area pixels, drawn only through the rasteriser
+  // Drawn but not yet shown: columns changed_left..changed_right-1, rows
+  // changed_top..changed_bottom-1; nothing when changed_left >= changed_right.
+  int changed_left = 0, changed_top = 0, changed_right = 0, changed_bottom = 0;
 };
 
 struct ui_console {
   int16_t x = 0, y = 0, w = 0, h = 0;
   uint16_t flags = 0;
   int16_t px = 0, py = 0, pw = 0, ph = 0;  // pixel rectangle computed at opening
+  int column = 0;  // bytes written since the last line end
   ui_display* display = nullptr;
   ui_console* next = nullptr;
   ui_screen* screen = nullptr;
@@ -199,6 +213,10 @@ struct ui_display {
   int16_t char_width = 0, char_height = 0, line_height = 0, baseline = 0;
   ui_color default_colors[ui_default_color_count] = {};
   void* platform = nullptr;
+  // When the drawn pixels were last shown, and the drawing weight since the
+  // clock was last looked at (see ui_present_changes).
+  std::chrono::steady_clock::time_point last_shown = std::chrono::steady_clock::now();
+  int draws_unclocked = 0;
 };
 
 // ---- Operations for the program --------------------------------------
@@ -234,11 +252,19 @@ ui_console* ui_create_console(ui_display* d, int x, int y, int w, int h, uint16_
 int ui_open_console(ui_console* c, ui_screen* s);
 int ui_close_console(ui_console* c);
 void ui_destroy_console(ui_console* c);
+// Brings back an open console whose window the user closed (closing only
+// hides it), in front of the other windows. 1 when the console is open.
+int ui_show_console(ui_console* c);
 void ui_console_print(ui_console* c, const char* text);
 void ui_console_printf(ui_console* c, const char* fmt, ...) UI_PRINTF(2, 3);
 void ui_message(ui_window* w, const char* fmt, ...) UI_PRINTF(2, 3);
 int ui_start_timer(ui_window* w, int interval_ms);
 ui_gadget* ui_find_gadget(ui_window* w, int id);
+// Keys of a requester: Return typed while the requester itself (not one of
+// its input fields) has the focus presses this button gadget; Escape always
+// asks to close the requester, as its close box does (every requester takes
+// that as its cancel).
+void ui_set_default_gadget(ui_window* w, int id);
 
 // ---- Building operations (resource file parser only) -------------------
 // A hidden window linked at the head of the display's list (a later window
@@ -290,3 +316,11 @@ void ui_deliver_close(ui_window* w);
 void ui_deliver_timer(ui_window* w);
 // Draws the window's labels (open, refresh, resize).
 void ui_draw_labels(ui_window* w);
+
+// ---- Showing drawn pixels (called by the platform layers) ---------------
+// Drawing collects the changed area of each window; this shows it, one
+// sys_present per window that changed. Platform layers call it before they
+// wait for events and before they run a dialog of their own; drawing calls
+// it by itself once 40 ms have passed since pixels were last shown, so long
+// work still shows its progress.
+void ui_present_changes(ui_display* d);

@@ -19,6 +19,13 @@ void ui_refresh_gadget(ui_window* w, ui_gadget* g);
 // the window off (refreshing those).
 void ui_radio_on(ui_window* w, ui_gadget* g);
 
+// The extension (".nff") of a file pattern ("*.nff"; the first of several
+// separated by ';'), "" when the pattern names none.
+std::string ui_extension_of_pattern(const char* pattern);
+// path with the pattern's extension added when its file name has none (no
+// '.' after the last '/'); a path ending in '/' is left alone.
+std::string ui_with_save_extension(const std::string& path, const char* pattern);
+
 // Frees a window with its gadgets, labels and menus; it must already be
 // unlinked from its display.
 void ui_free_window(ui_window* w);
@@ -29,8 +36,12 @@ void ui_free_menu(ui_menu* m);
 inline int16_t ui_percent_of(int total, int percent) {
   return static_cast<int16_t>(int32_t{total} * percent / 100);
 }
-// Shows the changed pixels of columns left..right-1, rows top..bottom-1,
-// clipped to the framebuffer; nothing when the clipped rectangle is empty.
-void ui_present(ui_window* w, int left, int top, int right, int bottom);
+// Adds columns left..right-1, rows top..bottom-1 (clipped to the
+// framebuffer) to the window's changed area, shown by ui_present_changes.
+// weight is the drawing work it stands for: the clock is looked at once
+// ui_present_clock_weight has been collected (text counts that much at once,
+// so a progress read-out never waits for 63 more primitives).
+void ui_present(ui_window* w, int left, int top, int right, int bottom, int weight = 1);
+constexpr int ui_present_clock_weight = 64;
 // Pixel of default colour slot n of the window's display.
 ui_pixel ui_default_pixel(const ui_window* w, int slot);

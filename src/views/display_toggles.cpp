@@ -65,7 +65,12 @@ void set_grid_on(int on) {
   const bool changed = store(settings.grid_on, on);
   check_display_item(item_grid_on, settings.grid_on);
   ui_set_state(app.main_window, gadget_grid_on, settings.grid_on);
-  if (changed) draw_grid();
+  if (!changed) return;
+  // Dots are set, not inverted: drawing them again would not remove them.
+  if (!settings.grid_on && !settings.grid_lines)
+    redraw_view();
+  else
+    draw_grid();
 }
 
 void set_grid_snap(int on) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/settings.h"
 #include "model/object.h"
 #include "views/clipping.h"
 #include "views/readouts.h"
@@ -67,5 +68,7 @@ void draw_distance_tool() {
   vec3 d = b - a;
   char text[400];
   std::snprintf(text, sizeof text, "%4.3f   ", std::sqrt(dot(d, d)));
-  print_readout(70, 1, text, app.display->default_colors[3]);
+  // Drawn once more as the tool is switched off, the same text in the
+  // background colour erases the read-out as the inversion erases the line.
+  print_readout(70, 1, text, settings.display_dtool ? app.display->default_colors[3] : settings.bg_color);
 }

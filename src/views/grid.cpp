@@ -65,18 +65,20 @@ void draw_grid_lines(const grid_plan& g) {
   end_inversion(w);
 }
 
-// Dots are set in the last pen selected, not inverted.
+// Dots are set in the last pen selected, not inverted, so the order they are
+// set in does not show; row by row keeps a dense grid cheap on the memory.
 void draw_grid_dots(ui_window* w, const grid_plan& g) {
-  std::vector<int32_t> ys;
+  std::vector<int32_t> xs, ys;
   for (int j = 0; j <= g.nv; ++j) {
     clip_point p = grid_point(g, 0, j);
     if (!(p.code & 3)) ys.push_back(p.y);
   }
   for (int i = 0; i <= g.nh; ++i) {
     clip_point p = grid_point(g, i, 0);
-    if (p.code & 12) continue;
-    for (int32_t y : ys) ui_draw_pixel(w, p.x, y);
+    if (!(p.code & 12)) xs.push_back(p.x);
   }
+  for (int32_t y : ys)
+    for (int32_t x : xs) ui_draw_pixel(w, x, y);
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ constexpr menu_item_command tools_items[] = {
     {18, stats_item},        {20, dual_item},
 };
 
-// ---- Display menu: every item is a toggle item.
+// ---- Display menu: every item but the last (Console) is a toggle item.
 void coords_item(int on) { set_show_coords(on); }
 void crosshair_item(int on) { set_crosshair(on); }
 void axes_item(int on) { set_show_axes(on); }
@@ -233,11 +233,14 @@ void vnorm_item(int on) {
 
 void disp_options_item(int) { open_disp_options(); }
 void more_options_item(int) { open_more_options(); }
+// Brings back a console the user closed.
+void console_item(int) { ui_show_console(app.console); }
 
 constexpr menu_item_command display_items[] = {
     {0, coords_item}, {1, crosshair_item}, {2, axes_item},  {3, object_list_item},
     {4, dtool_item},  {5, undo_item},      {6, grid_item},  {7, snap_item},
     {8, pnorm_item},  {9, vnorm_item},     {10, disp_options_item}, {11, more_options_item},
+    {12, console_item},
 };
 
 struct menu_table {

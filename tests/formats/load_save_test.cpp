@@ -127,6 +127,34 @@ TEST_F(LoadSave, SaveClearsOnlyTheCurrentObjectsChanges) {
   EXPECT_NE(read_text(path("all.nff")).find("other\n"), std::string::npos);
 }
 
+TEST_F(LoadSave, ANameSavedWithoutExtensionGetsTheFiltersOne) {
+  std::filesystem::create_directories(path("my.meshes"));
+  struct Case {
+    mesh_file_type type;
+    const char* typed;
+    const char* written;
+  };
+  const Case cases[] = {
+      {ft_3d, "house", "house.3d"},          {ft_nff, "house", "house.nff"},
+      {ft_geo, "house", "house.geo"},        {ft_plg, "house", "house.plg"},
+      {ft_pov, "house", "house.pov"},        {ft_3d, "my.meshes/hut", "my.meshes/hut.3d"},
+      {ft_3d, "barn.txt", "barn.txt"},
+  };
+  for (const Case& c : cases) {
+    hl_queue_file_answer(path(c.typed).c_str());
+    save_mesh_file(c.type, 0);
+    EXPECT_TRUE(std::filesystem::exists(path(c.written))) << c.typed << " as type " << c.type;
+    if (std::string(c.typed) != c.written) {
+      EXPECT_FALSE(std::filesystem::exists(path(c.typed))) << c.typed;
+    }
+  }
+  EXPECT_TRUE(hl_messages().empty());
+  // A load takes the name as chosen.
+  hl_queue_file_answer(path("house").c_str());
+  load_mesh_file(ft_3d);
+  EXPECT_FALSE(hl_messages().empty()) << "there is no file named house to load";
+}
+
 TEST_F(LoadSave, SaveProblemsAreShownAndChangesKept) {
   object* empty = make_object("empty", {}, {});
   empty->unsaved_changes = 2;

@@ -87,6 +87,59 @@ TEST_F(console, FormattingBuffersCutOverlongTextSafely) {
   EXPECT_EQ(w->cursor_column, 159);
 }
 
+TEST_F(console, CutMessagesKeepTheirLineEnd) {
+  const std::string word(300, 'w');
+  ui_console_printf(app.console, "Unknown line '%s'\n", word.c_str());
+  ui_console_printf(app.console, "next\n");
+  const std::string cut = "Unknown line '" + word.substr(0, 254 - 14);
+  EXPECT_EQ(hl_console_output(), cut + "\nnext\n");
+}
+
+TEST_F(console, NoLineReachesThePlatformLongerThan255Bytes) {
+  // One huge write, a line continued over several writes, and a long line
+  // of two-byte characters, which is never split inside a character.
+  const std::string huge(1000, 'a');
+  ui_console_print(app.console, huge.c_str());
+  ui_console_print(app.console, "\n");
+  for (int i = 0; i < 30; ++i) ui_console_print(app.console, "0123456789");
+  ui_console_print(app.console, "\n");
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "\xc3\xa9";
+  ui_console_print(app.console, accents.c_str());
+  const std::string out = hl_console_output();
+  std::string joined;
+  size_t start = 0, lines = 0;
+  while (start < out.size()) {
+    size_t end = out.find('\n', start);
+    if (end == std::string::npos) end = out.size();
+    EXPECT_LE(end - start, 255u) << "line " << lines;
+    joined += out.substr(start, end - start);
+    start = end + 1;
+    ++lines;
+  }
+  EXPECT_EQ(lines, 4u + 2u + 2u);
+  std::string tens;
+  for (int i = 0; i < 30; ++i) tens += "0123456789";
+  EXPECT_EQ(joined, huge + tens + accents) << "nothing is lost, only line ends are added";
+  EXPECT_EQ(out.substr(out.rfind('\n') + 1), accents.substr(254)) << "the cut falls between characters";
+}
+
+TEST_F(console, AClosedConsoleWindowShowsAgainOnOutputOrWhenAskedFor) {
+  hl_close_console_window(app.console);
+  EXPECT_FALSE(hl_console_of(app.console)->shown);
+  ui_console_print(app.console, "news\n");
+  EXPECT_TRUE(hl_console_of(app.console)->shown);
+  EXPECT_EQ(hl_console_output(), "news\n");
+
+  hl_close_console_window(app.console);
+  EXPECT_EQ(ui_show_console(app.console), 1);
+  EXPECT_TRUE(hl_console_of(app.console)->shown);
+  EXPECT_EQ(hl_console_of(app.console)->raise_count, 1);
+  ui_close_console(app.console);
+  EXPECT_EQ(ui_show_console(app.console), 0);
+  EXPECT_EQ(ui_show_console(nullptr), 0);
+}
+
 TEST_F(console, MessagesKeepTheirOwnerAndOrder) {
   ui_window* w = open_window("owner");
   ui_message(w, "first %d", 1);

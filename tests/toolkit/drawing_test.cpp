@@ -138,12 +138,76 @@ TEST_F(drawing, TextGoesThroughThePlatformAndAdvancesThePen) {
   EXPECT_EQ(w->draw.pen_y, 30);
 }
 
-TEST_F(drawing, DrawingPresentsTheTouchedPixels) {
-  int before = hl_window_of(w)->present_count;
+TEST_F(drawing, ChangedPixelsAreShownOnceWhenTheProgramWaits) {
+  ui_present_changes(app.display);
+  hl_window* hw = hl_window_of(w);
+  const int before = hw->present_count;
   ui_move_to(w, 1, 1);
   ui_draw_to(w, 5, 5);
+  for (int x = 30; x < 60; ++x) ui_draw_pixel(w, x, 40);
   ui_draw_pixel(w, -5, -5);  // off the window: nothing to show
-  EXPECT_EQ(hl_window_of(w)->present_count, before + 1);
+  ui_draw_rectangle(w, 20, 10, 25, 12);
+  EXPECT_EQ(hw->present_count, before) << "nothing is shown while drawing goes on";
+  // Waiting for input shows the union of everything drawn, once.
+  hl_queue_refresh(w);
+  ui_wait_event(app.display);
+  EXPECT_EQ(hw->present_count, before + 1);
+  EXPECT_EQ(hw->present_left, 1);
+  EXPECT_EQ(hw->present_top, 1);
+  EXPECT_EQ(hw->present_right, 60);
+  EXPECT_EQ(hw->present_bottom, 41);
+  ui_present_changes(app.display);
+  EXPECT_EQ(hw->present_count, before + 1) << "nothing new was drawn";
+  // A framebuffer that shrank before the changes were shown cuts them.
+  ui_draw_rectangle(w, 100, 100, 200, 150);
+  raster_resize(w->fb, 120, 110, white);
+  ui_present_changes(app.display);
+  EXPECT_EQ(hw->present_right, 120);
+  EXPECT_EQ(hw->present_bottom, 110);
+}
+
+TEST_F(drawing, LinesInsideTheImageStepAsLinesLeavingIt) {
+  // A line whose end lies just outside a 50 x 40 image is drawn with a check
+  // per pixel; in a 51 x 41 image the same line lies inside and takes the
+  // unchecked path. Both must set the same pixels (the end is never drawn).
+  for (raster_mode mode : {raster_replace, raster_invert}) {
+    for (int i = 0; i < 200; ++i) {
+      const int x0 = (i * 37) % 50, y0 = (i * 53) % 40;
+      const int x1 = i % 2 ? 50 : (i * 29) % 51, y1 = i % 2 ? (i * 31) % 41 : 40;
+      raster_image edge, roomy;
+      raster_resize(edge, 50, 40, 0x00808080u);
+      raster_resize(roomy, 51, 41, 0x00808080u);
+      raster_line(edge, x0, y0, x1, y1, 0x000000ffu, mode);
+      raster_line(roomy, x0, y0, x1, y1, 0x000000ffu, mode);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x)
+          ASSERT_EQ(raster_get(edge, x, y), raster_get(roomy, x, y))
+              << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") at " << x << "," << y;
+    }
+  }
+}
+
+TEST_F(drawing, FillsMatchPixelByPixelPlottingInBothModes) {
+  // Rectangles and polygon spans write whole rows; the result must be the
+  // same as plotting each pixel, also where they are clipped at the edges.
+  for (raster_mode mode : {raster_replace, raster_invert}) {
+    raster_image fast, slow;
+    raster_resize(fast, 50, 40, 0x00123456u);
+    raster_resize(slow, 50, 40, 0x00123456u);
+    const int rects[][4] = {{-5, -5, 10, 8}, {45, 30, 70, 60}, {10, 10, 10, 20}, {20, 5, 30, 6}, {3, 38, 47, 40}};
+    for (const auto& r : rects) {
+      raster_rect(fast, r[0], r[1], r[2], r[3], 0x00ff0000u, mode);
+      for (int y = r[1]; y < r[3]; ++y)
+        for (int x = r[0]; x < r[2]; ++x) raster_plot(slow, x, y, 0x00ff0000u, mode);
+    }
+    EXPECT_EQ(fast.pixels, slow.pixels) << "mode " << mode;
+    const int xs[] = {-10, 30, 60}, ys[] = {5, -8, 50};
+    raster_polygon(fast, xs, ys, 3, 0x0000ff00u, mode);
+    raster_polygon(fast, xs, ys, 3, 0x0000ff00u, mode);
+    if (mode == raster_invert) {
+      EXPECT_EQ(fast.pixels, slow.pixels) << "a polygon inverted twice is gone";
+    }
+  }
 }
 
 TEST_F(drawing, PolygonIsFilledAndOutlinedAndKeepsAtMostFortyCorners) {

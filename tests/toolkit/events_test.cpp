@@ -115,6 +115,8 @@ TEST_F(events, TextFieldsKeepAtMost57Characters) {
   EXPECT_EQ(std::string(ui_get_text(w, 1)), typed.substr(0, 57));
   EXPECT_EQ(last().kind, ev_text);
   EXPECT_EQ(last().gadget_id, 1);
+  // The field itself takes no more than is kept, so what shows is what counts.
+  EXPECT_EQ(hl_control_of(w, 1)->text, typed.substr(0, 57));
 }
 
 TEST_F(events, TypingGivesTextEventsOnFocusChangesAndReturn) {
@@ -167,6 +169,46 @@ TEST_F(events, ResizeAndRefreshDrawLabelsFirst) {
   EXPECT_EQ(recorded.events[0].kind, ev_resize);
   EXPECT_EQ(recorded.events[1].kind, ev_refresh);
   EXPECT_EQ(hl_texts_drawn(w).size(), 2u);
+}
+
+TEST_F(events, RequestersAnswerReturnAndEscape) {
+  ui_window* r = open_window("asker", wf_drag | wf_requester);
+  ui_build_button(r, "Choose", 1, 0, 0);
+  ui_build_button(r, "Create", 4, 0, 0);
+  ui_build_button(r, "Cancel", 5, 0, 0);
+  ui_set_default_gadget(r, 4);
+  struct Case {
+    ui_window* window;
+    int key;
+    int16_t kind, gadget_or_key;
+  };
+  const Case cases[] = {
+      {r, key_return, ev_gadget, 4},  // the default button
+      {r, key_escape, ev_close, 0},   // as the close box: every requester cancels
+      {r, 'x', ev_key, 'x'},          // other keys as ever
+      {w, key_return, ev_key, key_return},  // not a requester: keys stay keys
+      {w, key_escape, ev_key, key_escape},
+  };
+  for (const Case& c : cases) {
+    recorded.events.clear();
+    hl_queue_key(c.window, c.key);
+    hl_dispatch();
+    ASSERT_EQ(recorded.events.size(), 1u) << c.window->name << " key " << c.key;
+    EXPECT_EQ(last().window, c.window);
+    EXPECT_EQ(last().kind, c.kind) << c.window->name << " key " << c.key;
+    EXPECT_EQ(c.kind == ev_key ? last().key : last().gadget_id, c.gadget_or_key);
+  }
+  EXPECT_EQ(ui_get_state(r, 4), 1);
+  // Without a default button, or with one that is no button, Return stays a key.
+  ui_build_input(r, 7, gf_integer);
+  for (int id : {0, 7, 33}) {
+    ui_set_default_gadget(r, id);
+    recorded.events.clear();
+    hl_queue_key(r, key_return);
+    hl_dispatch();
+    ASSERT_EQ(recorded.events.size(), 1u);
+    EXPECT_EQ(last().kind, ev_key) << "default " << id;
+  }
 }
 
 TEST_F(events, CloseRequestsLeaveTheWindowOpen) {

@@ -50,7 +50,8 @@ TEST_F(headless, FileRequesterAnswersInOrder) {
   hl_queue_file_answer(long_path.c_str());
   EXPECT_STREQ(ui_file_requester(nullptr, "Load", "*.nff", "NFF files", 0), "/tmp/a.nff");
   EXPECT_EQ(ui_file_requester(nullptr, "Load", "*.nff", "NFF files", 0), nullptr);
-  EXPECT_EQ(std::string(ui_file_requester(nullptr, "Save", "*.3d", "3D files", 1)), long_path);
+  // Whole, and for saving with the filter's extension added to a bare name.
+  EXPECT_EQ(std::string(ui_file_requester(nullptr, "Save", "*.3d", "3D files", 1)), long_path + ".3d");
   ASSERT_EQ(hl_file_requests().size(), 3u);
   EXPECT_EQ(hl_file_requests()[2].title, "Save");
   EXPECT_EQ(hl_file_requests()[2].pattern, "*.3d");

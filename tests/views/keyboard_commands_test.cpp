@@ -6,6 +6,7 @@
 #include "support/app_session.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
+#include "views/view_drawing.h"
 #include "views/view_state.h"
 
 namespace {
@@ -108,6 +109,38 @@ TEST_F(keyboard_test, NextObjectAndDebugToggle) {
   EXPECT_EQ(new_console(), "Debug mode: 1\n");
   keys("y");
   EXPECT_EQ(new_console(), "Debug mode: 0\n");
+}
+
+TEST_F(keyboard_test, SwitchingTheDotGridOrTheDistanceToolOffRemovesWhatTheyDrew) {
+  start_ok();
+  ASSERT_EQ(settings.grid_on, 1);
+  ASSERT_EQ(settings.grid_lines, 0);  // dots, which are set and not inverted
+  const std::vector<ui_pixel> with_dots = main_window()->fb.pixels;
+  keys("g");
+  const std::vector<ui_pixel> without = main_window()->fb.pixels;
+  EXPECT_NE(without, with_dots);
+  redraw_view();
+  EXPECT_EQ(main_window()->fb.pixels, without) << "dots left behind";
+  keys("g");
+  EXPECT_NE(main_window()->fb.pixels, without) << "the dots are back";
+
+  // The read-out at column 70 of row 1 is printed over in the background.
+  const int x = ui_column_x(app.display, 70);
+  auto last_readout = [x] {
+    const hl_text_draw* found = nullptr;
+    for (const hl_text_draw& t : hl_text_log())
+      if (t.window == app.main_window && t.x == x) found = &t;
+    return found ? *found : hl_text_draw{};
+  };
+  keys("R");
+  const hl_text_draw shown = last_readout();
+  ASSERT_FALSE(shown.text.empty());
+  EXPECT_EQ(shown.fg, ui_color_pixel(app.display->default_colors[3]));
+  keys("R");
+  const hl_text_draw erased = last_readout();
+  EXPECT_EQ(erased.text, shown.text);
+  EXPECT_EQ(erased.fg, ui_color_pixel(settings.bg_color));
+  EXPECT_EQ(erased.bg, ui_color_pixel(settings.bg_color));
 }
 
 TEST_F(keyboard_test, DistanceToolKeyMovesBetweenModes) {

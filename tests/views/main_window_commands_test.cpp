@@ -61,6 +61,15 @@ TEST_F(main_window_test, GridGadgetAndMenuItemFollowEachOther) {
   EXPECT_EQ(ui_get_state(main_window(), 31), 0);
 }
 
+TEST_F(main_window_test, ConsoleItemBringsBackAClosedConsole) {
+  start_ok();
+  hl_close_console_window(app.console);
+  menu(5, 12);
+  EXPECT_TRUE(hl_console_of(app.console)->shown);
+  EXPECT_EQ(hl_console_of(app.console)->raise_count, 1);
+  EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 12)->checked) << "a plain item, no check mark";
+}
+
 TEST_F(main_window_test, AxesItemsWorkAsARadioGroup) {
   start_ok();
   menu(2, 7);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/headless/headless_state.h"
+#include "toolkit/toolkit_private.h"
 
 namespace {
 [[noreturn]] void misuse(const std::string& what) { throw headless_error("headless: " + what); }
@@ -55,7 +56,7 @@ void text_event(ui_window* w, const hl_queued_event& ev) {
       ui_deliver_text(w, ev.a, c->text.c_str());
       break;
     case hl_event_kind::text_change:
-      c->text = ev.text;
+      c->text = ui_cut_text(ev.text.c_str(), ui_input_text_max);  // a field takes no more
       ui_deliver_text(w, ev.a, c->text.c_str());
       break;
     case hl_event_kind::text_return:

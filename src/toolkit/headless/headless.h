@@ -71,10 +71,13 @@ struct hl_window {  // ui_window::platform
   int timer_interval = 0;          // 0 = no timer running
   int raise_count = 0;
   int present_count = 0;  // sys_present calls since the last reset
+  int present_left = 0, present_top = 0, present_right = 0, present_bottom = 0;  // the last one
 };
 
 struct hl_console {  // ui_console::platform
   std::string text;  // everything written, as written (CR LF line ends)
+  bool shown = true;  // false after hl_close_console_window until shown again
+  int raise_count = 0;
   int x = 0, y = 0, w = 0, h = 0;
 };
 
@@ -117,6 +120,8 @@ ui_display* hl_display();
 ui_window* hl_focus_window();
 int hl_focus_gadget();
 
+// What the user does by closing the console's window: it only hides.
+void hl_close_console_window(ui_console* c = nullptr);
 // Text written to the console (the one opened last when c is nullptr) with
 // CR LF turned back into LF; "" when there is none.
 std::string hl_console_output(const ui_console* c = nullptr);

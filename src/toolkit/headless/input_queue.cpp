@@ -92,6 +92,7 @@ void hl_set_auto_dismiss(bool on) {
 int hl_auto_dismissed() { return hl_state.auto_dismissed; }
 
 void ui_wait_event(ui_display* d) {
+  ui_present_changes(d);
   if (!hl_state.events.empty()) return;
   if (dismiss_modal(d)) return;
   std::string reason = "ui_wait_event with no event queued";

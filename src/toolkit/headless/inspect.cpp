@@ -49,6 +49,10 @@ ui_display* hl_display() { return hl_state.display; }
 ui_window* hl_focus_window() { return hl_state.focus_window; }
 int hl_focus_gadget() { return hl_state.focus_gadget; }
 
+void hl_close_console_window(ui_console* c) {
+  if (hl_console* hc = hl_console_of(c ? c : hl_state.last_console)) hc->shown = false;
+}
+
 std::string hl_console_output(const ui_console* c) {
   const hl_console* hc = hl_console_of(c ? c : hl_state.last_console);
   if (!hc) return {};

@@ -50,7 +50,17 @@ bool sys_close_console(ui_console* c) {
 }
 
 void sys_console_write(ui_console* c, const char* text) {
-  if (auto* hc = static_cast<hl_console*>(c->platform)) hc->text += text;
+  auto* hc = static_cast<hl_console*>(c->platform);
+  if (!hc) return;
+  hc->text += text;
+  hc->shown = true;
+}
+
+void sys_show_console(ui_console* c) {
+  auto* hc = static_cast<hl_console*>(c->platform);
+  if (!hc) return;
+  hc->shown = true;
+  ++hc->raise_count;
 }
 
 void sys_message_box(ui_window* owner, const char* text) { hl_state.messages.push_back({owner, text}); }

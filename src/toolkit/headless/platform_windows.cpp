@@ -98,6 +98,7 @@ int sys_create_control(ui_window* w, ui_gadget* g) {
   } else {
     c->y = g->y - 1;  // input fields sit one pixel higher, one taller
     c->height = w->display->char_height + 4;
+    c->width = g->width + ui_input_control_extra_cells * w->display->char_width;
   }
   g->control = c;
   return 0;
@@ -168,6 +169,12 @@ int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fi
   return len * w->display->char_width;
 }
 
-void sys_present(ui_window* w, int, int, int, int) {
-  if (hl_window* hw = frame(w)) ++hw->present_count;
+void sys_present(ui_window* w, int left, int top, int right, int bottom) {
+  hl_window* hw = frame(w);
+  if (!hw) return;
+  ++hw->present_count;
+  hw->present_left = left;
+  hw->present_top = top;
+  hw->present_right = right;
+  hw->present_bottom = bottom;
 }

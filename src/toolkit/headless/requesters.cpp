@@ -22,8 +22,9 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
   hl_state.file_answers.pop_front();
   if (!answer) return nullptr;
   // The whole path, as the real editor returns it: a cut path would open or
-  // overwrite another file.
-  hl_state.file_path = *answer;
+  // overwrite another file. A name typed without extension for saving gets
+  // the filter's, as a real dialog adds it.
+  hl_state.file_path = save ? ui_with_save_extension(*answer, pattern) : *answer;
   return hl_state.file_path.c_str();
 }
 

@@ -19,6 +19,10 @@ bool sys_open_console(ui_console* c) {
   text->setWindowTitle(QStringLiteral("Console"));
   text->setReadOnly(true);
   text->setFont(qt_layer.fixed_font);
+  // Bounded memory in a long session; a closed console only hides, and
+  // showing it again for new output must not take the focus from the editor.
+  text->setMaximumBlockCount(console_keep_lines);
+  text->setAttribute(Qt::WA_ShowWithoutActivating);
   qt_place_frame(text, c->px, c->py, c->pw, c->ph, 0, false);
   text->show();
   c->platform = text;
@@ -34,6 +38,7 @@ bool sys_close_console(ui_console* c) {
 void sys_console_write(ui_console* c, const char* text) {
   QPlainTextEdit* view = text_of(c);
   if (!view || !text) return;
+  if (view->isHidden()) view->show();
   // The core hands over CR LF line ends; the text area wants bare line feeds.
   QString s = QString::fromUtf8(text);
   s.remove(QLatin1Char('\r'));
@@ -48,9 +53,20 @@ void sys_console_write(ui_console* c, const char* text) {
   }
 }
 
+void sys_show_console(ui_console* c) {
+  QPlainTextEdit* view = text_of(c);
+  if (!view) return;
+  view->show();
+  view->raise();
+  view->activateWindow();
+}
+
 void sys_message_box(ui_window* owner, const char* text) {
+  ui_present_changes(qt_layer.display);  // what led to the message shows behind it
   QWidget* parent = qt_frame_of(owner);
   QMessageBox box(QMessageBox::Information, QStringLiteral("Message"), QString::fromUtf8(text ? text : ""),
                   QMessageBox::Ok, parent);
+  // A file name may hold markup; it must show as typed, never restyle the text.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QValidator>
+#include <algorithm>
+#include <cstring>
 
 #include "toolkit/qt/qt_layer.h"
 
@@ -21,13 +24,34 @@ void qt_line_edit::focusOutEvent(QFocusEvent* e) {
   if (win) qt_queue(win, ev_text, id, 0, qt_text_bytes(text()));
 }
 
-// Keys typed into a field belong to it; none reach the window's callback.
+// Keys typed into a field belong to it; none reach the window's callback,
+// except Escape in a requester, which cancels it wherever the focus is.
 void qt_line_edit::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape && win && (win->flags & wf_requester)) {
+    qt_queue(win, ev_key, key_escape);
+    e->accept();
+    return;
+  }
   QLineEdit::keyPressEvent(e);
   e->accept();
 }
 
 namespace {
+
+// Refuses an edit that would make the text longer than the core reads back
+// (counted in UTF-8 bytes, as the core counts). A longer value the core put
+// there (a huge number) may still be shortened.
+class qt_length_limit : public QValidator {
+ public:
+  explicit qt_length_limit(qt_line_edit* edit) : QValidator(edit), edit_(edit) {}
+  State validate(QString& input, int&) const override {
+    qsizetype bytes = input.toUtf8().size();
+    return bytes <= std::max<qsizetype>(ui_input_text_max, edit_->shown_bytes) ? Acceptable : Invalid;
+  }
+
+ private:
+  qt_line_edit* edit_;
+};
 
 QAbstractButton* make_button(ui_gadget* g, QWidget* parent) {
   QString label = QString::fromUtf8(g->text.c_str());
@@ -55,8 +79,12 @@ QWidget* create_button(ui_window* w, ui_gadget* g, qt_client* client) {
 
 QWidget* create_input(ui_window* w, ui_gadget* g, qt_client* client) {
   auto* e = new qt_line_edit(w, g->id, client);
-  e->setGeometry(g->x, g->y - 1, g->width, w->display->char_height + 4);
+  const int width = g->width + ui_input_control_extra_cells * w->display->char_width;
+  e->setGeometry(g->x, g->y - 1, width, w->display->char_height + 4);
+  // A thin border and no padding leave the text the whole field.
+  e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background: white; }"));
   e->setTextMargins(0, 0, 0, 0);
+  e->setValidator(new qt_length_limit(e));
   int id = g->id;
   QObject::connect(e, &QLineEdit::textChanged, e, [e, id](const QString& t) {
     if (e->win) qt_queue(e->win, ev_text, id, 0, qt_text_bytes(t));
@@ -89,6 +117,7 @@ void sys_update_control(ui_window*, ui_gadget* g, const char* shown_text) {
   auto* c = static_cast<QWidget*>(g->control);
   QSignalBlocker quiet(c);
   if (auto* e = qobject_cast<QLineEdit*>(c)) {
+    if (auto* field = dynamic_cast<qt_line_edit*>(e)) field->shown_bytes = shown_text ? std::strlen(shown_text) : 0;
     e->setText(QString::fromUtf8(shown_text ? shown_text : ""));
     e->setCursorPosition(0);  // a number too long for the field shows its leading digits
   } else if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable()) {

@@ -7,15 +7,20 @@
 #include <QFileDialog>
 
 #include "toolkit/qt/qt_layer.h"
+#include "toolkit/toolkit_private.h"
 
 const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
                               int save) {
+  ui_present_changes(qt_layer.display);  // the dialog runs its own loop
   QString patterns = QString::fromUtf8(pattern ? pattern : "*");
   patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
   QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(description ? description : ""), patterns);
   QFileDialog dialog(qt_frame_of(w), QString::fromUtf8(title ? title : ""), QDir::currentPath(), filter);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) {
+    // A name typed without extension gets the filter's; the dialog adds it
+    // before it asks about overwriting, so it asks about the right file.
+    dialog.setDefaultSuffix(QString::fromStdString(ui_extension_of_pattern(pattern)).mid(1));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // asks before overwriting
   } else {
@@ -26,10 +31,12 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
   QByteArray path = QFile::encodeName(dialog.selectedFiles().first());
   if (path.isEmpty()) return nullptr;
   qt_layer.chosen_path.assign(path.constData(), static_cast<size_t>(path.size()));
+  if (save) qt_layer.chosen_path = ui_with_save_extension(qt_layer.chosen_path, pattern);
   return qt_layer.chosen_path.c_str();
 }
 
 ui_color ui_color_requester(ui_screen*, ui_window* w, ui_color) {
+  ui_present_changes(qt_layer.display);
   for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, QColor::fromRgb(qt_layer.custom_colors[i]));
   QColorDialog dialog(Qt::black, qt_frame_of(w));
   dialog.setOption(QColorDialog::DontUseNativeDialog);

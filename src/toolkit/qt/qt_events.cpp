@@ -81,6 +81,7 @@ void qt_deliver_pending() {
 
 void ui_wait_event(ui_display* d) {
   if (!d) return;
+  ui_present_changes(d);
   while (qt_layer.pending.empty() && !QCoreApplication::closingDown())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }

@@ -91,6 +91,7 @@ class qt_line_edit : public QLineEdit {
   qt_line_edit(ui_window* w, int id, QWidget* parent);
   ui_window* win;  // none once the gadget is being destroyed
   int id;
+  qsizetype shown_bytes = 0;  // length of the text the core last showed
 
  protected:
   void focusInEvent(QFocusEvent* e) override;

@@ -31,11 +31,17 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
   bar->setNativeMenuBar(false);
   bar->setFont(qt_layer.prop_font);
   menu->setFont(qt_layer.prop_font);
+  // Every item keeps its own action, so two separators in a row stay two.
+  menu->setSeparatorsCollapsible(false);
   for (int i = 0; i < m->item_count; ++i) {
     const ui_menu_item& item = m->items[i];
     QAction* a = menu->addAction(QString::fromUtf8(item.label));
-    // A greyed "-" item is the resource's way of drawing a separator line.
-    if (std::strcmp(item.label, "-") == 0 && (item.flags & mf_notenabled)) a->setSeparator(true);
+    // A greyed "-" item is the resource's way of drawing a separator line;
+    // some styles print a separator's text, so it has none.
+    if (std::strcmp(item.label, "-") == 0 && (item.flags & mf_notenabled)) {
+      a->setSeparator(true);
+      a->setText(QString());
+    }
     a->setEnabled(!(item.flags & mf_notenabled));
     if (item.flags & mf_toggle) {
       a->setCheckable(true);

@@ -26,6 +26,15 @@ Qt::WindowFlags frame_flags(uint16_t flags) {
 
 int clamp16(int v) { return std::clamp(v, -32768, 32767); }
 
+// The first window (the editor's main window) and requesters take the focus
+// when shown; a plain window opened later (the object list) comes up beside
+// them and leaves the keys where they were. The window system activates a
+// window some time after it is mapped, so a later raise of the main window
+// alone could not keep the focus.
+bool takes_focus_when_shown(const qt_frame* frame) {
+  return frame == qt_layer.owner || (frame->win->flags & wf_requester);
+}
+
 // Keeps the key codes of the toolkit: characters of the 8-bit set, control
 // characters as typed (Backspace 8, Return 13, Esc 27), cursor keys 256..259.
 int key_code(const QKeyEvent* e) {
@@ -124,10 +133,12 @@ void qt_client::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void qt_client::keyPressEvent(QKeyEvent* e) {
   // Keys left over by a focused control (Return in a line edit, arrows)
-  // propagate here; only the window's own keys count.
+  // propagate here; only the window's own keys count, and the Return and
+  // Escape a requester's button left (fields take both themselves).
   QWidget* focus = focusWidget();
   int code = key_code(e);
-  if ((focus && focus != this) || code < 0) {
+  const bool requester_key = (win->flags & wf_requester) && (code == key_return || code == key_escape);
+  if ((focus && focus != this && !requester_key) || code < 0) {
     e->ignore();
     return;
   }
@@ -168,6 +179,7 @@ bool sys_create_window(ui_window* w) {
   auto* frame = new qt_frame(w, qt_layer.owner, frame_flags(w->flags));
   frame->setWindowTitle(QString::fromUtf8(w->title));
   if (!qt_layer.owner) qt_layer.owner = frame;
+  if (!takes_focus_when_shown(frame)) frame->setAttribute(Qt::WA_ShowWithoutActivating);
   w->platform = frame;
   return true;
 }
@@ -201,8 +213,10 @@ ui_status sys_show_window(ui_window* w) {
   frame->client->resize(w->client_w, w->client_h);
   frame->show();
   frame->raise();
-  frame->activateWindow();
-  frame->client->setFocus();
+  if (takes_focus_when_shown(frame)) {
+    frame->activateWindow();
+    frame->client->setFocus();
+  }
   return ui_done;
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -68,6 +69,20 @@ TEST_F(qt_fixture, colour_requester_starts_black_and_keeps_custom_colours) {
   });
   EXPECT_EQ(ui_color_requester(screen, nullptr, ui_rgb(1, 2, 3)), ui_no_color);
   EXPECT_EQ(custom, QColor(10, 20, 30));
+}
+
+TEST_F(qt_fixture, message_boxes_show_their_text_as_typed) {
+  const char* text = "Can't open <b>file</b> <a href=x>x.nff</a>: error 2001\n";
+  QString seen;
+  Qt::TextFormat format = Qt::AutoText;
+  answer_dialog<QMessageBox>([&](QMessageBox* box) {
+    seen = box->text();
+    format = box->textFormat();
+    box->accept();
+  });
+  ui_message(nullptr, "%s", text);
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(seen.toStdString(), text);
 }
 
 TEST_F(qt_fixture, menu_items_show_check_marks_and_greying) {

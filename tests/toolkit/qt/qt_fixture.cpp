@@ -36,6 +36,8 @@ ui_window* qt_fixture::build_window(const char* name, uint16_t flags) {
 }
 
 void qt_fixture::settle() {
+  // As the main loop does before it waits: drawn pixels are shown now.
+  ui_present_changes(display);
   for (int i = 0; i < 3; ++i) ui_handle_events(display, 0);
 }
 

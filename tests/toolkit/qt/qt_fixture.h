@@ -19,7 +19,8 @@ class qt_fixture : public ::testing::Test {
 
   // A window 300 x 200 pixels (built, not yet open) recording its events.
   ui_window* build_window(const char* name, uint16_t flags = 0);
-  // Lets Qt and the toolkit deliver everything pending.
+  // Shows what was drawn and lets Qt and the toolkit deliver everything
+  // pending.
   void settle();
   static QWidget* client(ui_window* w);
   static QWidget* control(ui_window* w, int id);

@@ -147,3 +147,54 @@ TEST_F(qt_fixture, typing_updates_the_value_and_return_confirms) {
   // Return in the field is not also a key for the window.
   EXPECT_TRUE(of_kind(events, ev_key).empty());
 }
+
+TEST_F(qt_fixture, escape_in_a_requester_field_cancels_and_fields_take_no_more_than_is_kept) {
+  ui_window* r = build_window("asker", wf_requester | wf_modeless);
+  ui_build_input(r, 1, gf_text);
+  ui_build_button(r, "OK", 2, 0, 0);
+  ui_set_default_gadget(r, 2);
+  ASSERT_EQ(ui_open_window(r, screen), ui_done);
+  auto* e = qobject_cast<QLineEdit*>(control(r, 1));
+  ASSERT_NE(e, nullptr);
+  settle();
+  events.clear();
+  e->setText(QString(80, QLatin1Char('n')));  // as if pasted: the core keeps 57 bytes
+  e->clear();
+  for (int i = 0; i < 70; ++i) {
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_N, Qt::NoModifier, "n");
+    QCoreApplication::sendEvent(e, &k);
+  }
+  EXPECT_EQ(e->text().size(), ui_input_text_max);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QCoreApplication::sendEvent(e, &esc);
+  settle();
+  EXPECT_EQ(of_kind(events, ev_close).size(), 1u);
+  EXPECT_TRUE(of_kind(events, ev_key).empty());
+  // Return reaching the requester itself presses its default button.
+  events.clear();
+  QKeyEvent ret(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(client(r), &ret);
+  settle();
+  auto clicks = of_kind(events, ev_gadget);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].gadget_id, 2);
+  // Return and Escape on a focused button are the requester's keys too.
+  events.clear();
+  control(r, 2)->setFocus();
+  QKeyEvent ret_on_button(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+  QCoreApplication::sendEvent(control(r, 2), &ret_on_button);
+  QKeyEvent esc_on_button(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QCoreApplication::sendEvent(control(r, 2), &esc_on_button);
+  settle();
+  EXPECT_EQ(of_kind(events, ev_gadget).size(), 1u);
+  EXPECT_EQ(of_kind(events, ev_close).size(), 1u);
+}
+
+TEST_F(qt_fixture, only_the_first_window_and_requesters_take_the_focus_when_shown) {
+  ui_window* main = build_window("main");
+  ui_window* list = build_window("list");
+  ui_window* asker = build_window("asker", wf_requester);
+  EXPECT_FALSE(qt_frame_of(main)->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(qt_frame_of(list)->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_FALSE(qt_frame_of(asker)->testAttribute(Qt::WA_ShowWithoutActivating));
+}

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <string>
@@ -44,6 +45,70 @@ TEST_F(qt_fixture, invert_line_twice_restores_and_leaves_out_end_pixel) {
   EXPECT_EQ(w->fb.pixels, before);
   settle();
   EXPECT_EQ(shown_pixel(client(w), 5, 5) | 0xff000000u, before[5 * w->fb.width + 5]);
+}
+
+TEST_F(qt_fixture, collected_drawing_reaches_the_screen_once_presented) {
+  ui_window* w = build_window("batch");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  settle();
+  // A redraw's worth of primitives: a fill, lines, a field of dots, text.
+  ui_set_color(w, ui_pen(1));
+  ui_draw_rectangle(w, 0, 0, 300, 200);
+  ui_set_color(w, ui_pen(14));
+  for (int i = 0; i < 40; ++i) {
+    ui_move_to(w, i * 7, 0);
+    ui_draw_to(w, 299 - i * 5, 199);
+  }
+  for (int y = 3; y < 200; y += 4)
+    for (int x = 3; x < 300; x += 4) ui_draw_pixel(w, x, y);
+  ui_move_to(w, 20, 40);
+  ui_draw_text(w, "read-out", 8);
+  settle();
+  QImage shown = client(w)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage fb = qt_fb_image(w).copy();
+  ASSERT_EQ(shown.size(), fb.size());
+  EXPECT_TRUE(shown == fb) << "the window shows exactly the framebuffer";
+}
+
+TEST_F(qt_fixture, menu_separators_show_no_text_and_never_merge) {
+  ui_window* w = build_window("separators");
+  ui_menu* m = ui_build_menu(display, "Tools");
+  ui_build_menu_item(m, "One", 0, 0, 0);
+  ui_build_menu_item(m, "-", 1, mf_notenabled, 0);
+  ui_build_menu_item(m, "-", 2, mf_notenabled, 0);
+  ui_build_menu_item(m, "Two", 3, 0, 0);
+  ui_build_menu_item(m, "-", 4, 0, 0);  // an enabled "-" is an ordinary item
+  ASSERT_EQ(ui_build_attach_menu(w, m), 0);
+  auto* menu = static_cast<QMenu*>(m->platform);
+  EXPECT_FALSE(menu->separatorsCollapsible());
+  QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 5);
+  for (int i : {1, 2}) {
+    EXPECT_TRUE(actions[i]->isSeparator()) << i;
+    EXPECT_TRUE(actions[i]->text().isEmpty()) << i;
+  }
+  EXPECT_FALSE(actions[4]->isSeparator());
+  EXPECT_EQ(actions[4]->text(), "-");
+}
+
+TEST_F(qt_fixture, console_stays_bounded_and_comes_back_when_closed) {
+  ui_console* c = ui_create_console(display, 0, 0, 50, 20, cf_percent);
+  ASSERT_EQ(ui_open_console(c, screen), 1);
+  auto* text = static_cast<QPlainTextEdit*>(c->platform);
+  EXPECT_EQ(text->maximumBlockCount(), console_keep_lines);
+  for (int i = 0; i < console_keep_lines + 50; ++i) ui_console_printf(c, "line %d\n", i);
+  EXPECT_LE(text->document()->blockCount(), console_keep_lines);
+  EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral("line %1\n").arg(console_keep_lines + 49)));
+  // Closing only hides; output or ui_show_console shows it again, output
+  // without taking the focus.
+  EXPECT_TRUE(text->testAttribute(Qt::WA_ShowWithoutActivating));
+  text->close();
+  EXPECT_TRUE(text->isHidden());
+  ui_console_print(c, "more\n");
+  EXPECT_FALSE(text->isHidden());
+  text->close();
+  EXPECT_EQ(ui_show_console(c), 1);
+  EXPECT_FALSE(text->isHidden());
 }
 
 TEST_F(qt_fixture, radio_buttons_follow_only_their_group) {

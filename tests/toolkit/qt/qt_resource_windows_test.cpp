@@ -1,5 +1,7 @@
 // Every window of the program's resource file opens on the Qt layer with
 // its controls where the core placed them.
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 #include <string>
 
@@ -29,6 +31,14 @@ TEST_F(qt_fixture, every_resource_window_opens) {
       // Cell-sized windows hold every control inside the client area.
       if (!(w->flags & (wf_pixel | wf_percent))) {
         EXPECT_LE(control->geometry().bottom(), w->client_h) << name << " gadget " << w->gadgets[i]->id;
+      }
+      // A real field shows the whole "%f" text of two-digit values such as
+      // the grid spacing 25 (a thin border and Qt's own 2-pixel margins on
+      // each side; with hinted fonts on a screen 100.000000 fits as well).
+      if (auto* field = qobject_cast<QLineEdit*>(control); field && (w->gadgets[i]->flags & gf_real)) {
+        QFontMetrics m(field->font());
+        EXPECT_LE(m.horizontalAdvance(QStringLiteral("99.999999")), field->width() - 6)
+            << name << " gadget " << w->gadgets[i]->id;
       }
     }
     ui_close_window(w);

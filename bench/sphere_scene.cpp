@@ -1,0 +1,69 @@
+// The redraw benchmarks' scene (see sphere_scene.h).
+#include "sphere_scene.h"
+
+#include <cmath>
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "bench_meshes.h"
+#include "model/object.h"
+#include "views/view_drawing.h"
+#include "views/view_geometry.h"
+#include "views/view_state.h"
+
+namespace {
+
+// The smallest spacing at which the grid is still drawn: one dot per pixel
+// across the view (a little more, so rounding never refuses it).
+double densest_spacing(bool horizontal) {
+  view_coords a = to_view_coords(screen_to_world(view_state.left, view_state.bottom, false));
+  view_coords b = to_view_coords(screen_to_world(view_state.right, view_state.top, false));
+  double extent = horizontal ? std::fabs(b.h - a.h) : std::fabs(b.v - a.v);
+  int pixels = horizontal ? view_state.right - view_state.left : view_state.bottom - view_state.top;
+  return extent / (pixels - 2);
+}
+
+}  // namespace
+
+sphere_scene::sphere_scene() {
+  open_bench_display();
+  object* o = new_object(max_object_vertices);
+  set_current_object(o);
+  build_sphere(o, 250.0);
+  for (int i = 0; i < o->vertices; i += 3) o->vertex[i].flags |= vf_selected;
+  layout_view();
+}
+
+sphere_scene::~sphere_scene() { close_bench_display(); }
+
+bool sphere_scene::ok() const {
+  const object* o = object_list.current_object;
+  return o && o->vertices == 761 && o->triangles == 2 * largest_rings * largest_segments;
+}
+
+void set_scene_overlays(scene_overlays which) {
+  reset_settings();
+  settings.vgrid_x = settings.vgrid_y = 25.0;
+  view_state.depth_view = 0;
+  view_state.show_axes = 1;
+  switch (which) {
+    case scene_overlays::standard: break;
+    case scene_overlays::everything:
+      settings.grid_lines = settings.crosshair = settings.show_coords = settings.display_dtool = 1;
+      settings.pnorm_show = 1;
+      view_state.depth_view = 1;
+      break;
+    case scene_overlays::densest_dots:
+      settings.grid_on = 1;
+      settings.grid_lines = 0;
+      settings.vgrid_x = densest_spacing(true);
+      settings.vgrid_y = densest_spacing(false);
+      break;
+    case scene_overlays::no_grid: settings.grid_on = 0; break;
+  }
+}
+
+void redraw_scene() {
+  project_object(object_list.current_object);
+  redraw_view();
+}

@@ -1,0 +1,58 @@
+// Return and Escape in the program's requesters: every requester of the
+// resource file has a default button Return presses, and Escape cancels.
+#include <string>
+
+#include "app/app_state.h"
+#include "app/requester_keys.h"
+#include "model/object.h"
+#include "support/app_session.h"
+
+namespace {
+
+using requester_keys_test = app_session;
+
+TEST_F(requester_keys_test, EveryRequesterHasAPlainDefaultButton) {
+  start_ok();
+  int requesters = 0;
+  for (ui_window* w = app.display->windows; w; w = w->next) {
+    if (!(w->flags & wf_requester)) continue;
+    ++requesters;
+    const ui_gadget* g = ui_find_gadget(w, w->default_gadget);
+    ASSERT_NE(g, nullptr) << w->name << " has no default button";
+    EXPECT_EQ(g->kind, gk_button) << w->name;
+    EXPECT_EQ(g->flags & (gf_toggle | gf_radio), 0) << w->name << ": '" << g->text << "' is no push button";
+  }
+  EXPECT_GE(requesters, 20);
+  EXPECT_EQ(ui_find_window(app.display, "object_list")->default_gadget, 0);
+}
+
+TEST_F(requester_keys_test, ReturnAcceptsAndEscapeDeclinesTheUnsavedWarning) {
+  start_ok();
+  keys("C");
+  hl_queue_key("gim", 'q');
+  hl_queue_key("warn_unsaved", key_escape);
+  run();
+  EXPECT_EQ(app.running, 1);
+  EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+  hl_queue_key("gim", 'q');
+  hl_queue_key("warn_unsaved", key_return);
+  run();
+  EXPECT_EQ(app.running, 0);
+}
+
+TEST_F(requester_keys_test, RenameTakesReturnAndEscape) {
+  start_ok();
+  // Escape in the name field cancels; Return with the requester focused accepts.
+  hl_queue_gadget_click("object_list", 4);
+  hl_queue_text_change("get_name", 1, "other");
+  hl_queue_key("get_name", key_escape);
+  run();
+  EXPECT_STREQ(current()->name, "newobject");
+  hl_queue_gadget_click("object_list", 4);
+  hl_queue_text_change("get_name", 1, "mesh");
+  hl_queue_key("get_name", key_return);
+  run();
+  EXPECT_STREQ(current()->name, "mesh");
+}
+
+}  // namespace
