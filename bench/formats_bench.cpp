@@ -1,7 +1,8 @@
 // Reading and writing one large object in each mesh format, counted per
-// vertex so the formats can be compared: 16,000 vertices and 30,000
-// triangles (the 16-bit poly count's range), written to and read from a file
-// in the system's temporary directory. No display is open.
+// vertex so the formats can be compared: 700 vertices (the model holds at
+// most 762 per object) and 1,300 triangles, as each object of the
+// whole-process NFF bench, written to and read from a file in the system's
+// temporary directory. No display is open.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int vertex_count = 16000, poly_count = 30000;
+constexpr int vertex_count = 700, poly_count = 1300;
 
 object* large_object() {
   reset_object_list();
@@ -50,7 +51,7 @@ void BM_Write(benchmark::State& state) {
   std::remove(path.c_str());
   reset_object_list();
 }
-BENCHMARK(BM_Write)->ArgName("type")->DenseRange(ft_nff, ft_pov)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Write)->ArgName("type")->DenseRange(ft_nff, ft_pov)->Unit(benchmark::kMicrosecond);
 
 void BM_Read(benchmark::State& state) {
   int type = static_cast<int>(state.range(0));
@@ -67,6 +68,6 @@ void BM_Read(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * vertex_count);
   std::remove(path.c_str());
 }
-BENCHMARK(BM_Read)->ArgName("type")->DenseRange(ft_nff, ft_plg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read)->ArgName("type")->DenseRange(ft_nff, ft_plg)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
