@@ -14,6 +14,8 @@
 #include "formats/file_output.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
+#include "formats/number_text.h"
+#include "formats/text_writer.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "views/view_geometry.h"
@@ -24,21 +26,20 @@ namespace {
 constexpr int line_size = 1024;
 
 void write_body(FILE* f, const object* obj) {
-  std::fprintf(f, "#simple 3D file\n");
-  std::fprintf(f, "points %d\n", obj->vertices);
-  std::fprintf(f, "polys %d\n", obj->polys);
-  std::fprintf(f, "\n# points are stored as \"point X Y Z\"\n\n");
+  text_writer out(f);
+  out.text("#simple 3D file\npoints ").integer(obj->vertices).text("\npolys ").integer(obj->polys);
+  out.text("\n\n# points are stored as \"point X Y Z\"\n\n");
   for (int i = 0; i < obj->vertices; ++i) {
     const vec3& p = obj->vertex[i].position;
-    std::fprintf(f, "point %lf %lf %lf\n", p.x, p.y, p.z);
+    out.text("point ").fixed(p.x).ch(' ').fixed(p.y).ch(' ').fixed(p.z).ch('\n');
   }
-  if (obj->poly) std::fprintf(f, "\n# polygons are stored as \"poly N p1 ... pN color\"\n\n");
+  if (obj->poly) out.text("\n# polygons are stored as \"poly N p1 ... pN color\"\n\n");
   for (const poly* p = obj->poly; p; p = p->next) {
-    std::fprintf(f, "poly %d ", p->n);
-    for (int i = 0; i < p->n; ++i) std::fprintf(f, "%d ", vertex_slot(obj, p->vertices[i]));
-    std::fprintf(f, "%d %d %d\n", p->color.red, p->color.green, p->color.blue);
+    out.text("poly ").integer(p->n).ch(' ');
+    for (int i = 0; i < p->n; ++i) out.integer(vertex_slot(obj, p->vertices[i])).ch(' ');
+    out.integer(p->color.red).ch(' ').integer(p->color.green).ch(' ').integer(p->color.blue).ch('\n');
   }
-  std::fprintf(f, "\n");
+  out.ch('\n');
 }
 
 // Reads decimal integers from text into numbers, at most max of them; returns
@@ -80,9 +81,7 @@ status_code read_poly_line(object* obj, const char* rest) {
 status_code read_point_line(object* obj, const char* rest, long line_number) {
   double xyz[3] = {0.0, 0.0, 0.0};
   for (double& c : xyz) {
-    char* end;
-    c = std::strtod(rest, &end);
-    rest = end;
+    c = real_and_end(rest, &rest);
     if (!std::isfinite(c)) {
       ui_console_printf(app.console, "Line %ld: point coordinate is not a finite number.\n", line_number);
       return st_read_error;

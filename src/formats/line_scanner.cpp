@@ -78,6 +78,7 @@ char* split_tokens() {
 
 // Cuts the line at the first "//": returns true when a comment was found.
 bool cut_comment() {
+  if (!std::strstr(scanner.raw_line, "//")) return false;
   for (int i = 0; i < scanner.token_count; ++i) {
     char* slash = std::strstr(const_cast<char*>(scanner.tokens[i]), "//");
     if (!slash) continue;
@@ -86,6 +87,18 @@ bool cut_comment() {
     return true;
   }
   return false;
+}
+
+// The common case without strtol: an optional "-" and one to nine digits,
+// nothing else. false sends everything else to strtol.
+bool short_decimal(const char* token, long& number) {
+  const char* p = token + (*token == '-');
+  long n = 0;
+  int digits = 0;
+  for (; *p >= '0' && *p <= '9'; ++p, ++digits) n = n * 10 + (*p - '0');
+  if (*p || digits == 0 || digits > 9) return false;
+  number = *token == '-' ? -n : n;
+  return true;
 }
 
 bool take_token(const char* subject, const char*& token) {
@@ -123,7 +136,7 @@ int scan_line() {
   scanner.token_count = 0;
   scanner.position = 0;
   scanner.line_number = static_cast<int16_t>(scanner.line_number + 1);
-  std::memcpy(scanner.work_line, scanner.raw_line, line_size);
+  std::memcpy(scanner.work_line, scanner.raw_line, std::strlen(scanner.raw_line) + 1);
   const char* first_dropped = split_tokens();
   if (scanner.unterminated && load_message_allowed("Unterminated string"))
     ui_console_print(app.console, "Unterminated string (mismatched quote marks).\n");
@@ -201,8 +214,13 @@ bool scan_real3(const char* subject, double values[3]) {
 bool scan_integer(const char* subject, int base, int16_t& value) {
   const char* token = nullptr;
   if (!take_token(subject, token)) return false;
+  long number = 0;
+  if (base == 10 && short_decimal(token, number)) {
+    value = static_cast<int16_t>(number);
+    return true;
+  }
   char* end = nullptr;
-  long number = std::strtol(token, &end, base);
+  number = std::strtol(token, &end, base);
   if (end == token || *end != '\0') {
     scan_value_error(subject, "invalid");
     return false;

@@ -5,36 +5,39 @@
 #include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/nff_format.h"
+#include "formats/text_writer.h"
 #include "model/object.h"
 #include "views/view_drawing.h"
 
 namespace {
-void write_vertices(FILE* f, const object* obj) {
-  std::fprintf(f, "%d\n", obj->vertices);
+void write_vertices(text_writer& out, const object* obj) {
+  out.integer(obj->vertices).ch('\n');
   for (int i = 1; i <= obj->vertices; ++i) {
     if (i % 10 == 0) show_progress(static_cast<double>(i) / obj->vertices);
     const vertex& v = obj->vertex[i - 1];
-    std::fprintf(f, "%lf %lf %lf", v.position.x, v.position.y, v.position.z);
-    if (v.flags & vf_has_normal) std::fprintf(f, " norm %f %f %f", v.normal.x, v.normal.y, v.normal.z);
-    if (v.flags & vf_has_uv) std::fprintf(f, " uv %f %f", v.u, v.v);
-    std::fprintf(f, "\n");
+    out.fixed(v.position.x).ch(' ').fixed(v.position.y).ch(' ').fixed(v.position.z);
+    if (v.flags & vf_has_normal) {
+      out.text(" norm ").fixed(v.normal.x).ch(' ').fixed(v.normal.y).ch(' ').fixed(v.normal.z);
+    }
+    if (v.flags & vf_has_uv) out.text(" uv ").fixed(v.u).ch(' ').fixed(v.v);
+    out.ch('\n');
   }
 }
 
-void write_polys(FILE* f, const object* obj) {
-  std::fprintf(f, "%d\n", obj->polys);
+void write_polys(text_writer& out, const object* obj) {
+  out.integer(obj->polys).ch('\n');
   int c = 0;
   for (const poly* p = obj->poly; p; p = p->next) {
     if (++c % 10 == 0) show_progress(static_cast<double>(c) / obj->polys);
-    std::fprintf(f, "%d", p->n);
-    for (int i = 0; i < p->n; ++i) std::fprintf(f, " %d", vertex_slot(obj, p->vertices[i]));
-    std::fprintf(f, " 0x%02x%02x%02x", p->color.red, p->color.green, p->color.blue);
-    if (p->flags & pf_both_sides) std::fprintf(f, " both");
+    out.integer(p->n);
+    for (int i = 0; i < p->n; ++i) out.ch(' ').integer(vertex_slot(obj, p->vertices[i]));
+    out.text(" 0x").hex2(p->color.red).hex2(p->color.green).hex2(p->color.blue);
+    if (p->flags & pf_both_sides) out.text(" both");
     if (const poly_attributes* a = p->attributes) {
-      if (a->name[0]) std::fprintf(f, " _%s", a->name);
-      if (a->text_ref) std::fprintf(f, " -%s", a->text_ref);
+      if (a->name[0]) out.text(" _").text(a->name);
+      if (a->text_ref) out.text(" -").text(a->text_ref);
     }
-    std::fprintf(f, "\n");
+    out.ch('\n');
   }
 }
 
@@ -43,9 +46,12 @@ void write_block(FILE* f, const object* obj) {
   if (obj->vertices == 0 || obj->polys == 0) return;
   write_name_token(f, obj->name);
   std::fprintf(f, "\n");
-  write_vertices(f, obj);
-  write_polys(f, obj);
-  std::fprintf(f, "\n");
+  {
+    text_writer out(f);
+    write_vertices(out, obj);
+    write_polys(out, obj);
+    out.ch('\n');
+  }
   show_progress(1.0);
 }
 

@@ -1,11 +1,20 @@
-// Leading-number readers shared by the text formats and the resource parser.
-// Only plain decimal text counts: no "inf", "nan" or hexadecimal floats.
+// Leading-number readers shared by the text formats and the resource parser,
+// and the number writers of the mesh writers. Readers: only plain decimal text
+// counts (no "inf", "nan" or hexadecimal floats) except in real_and_end, which
+// answers exactly as strtod. Every conversion is correctly rounded, so the
+// fast paths (std::from_chars / std::to_chars) agree with strtod and printf
+// to the bit and to the byte.
 #include "formats/number_text.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -19,13 +28,9 @@ const char* skip_digits(const char* p) {
   return p;
 }
 
-}  // namespace
-
-double real_prefix(const char* text) {
-  if (!text) return 0.0;
-  const char* start = skip_blanks(text);
-  const char* p = start;
-  if (*p == '+' || *p == '-') ++p;
+// The end of the plain decimal number at p (after its sign), or p when there
+// is none: digits, fraction and an exponent that has digits.
+const char* decimal_end(const char* p) {
   const char* int_end = skip_digits(p);
   const char* end = int_end;
   bool digits = int_end > p;
@@ -34,17 +39,59 @@ double real_prefix(const char* text) {
     digits = digits || frac_end > end + 1;
     end = frac_end;
   }
-  if (!digits) return 0.0;
+  if (!digits) return p;
   if (*end == 'e' || *end == 'E') {
     const char* q = end + 1;
     if (*q == '+' || *q == '-') ++q;
     const char* exp_end = skip_digits(q);
     if (exp_end > q) end = exp_end;
   }
-  // strtod on a copy of exactly the prefix found above, so it cannot read
-  // more than that; overflow gives +-HUGE_VAL.
+  return end;
+}
+
+// strtod on exactly [start, end): overflow gives +-HUGE_VAL, underflow the
+// nearest representable value, as strtod does. Only out-of-range numbers come
+// here, so the copy is rare.
+double strtod_of(const char* start, const char* end) {
   const std::string number(start, end);
   return std::strtod(number.c_str(), nullptr);
+}
+
+// The value of the decimal [digits, end) after the sign at start (if any).
+double decimal_value(const char* start, const char* digits, const char* end) {
+  double value = 0.0;
+  auto [ptr, ec] = std::from_chars(digits, end, value);
+  if (ec != std::errc() || ptr != end) return strtod_of(start, end);
+  return *start == '-' ? -value : value;
+}
+
+}  // namespace
+
+double real_prefix(const char* text) {
+  if (!text) return 0.0;
+  const char* start = skip_blanks(text);
+  const char* p = start;
+  if (*p == '+' || *p == '-') ++p;
+  const char* end = decimal_end(p);
+  if (end == p) return 0.0;
+  return decimal_value(start, p, end);
+}
+
+double real_and_end(const char* text, const char** end) {
+  const char* start = skip_blanks(text);
+  const char* p = start;
+  if (*p == '+' || *p == '-') ++p;
+  const char* number_end = decimal_end(p);
+  // Hexadecimal ("0x..."), "inf", "nan" and no number at all: strtod itself.
+  bool plain = number_end > p && !(p[0] == '0' && (p[1] == 'x' || p[1] == 'X'));
+  if (!plain) {
+    char* e = nullptr;
+    double value = std::strtod(text, &e);
+    *end = e;
+    return value;
+  }
+  *end = number_end;
+  return decimal_value(start, p, number_end);
 }
 
 int32_t long_prefix(const char* text) {
@@ -69,3 +116,16 @@ int16_t short_prefix(const char* text) {
   if (value < std::numeric_limits<int16_t>::min()) return std::numeric_limits<int16_t>::min();
   return static_cast<int16_t>(value);
 }
+
+char* format_fixed(char* out, double value) {
+  if (!std::isfinite(value)) {
+    // Rare, and spelt by the C library ("-nan", "inf"): ask it.
+    char text[8];
+    int n = std::snprintf(text, sizeof text, "%f", value);
+    std::memcpy(out, text, static_cast<size_t>(n));
+    return out + n;
+  }
+  return std::to_chars(out, out + fixed_text_max, value, std::chars_format::fixed, 6).ptr;
+}
+
+char* format_int(char* out, int32_t value) { return std::to_chars(out, out + 11, value).ptr; }

@@ -3,6 +3,8 @@
 // its selection box on screen, so flag and box always agree.
 #include "model/selection.h"
 
+#include <vector>
+
 #include "app/settings.h"
 #include "model/object.h"
 #include "operations/transforms.h"
@@ -57,20 +59,24 @@ void deselect_all() {
   clear_copy_made();
 }
 
+// A work list instead of repeated passes: each vertex is visited once when it
+// becomes selected, so the cost grows with the polys' corners, not with their
+// square. The set selected is the same as passes until nothing changes.
 void select_connected() {
   object* obj = object_list.current_object;
   if (!obj) return;
-  bool grew = true;
-  while (grew) {
-    grew = false;
-    for (int i = 0; i < obj->vertices; i++) {
-      if (!is_selected(&obj->vertex[i])) continue;
-      for (const vertex_ref* r = obj->vertex[i].references; r; r = r->next) {
-        if (r->kind != ref_poly) continue;
-        const poly* p = static_cast<const poly*>(r->target);
-        for (int k = 0; k < p->n; k++)
-          if (select_vertex(p->vertices[k])) grew = true;
-      }
+  std::vector<vertex*> work;
+  work.reserve(obj->vertices);
+  for (int i = 0; i < obj->vertices; i++)
+    if (is_selected(&obj->vertex[i])) work.push_back(&obj->vertex[i]);
+  while (!work.empty()) {
+    const vertex* v = work.back();
+    work.pop_back();
+    for (const vertex_ref* r = v->references; r; r = r->next) {
+      if (r->kind != ref_poly) continue;
+      const poly* p = static_cast<const poly*>(r->target);
+      for (int k = 0; k < p->n; k++)
+        if (select_vertex(p->vertices[k])) work.push_back(p->vertices[k]);
     }
   }
 }

@@ -66,3 +66,22 @@ TEST_F(selection_test, DoubleClickSpreadsThroughPolysNotLines) {
   toggle_vertex(v(3), 1);
   EXPECT_FALSE(v(3)->flags & vf_selected);
 }
+
+TEST_F(selection_test, ConnectedSelectionCrossesALongChainFromEitherEnd) {
+  // A strip of triangles 300 vertices long, numbered so that the spread runs
+  // against the array order, and a separate triangle that must stay as it is.
+  constexpr int chain = 300;
+  add_vertices(chain + 3);
+  for (int i = 0; i + 2 < chain; i++) add_poly_of({i + 2, i + 1, i});
+  add_poly_of({chain, chain + 1, chain + 2});
+  for (int seed : {chain - 1, 0, chain / 2}) {
+    deselect_all();
+    select_vertex(v(seed));
+    select_connected();
+    EXPECT_EQ(count_selected(), chain) << seed;
+    EXPECT_FALSE(v(chain)->flags & vf_selected) << seed;
+  }
+  deselect_all();
+  select_connected();  // nothing selected: nothing to spread
+  EXPECT_EQ(count_selected(), 0);
+}

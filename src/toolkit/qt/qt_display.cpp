@@ -32,16 +32,25 @@ int max_latin1_width(const QFontMetrics& m) {
   return widest;
 }
 
-// The system monospace family at the largest pixel size whose height fits a
-// text row and whose advance fits a text cell.
+// The system monospace family at the largest pixel size from 6 to 14 whose
+// height fits a text row and whose advance fits a text cell (6 when none
+// does). Metrics grow with the size, so a binary search finds it; each size
+// tried costs a font engine, which is most of the start-up's font time.
 QFont fitted_fixed_font(int cell_w, int line_h) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   f.setStyleHint(QFont::TypeWriter);
-  for (int px = 14; px >= 6; --px) {
+  auto fits = [&](int px) {
     f.setPixelSize(px);
     QFontMetrics m(f);
-    if (m.height() <= line_h && m.horizontalAdvance(QLatin1Char('M')) <= cell_w) break;
+    return m.height() <= line_h && m.horizontalAdvance(QLatin1Char('M')) <= cell_w;
+  };
+  int low = 6, high = 14;  // the answer lies in [low, high]
+  while (low < high) {
+    int mid = (low + high + 1) / 2;
+    if (fits(mid)) low = mid;
+    else high = mid - 1;
   }
+  f.setPixelSize(low);
   return f;
 }
 
