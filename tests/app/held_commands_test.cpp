@@ -144,4 +144,20 @@ TEST_F(held_commands_test, DeleteWhileNewWaitsIsRefused) {
   EXPECT_NE(new_console().find("a question is already waiting: Canceled."), std::string::npos);
 }
 
+// A command waiting inside another's wait: answering the inner question
+// leaves the outer one waiting for its own answer.
+TEST_F(held_commands_test, AnsweringANestedQuestionKeepsTheOuterOneWaiting) {
+  ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
+  held->unsaved_changes = 1;
+  hl_queue_menu("gim", 0, 12);                // File -> New asks about the change
+  hl_queue_key("gim", 'E');                   // delete selection asks about the journal
+  hl_queue_gadget_click("warn_overflow", 2);  // declined
+  hl_queue_gadget_click("warn_unsaved", 1);   // New goes on
+  run();
+  EXPECT_EQ(held->vertices, 0);
+  EXPECT_STREQ(held->name, "untitled");
+  EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+  EXPECT_NE(new_console().find(" Canceled."), std::string::npos);
+}
+
 }  // namespace
