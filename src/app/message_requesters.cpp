@@ -31,10 +31,11 @@ bool already_waiting(const char* name) {
 // Runs a requester that is open with its callback set; returns its answer.
 // The modal loop also ends when a requester opened meanwhile by another
 // command closes (nested runs share one slot): then this one is still
-// unanswered, and waiting starts again.
+// unanswered, and waiting starts again, unless that command quit the program.
 int wait_for_answer(ui_window* w) {
   w->answer = 0;
-  while (ui_window_is_open(w)) ui_run_modal(w);
+  ui_run_modal(w);
+  while (ui_window_is_open(w) && app.running) ui_run_modal(w);
   return w->answer;
 }
 

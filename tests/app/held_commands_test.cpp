@@ -160,4 +160,15 @@ TEST_F(held_commands_test, AnsweringANestedQuestionKeepsTheOuterOneWaiting) {
   EXPECT_NE(new_console().find(" Canceled."), std::string::npos);
 }
 
+TEST_F(held_commands_test, QuittingInsideAWaitEndsItUnanswered) {
+  ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
+  held->unsaved_changes = 1;
+  hl_queue_gadget_click("object_list", list_rename);
+  hl_queue_key("gim", 'q');
+  hl_queue_gadget_click("warn_unsaved", 1);
+  run();
+  EXPECT_EQ(app.running, 0);
+  EXPECT_STREQ(held->name, "newobject");
+}
+
 }  // namespace
