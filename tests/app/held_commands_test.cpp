@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/object.h"
+#include "model/polys.h"
 #include "model/vertices.h"
 #include "support/app_session.h"
 #include "views/view_geometry.h"
@@ -82,8 +83,30 @@ INSTANTIATE_TEST_SUITE_P(
                       journal_case{"key_E", [](held_commands_test*) { hl_queue_key("gim", 'E'); }},
                       journal_case{"key_Backspace", [](held_commands_test*) { hl_queue_key("gim", 8); }},
                       journal_case{"edit_delete", [](held_commands_test*) { hl_queue_menu("gim", 1, 4); }},
-                      journal_case{"edit_paste", [](held_commands_test*) { hl_queue_menu("gim", 1, 2); }}),
+                      journal_case{"edit_paste", [](held_commands_test*) { hl_queue_menu("gim", 1, 2); }},
+                      journal_case{"edit_duplicate", [](held_commands_test*) { hl_queue_menu("gim", 1, 3); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Splitting copies the selected border vertices and moves the border polys
+// onto them: with one corner of a triangle selected that is 77 bytes, more
+// than a 200-byte ring takes, so it asks first.
+TEST_F(held_commands_test, SplitAsksAboutTheJournalFirst) {
+  ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
+  vertex* corners[3] = {&held->vertex[0], &held->vertex[1], &held->vertex[2]};
+  ASSERT_NE(add_poly(held, 3, {1, 2, 3}, corners, 1), nullptr);
+  for (int i = 1; i < held->vertices; ++i) held->vertex[i].flags &= static_cast<uint16_t>(~vf_selected);
+  hl_queue_menu("gim", 1, 5);
+  hl_queue_gadget_click("warn_overflow", 2);
+  run();
+  EXPECT_EQ(held->vertices, 6);
+  EXPECT_EQ(held->undo_active, 1);
+  hl_queue_menu("gim", 1, 5);
+  hl_queue_gadget_click("warn_overflow", 1);
+  run();
+  EXPECT_EQ(held->vertices, 7);
+  EXPECT_EQ(held->polys, 1);
+  EXPECT_EQ(held->undo_active, 0);
+}
 
 TEST_F(held_commands_test, RenameOfADeletedObjectRenamesNothing) {
   ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
