@@ -19,10 +19,23 @@ constexpr int name_accept = 2;
 constexpr int menu_display = 5;
 constexpr int item_undo = 5;
 
+// A requester already waiting for an earlier command: asking again would end
+// both waits with the one answer (the display has a single modal slot), so
+// the later command is refused instead.
+bool already_waiting(const char* name) {
+  if (!ui_window_is_open(ui_find_window(app.display, name))) return false;
+  ui_console_print(app.console, " a question is already waiting: Canceled.\n");
+  return true;
+}
+
 // Runs a requester that is open with its callback set; returns its answer.
+// The modal loop also ends when a requester opened meanwhile by another
+// command closes (nested runs share one slot): then this one is still
+// unanswered, and waiting starts again, unless that command quit the program.
 int wait_for_answer(ui_window* w) {
   w->answer = 0;
   ui_run_modal(w);
+  while (ui_window_is_open(w) && app.running) ui_run_modal(w);
   return w->answer;
 }
 
@@ -88,6 +101,7 @@ int16_t name_callback(ui_event* e) {
 }  // namespace
 
 int warn_overflow() {
+  if (already_waiting("warn_overflow")) return 0;
   ui_window* w = ui_open_window_by_name("warn_overflow", app.screen);
   if (!w) return 0;
   ui_set_callback(w, overflow_callback);
@@ -95,6 +109,7 @@ int warn_overflow() {
 }
 
 int warn_unsaved() {
+  if (already_waiting("warn_unsaved")) return 0;
   ui_window* w = ui_open_window_by_name("warn_unsaved", app.screen);
   if (!w) return 0;
   ui_set_callback(w, unsaved_callback);
@@ -115,6 +130,7 @@ void open_shortcuts() {
 }
 
 const char* get_name(const char* initial) {
+  if (already_waiting("get_name")) return nullptr;
   ui_window* w = ui_find_window(app.display, "get_name");
   if (!w) return nullptr;
   ui_set_callback(w, name_callback);

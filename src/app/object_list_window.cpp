@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
 #include "model/object.h"
@@ -72,14 +73,32 @@ void click_row(const ui_event* e) {
   ui_raise_window(app.main_window);
 }
 
+// The requester waits with every window live: the name goes to the object it
+// was asked for, if that is still there, current or not.
 void rename_current_object() {
   object* obj = object_list.current_object;
   if (!obj) return;
+  const object_handle held = hold_object(obj);
   const char* name = get_name(obj->name);
   if (!name) return;
+  obj = held_object(held);
+  if (!obj) {
+    ui_console_print(app.console, " the object changed while waiting: Canceled.\n");
+    return;
+  }
   set_object_name(obj, name);
-  refresh_object_list(1);
+  refresh_object_list(0);
   update_title();
+}
+
+// Deleting loses the object's unsaved changes: ask first, as quitting does.
+void delete_current_asking() {
+  object* obj = object_list.current_object;
+  if (!obj || (obj == object_list.first_object && !obj->next)) return;  // the only object stays
+  if (!unsaved_changes_may_go(obj)) return;
+  delete_current_object();
+  refresh_object_list(0);
+  show_current_object();
 }
 
 void scroll_list(int gadget) {
@@ -103,11 +122,7 @@ void list_gadget(int id) {
       new_object(500);
       refresh_object_list(0);
       break;
-    case gadget_delete:
-      delete_current_object();
-      refresh_object_list(0);
-      show_current_object();
-      break;
+    case gadget_delete: delete_current_asking(); break;
     case gadget_duplicate:
       duplicate_object();
       refresh_object_list(0);

@@ -3,6 +3,7 @@
 // 16-bit value would.
 #include "app/options_file.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "app/settings.h"
 #include "formats/file_access.h"
 #include "formats/file_output.h"
+#include "formats/number_text.h"
 #include "formats/word_reader.h"
 #include "toolkit/toolkit.h"
 
@@ -56,8 +58,12 @@ const option_entry* find_option(const char* key) {
   return nullptr;
 }
 
-// The real number at the start of the text, 0 when there is none.
-double leading_real(const char* text) { return std::strtod(text, nullptr); }
+// The plain decimal number at the start of the text; 0 when there is none
+// ("nan", "inf" and hexadecimal are not numbers here) or when it overflows.
+double leading_real(const char* text) {
+  const double v = real_prefix(text);
+  return std::isfinite(v) ? v : 0.0;
+}
 
 // Truncation toward zero into 64 bits first, so huge values cannot overflow
 // the conversion; the narrowing then keeps the low bits as a fixed-width
@@ -117,7 +123,8 @@ void format_color_text(ui_color c, char* out, size_t size) {
 }
 
 ui_color parse_color_text(const char* text) {
-  if (std::strncmp(text, "0x", 2) != 0) return ui_pen(static_cast<int>(truncated(std::strtod(text, nullptr))) & 0xffff);
+  // A decimal pen number is an integer: "1e1" is pen 1.
+  if (std::strncmp(text, "0x", 2) != 0) return ui_pen(long_prefix(text) & 0xffff);
   size_t len = std::strlen(text);
   if (len >= 4 && text[3] == '0')
     return ui_pen(static_cast<int>(std::strtoul(text, nullptr, 16) & 0xffff));

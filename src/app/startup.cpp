@@ -94,8 +94,11 @@ void set_initial_check_marks(ui_window* w) {
       {5, 3, 0},                      {5, 4, settings.display_dtool}, {5, 6, settings.grid_on},
       {5, 7, settings.grid_snap},     {5, 8, settings.pnorm_show},    {5, 9, settings.vnorm_show},
       {1, 16, settings.require_allv}, {1, 15, settings.polys_only},   {1, 14, settings.vertices_only},
-      {2, settings.axes + 5, 1},      {2, 13, view_state.hide_back},
+      {2, 6, settings.axes == 1},     {2, 7, settings.axes == 2},     {2, 8, settings.axes == 3},
+      {2, 13, view_state.hide_back},
   };
+  // The axes items 6..8 are checked as one group: exactly the current
+  // convention's, whatever the resource file checked.
   for (const auto& m : marks) ui_check_menu_item(w, m.menu, m.item, m.checked);
 }
 

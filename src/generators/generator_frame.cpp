@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "app/message_requesters.h"
+#include "app/held_commands.h"
 #include "model/journal.h"
 #include "model/mesh.h"
 #include "model/object.h"
@@ -52,12 +52,11 @@ status_code run_generator(solid_size size, const std::function<void()>& generate
   // A solid that can never fit fails before the journal warning, which
   // would otherwise switch undo off for nothing.
   if (!fits(obj, size.vertices)) return reserve_vertices(obj, size.vertices);
-  if (!journal_fits(obj, static_cast<int>(size.vertices), static_cast<int>(size.faces), 0, 0, 0, 0, 0) &&
-      !warn_overflow())
-    return gen_cancelled;
-  // The warning runs events: when another object became current meanwhile,
-  // its journal was never asked, so nothing is added.
-  if (obj != object_list.current_object) return gen_cancelled;
+  // The warning runs events: when the object was deleted or another one
+  // became current meanwhile, nothing is added.
+  obj = journal_room(obj, {.add_vertices = static_cast<int>(size.vertices),
+                           .add_polys = static_cast<int>(std::min<int64_t>(size.faces, INT_MAX))});
+  if (!obj) return gen_cancelled;
   if (status_code st = reserve_vertices(obj, size.vertices)) return st;
   begin_operation(obj);
   generate();

@@ -83,7 +83,22 @@ int records_kept(const object* obj) {
   return count;
 }
 
+// With no record kept the ring is empty wherever head and tail stand: start
+// it again at 0 (the kept operations are all empty and start there too)
+// rather than drop, which could reach the operation being recorded.
+void restart_empty_ring(object* obj) {
+  obj->action_head = obj->action_tail = 0;
+  for (int op = obj->oldest_op;; op = next_op(obj, op)) {
+    obj->operation[op].start = 0;
+    if (op == obj->current_op) break;
+  }
+}
+
 bool make_room(object* obj) {
+  if (obj->current_op == obj->newest_op && records_kept(obj) == 0) {
+    restart_empty_ring(obj);
+    return true;
+  }
   for (;;) {
     // head = tail also when the ring is full: after a wrap to 0, dropping an
     // empty operation leaves tail at 0 before the records that start there.

@@ -44,6 +44,16 @@ struct object {
   // at ring byte p keeps its element in entry p / 5 (records are at least 5
   // bytes long, so live records never share an entry). Allocated with the rings.
   void** journal_elements = nullptr;
+  // Unique over the run (never reused, unlike the record's address), so an
+  // object held across a wait for the user can be found again or missed.
+  uint32_t serial = 0;
+};
+
+// Names an object across a wait for the user: while a requester waits every
+// window stays live, and the object may be deleted meanwhile.
+struct object_handle {
+  object* obj = nullptr;
+  uint32_t serial = 0;
 };
 
 // Program-wide object list state.
@@ -56,6 +66,7 @@ struct object_list_record {
   // Shortcut to current_object->vertex, refreshed on every switch and every
   // move of the current object's array.
   vertex* current_vertices = nullptr;
+  uint32_t last_serial = 0;  // serial of the newest object
 };
 
 extern object_list_record object_list;
@@ -79,6 +90,11 @@ status_code size_empty_vertex_space(object* obj, int capacity);
 void set_object_name(object* obj, const char* name);
 const char* object_name(const object* obj);
 object* find_object(const char* name);
+object_handle hold_object(object* obj);
+// The held object while it is still in the list, else none.
+object* held_object(object_handle held);
+// The held object while it is still the current one, else none.
+object* held_current_object(object_handle held);
 void set_current_object(object* obj);
 void empty_object(object* obj);
 int empty_current_object();

@@ -6,14 +6,15 @@
 #include <new>
 
 #include "app/app_state.h"
+#include "app/held_commands.h"
 #include "app/main_routine.h"
-#include "app/message_requesters.h"
 #include "app/object_list_window.h"
 #include "app/settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/model_internal.h"
 #include "model/polys.h"
+#include "views/display_toggles.h"
 #include "views/editing_modes.h"
 #include "toolkit/toolkit.h"
 #include "views/view_drawing.h"
@@ -96,6 +97,7 @@ object* new_object(int capacity) {
   object* obj = new (std::nothrow) object;
   if (!obj) return nullptr;
   set_object_name(obj, "newobject");
+  obj->serial = ++object_list.last_serial;
   obj->vertex_max = static_cast<uint16_t>(capacity);
   obj->action_bufsize = settings.action_buf;
   obj->operation_bufsize = settings.operation_buf;
@@ -154,6 +156,21 @@ object* find_object(const char* name) {
   return nullptr;
 }
 
+object_handle hold_object(object* obj) { return obj ? object_handle{obj, obj->serial} : object_handle{}; }
+
+object* held_object(object_handle held) {
+  if (!held.obj) return nullptr;
+  // Walk the list rather than touch held.obj: it may have been freed.
+  for (object* obj = object_list.first_object; obj; obj = obj->next)
+    if (obj == held.obj && obj->serial == held.serial) return obj;
+  return nullptr;
+}
+
+object* held_current_object(object_handle held) {
+  object* obj = held_object(held);
+  return obj && obj == object_list.current_object ? obj : nullptr;
+}
+
 void set_current_object(object* obj) {
   ui_console_printf(app.console, "Current object is now '%s'\n", object_name(obj));
   if (!obj) return;
@@ -173,11 +190,10 @@ void empty_object(object* obj) {
 }
 
 int empty_current_object() {
-  object* obj = object_list.current_object;
+  object* obj = unsaved_changes_may_go(object_list.current_object);
   if (!obj) return 0;
-  if (obj->unsaved_changes != 0 && !warn_unsaved()) return 0;
   empty_object(obj);
-  set_mode(1);
+  select_mode_with_gadget(mode_add_vertex, 1);  // the mode's gadget follows it
   reset_journal(obj);
   update_title();
   redraw_view();

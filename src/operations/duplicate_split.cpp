@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/message_requesters.h"
+#include "app/held_commands.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/object.h"
@@ -113,11 +113,13 @@ void hand_selection_to_copies(object* obj, int below) {
   }
 }
 
-bool duplication_fits(object* obj, int selected, int with_polys) {
-  if (!obj->undo_active) return true;
+// obj when the journal holds the duplication or the user goes on without
+// undo (obj still current after the question), else none.
+object* room_to_duplicate(object* obj, int selected, int with_polys) {
+  if (!obj->undo_active) return obj;
   const int polys = with_polys ? count_selected_polys() : 0;
   const int lines = with_polys ? count_selected_lines() : 0;
-  return journal_fits(obj, selected, polys, lines, 0, 0, 0, 0) || warn_overflow();
+  return journal_room(obj, {.add_vertices = selected, .add_polys = polys, .add_lines = lines});
 }
 
 // Whether v has a poly that is partly selected or a line with one end selected.
@@ -175,11 +177,13 @@ void duplicate_selection(int with_polys) {
     ui_console_print(app.console, "Please move the vertices before you duplicate them again.\n");
     return;
   }
-  if (!duplication_fits(obj, selected, with_polys)) {
-    ui_console_print(app.console, "Duplication canceled.\n");
+  const object_handle held = hold_object(obj);
+  obj = room_to_duplicate(obj, selected, with_polys);
+  if (!obj) {
+    if (held_current_object(held)) ui_console_print(app.console, "Duplication canceled.\n");
     return;
   }
-  if (!make_room(obj, selected)) return;
+  if (!make_room(obj, count_selected())) return;  // the selection may have changed while asking
   const int below = obj->vertices;
   duplicate_counts c;
   begin_operation(obj);
@@ -192,9 +196,28 @@ void duplicate_selection(int with_polys) {
   hand_selection_to_copies(obj, below);
 }
 
+namespace {
+
+// At most what splitting records: a copy of each selected border vertex, and
+// each border poly and line added through the copies and removed.
+journal_sizes split_sizes(object* obj) {
+  journal_sizes s;
+  for (int i = 0; i < obj->vertices; ++i)
+    if (is_selected(&obj->vertex[i]) && on_selection_border(&obj->vertex[i])) ++s.add_vertices;
+  for (const poly* p = obj->poly; p; p = p->next)
+    if (poly_partly_selected(p)) ++s.add_polys, ++s.remove_polys;
+  for (const line* l = obj->line; l; l = l->next)
+    if (line_half_selected(l)) ++s.add_lines, ++s.remove_lines;
+  return s;
+}
+
+}  // namespace
+
 void split_selection() {
   object* obj = object_list.current_object;
   if (!obj || !any_selected()) return;
+  obj = journal_room(obj, split_sizes(obj));
+  if (!obj) return;
   begin_operation(obj);
   copy_border_vertices(obj);
   move_border_elements(obj);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/message_requesters.h"
+#include "app/held_commands.h"
 #include "app/settings.h"
 #include "model/journal.h"
 #include "model/object.h"
@@ -116,7 +116,8 @@ void remove_redundant_polys() {
     return;
   }
   ui_console_printf(app.console, "  found %d of them varmints!\n", marked);
-  if (!journal_fits(obj, 0, 0, 0, 0, marked, 0, 0) && !warn_overflow()) return;
+  obj = journal_room(obj, {.remove_polys = marked});
+  if (!obj) return;
   ui_console_print(app.console, "  Removing... ");
   remove_marked(obj);
   ui_console_print(app.console, "done.  Good riddance!\n");

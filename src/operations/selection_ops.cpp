@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "app/message_requesters.h"
+#include "app/held_commands.h"
 #include "app/object_list_window.h"
 #include "app/settings.h"
 #include "model/journal.h"
@@ -112,7 +112,24 @@ void remove_selected_lines(object* obj) {
   show_progress(1.0);
 }
 
+int count_unused_selected(const object* obj) {
+  int n = 0;
+  for (int i = 0; i < obj->vertices; ++i) n += is_selected(obj->vertex[i]) && !obj->vertex[i].references;
+  return n;
+}
+
+// Asks for journal room; " Canceled." when the user declines (a changed
+// object has its own line).
+object* room_to_delete(object* obj, const journal_sizes& sizes) {
+  const object_handle held = hold_object(obj);
+  object* room = journal_room(obj, sizes);
+  if (!room && held_current_object(held)) ui_console_print(app.console, " Canceled.\n");
+  return room;
+}
+
 void delete_vertices_only(object* obj) {
+  obj = room_to_delete(obj, {.remove_vertices = count_unused_selected(obj)});
+  if (!obj) return;
   draw_selection_marks(obj);
   begin_operation(obj);
   const int removed = remove_unused_selected(obj);
@@ -156,8 +173,10 @@ object* copy_selection_to_object() {
 
 object* cut_selection_to_object() {
   object* copy = copy_selection_to_object();
-  if (copy) delete_selection();
-  return copy;
+  if (!copy) return nullptr;
+  const object_handle held = hold_object(copy);
+  delete_selection();  // may wait for the user, who may delete the copy meanwhile
+  return held_object(held);
 }
 
 void append_object(object* target, object* source, int journal) {
@@ -192,10 +211,8 @@ void delete_selection() {
   }
   const int polys = count_selected_polys();
   const int lines = count_selected_lines();
-  if (!journal_fits(obj, 0, 0, 0, verts, polys, lines, 0) && !warn_overflow()) {
-    ui_console_print(app.console, " Canceled.\n");
-    return;
-  }
+  obj = room_to_delete(obj, {.remove_vertices = verts, .remove_polys = polys, .remove_lines = lines});
+  if (!obj) return;
   draw_selection_marks(obj);
   begin_operation(obj);
   remove_selected_polys(obj);

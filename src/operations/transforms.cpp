@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "app/app_state.h"
-#include "app/message_requesters.h"
+#include "app/held_commands.h"
 #include "app/settings.h"
 #include "model/journal.h"
 #include "model/selection.h"
@@ -117,18 +117,16 @@ vec3 rotate_in_view(vec3 p, vec3 pivot, double angle) {
   return p;
 }
 
-int journal_room_for_moves(int n) {
-  object* obj = current();
-  if (journal_fits(obj, 0, 0, 0, 0, 0, 0, n)) return 1;
-  return warn_overflow();
-}
+object* journal_room_for_moves(object* obj, int n) { return journal_room(obj, {.moves = n}); }
 
 void rotate_vertices(vec3 pivot, double angle) {
   object* obj = current();
   if (!obj) return;
   bool selection_only;
   int n = moving_count(obj, &selection_only);
-  if (!journal_room_for_moves(n)) return;
+  obj = journal_room_for_moves(obj, n);
+  if (!obj) return;
+  n = moving_count(obj, &selection_only);  // the selection may have changed meanwhile
   print("Rotating %d verts by %1.6f rads (%3.4f degs)\n", n, angle, angle * 180.0 / M_PI);
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) {
@@ -151,7 +149,9 @@ void move_relative_to(vec3 pivot, auto offset, auto print_message) {
   if (!obj) return;
   bool selection_only;
   int n = moving_count(obj, &selection_only);
-  if (!journal_room_for_moves(n)) return;
+  obj = journal_room_for_moves(obj, n);
+  if (!obj) return;
+  n = moving_count(obj, &selection_only);  // the selection may have changed meanwhile
   print_message(n);
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) {
@@ -191,7 +191,8 @@ void stretch_vertices(vec3 pivot, vec3 factors) {
 void move_selection(vec3 offset) {
   object* obj = current();
   if (!obj) return;
-  if (!journal_room_for_moves(count_selected())) return;
+  obj = journal_room_for_moves(obj, count_selected());
+  if (!obj) return;
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i)
     if (is_selected(obj->vertex[i])) move_vertex(&obj->vertex[i], offset);

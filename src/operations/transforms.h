@@ -38,9 +38,10 @@ double average_radius(const object* obj, vec3 center);
 // horizontal/vertical plane, the mirror flags applied; depth unchanged.
 vec3 rotate_in_view(vec3 p, vec3 pivot, double angle);
 
-// Asks the journal whether n vertex moves fit in the current object; when not,
-// the overflow warning decides. 1 to go on (journalled or not), 0 to cancel.
-int journal_room_for_moves(int n);
+// Asks the journal whether n vertex moves fit in obj (the current object);
+// when not, the overflow warning decides. obj to go on (journalled or not),
+// none to cancel, also when obj changed while the warning waited.
+object* journal_room_for_moves(object* obj, int n);
 
 // The drag transforms: the selection, else every vertex of the current object.
 void rotate_vertices(vec3 pivot, double angle);

@@ -1,6 +1,8 @@
 // The clipboard commands of the Edit menu.
 #include "views/clipboard_commands.h"
 
+#include "app/app_state.h"
+#include "app/held_commands.h"
 #include "app/object_list_window.h"
 #include "model/journal.h"
 #include "model/object.h"
@@ -33,10 +35,20 @@ void clipboard_cut() { keep_as_clipboard(cut_selection_to_object()); }
 
 void clipboard_copy() { keep_as_clipboard(copy_selection_to_object()); }
 
+// The whole clipboard object is journalled as additions, so its size is known
+// before anything changes: too big for the journal asks the user first.
 void clipboard_paste() {
   object* clip = find_object(clipboard_name);
   object* obj = object_list.current_object;
   if (!clip || !obj) return;
+  const object_handle target = hold_object(obj);
+  obj = journal_room(obj, {.add_vertices = clip->vertices, .add_polys = clip->polys, .add_lines = clip->lines});
+  if (!obj) {
+    if (held_current_object(target)) ui_console_print(app.console, "Paste canceled.\n");
+    return;
+  }
+  clip = find_object(clipboard_name);  // a wait may have replaced or deleted it
+  if (!clip) return;
   begin_operation(obj);
   append_object(obj, clip, 1);
   end_operation(obj);

@@ -98,7 +98,8 @@ void finish_move(int x, int y, int buttons) {
   if (buttons & 8)
     if (vertex* target = pick_nearest_vertex(x, y, nullptr))
       interaction.drag_offset = target->position - interaction.drag_start;
-  if (!journal_room_for_moves(interaction.selected_count)) return;
+  obj = journal_room_for_moves(obj, interaction.selected_count);
+  if (!obj) return;
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) {
     vertex* v = &obj->vertex[i];

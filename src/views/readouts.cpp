@@ -2,6 +2,7 @@
 #include "views/readouts.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "app/app_state.h"
 #include "app/settings.h"
@@ -18,11 +19,24 @@ void print_readout(int column, int row, const char* text, ui_color color) {
   ui_print(w, text);
 }
 
+namespace {
+
+// A value that prints as "-0.0000" (minus zero, or a tiny negative) is shown
+// as plain zero.
+double without_minus_zero(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.4f", v);
+  return std::strcmp(text, "-0.0000") == 0 ? 0.0 : v;
+}
+
+}  // namespace
+
 void show_coordinates(bool hide) {
   if (!app.display) return;
   // Room for three of the longest doubles "%.4f" can print.
   char text[1024];
-  const vec3& c = view_state.cursor_point;
+  const vec3 c{without_minus_zero(view_state.cursor_point.x), without_minus_zero(view_state.cursor_point.y),
+               without_minus_zero(view_state.cursor_point.z)};
   std::snprintf(text, sizeof text, "X%- 10.4lf Y%- 10.4lf Z%- 10.4lf", c.x, c.y, c.z);
   print_readout(42, 0, text, hide ? settings.bg_color : app.display->default_colors[3]);
 }

@@ -70,6 +70,30 @@ TEST_F(object_list_window_test, RenameTidiesForbiddenCharacters) {
   }
 }
 
+// Delete loses the object's unsaved changes, so it asks as quitting does;
+// the only object is never deleted, and then nothing is asked.
+TEST_F(object_list_window_test, DeleteAsksAboutUnsavedChanges) {
+  const struct {
+    const char* name;
+    bool changes;
+    int answer;  // warn_unsaved gadget, 0 when nothing must be asked
+    int objects_left;
+  } cases[] = {{"no changes", false, 0, 1}, {"declined", true, 2, 2}, {"accepted", true, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    start_ok();
+    if (c.changes) keys("C");
+    list_gadget(1);  // New: a second object, so Delete has somewhere to go
+    hl_queue_gadget_click("object_list", 2);
+    if (c.answer) hl_queue_gadget_click("warn_unsaved", c.answer);
+    run();
+    EXPECT_EQ(object_count(), c.objects_left);
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+  }
+}
+
 TEST_F(object_list_window_test, CancelledRenameKeepsNameAndTitle) {
   start_ok();
   hl_queue_gadget_click("object_list", 4);

@@ -93,6 +93,20 @@ TEST_F(OptionsFile, ValuesAreTruncatedIntoTheirWidths) {
   EXPECT_EQ(settings.lt_verts, 0);
 }
 
+// Only plain decimal text is a number: what strtod would also take ("nan",
+// "inf", hexadecimal) gives 0, and so does a number too large for a double.
+TEST_F(OptionsFile, NonNumbersGiveZero) {
+  const char* const values[] = {"nan", "inf", "-infinity", "0x10", "1e999", "notanumber"};
+  for (const char* value : values) {
+    SCOPED_TRACE(value);
+    reset_settings();
+    write_file("gim.opt", std::string("vgrid_x ") + value + "\naction_buf " + value + "\n");
+    ASSERT_EQ(read_options(), 0);
+    EXPECT_EQ(settings.vgrid_x, 0.0);
+    EXPECT_EQ(settings.action_buf, 0);
+  }
+}
+
 TEST_F(OptionsFile, ColourTexts) {
   struct Case { const char* text; ui_color expected; };
   const Case cases[] = {
@@ -103,6 +117,9 @@ TEST_F(OptionsFile, ColourTexts) {
       {"0x99ff8000", ui_rgb(255, 128, 0)},  // the low byte becomes 1 whatever it said
       {"0x1", ui_rgb(0, 0, 0)},             // too short: missing pairs read as 0
       {"junk", ui_pen(0)},
+      {"1e1", ui_pen(1)},  // a decimal pen number is an integer
+      {"7.9", ui_pen(7)},
+      {"inf", ui_pen(0)},
   };
   for (const Case& c : cases) EXPECT_EQ(parse_color_text(c.text), c.expected) << c.text;
 

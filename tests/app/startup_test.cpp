@@ -53,6 +53,19 @@ TEST_F(startup_test, NormalStartLeavesTheEditorReady) {
   EXPECT_EQ(settings.grid_color, app.display->default_colors[4]);
 }
 
+// The resource file checks "Axes: Y up"; start-up leaves exactly the item of
+// the convention the options gave checked.
+TEST_F(startup_test, AxesMarksFollowTheOptions) {
+  for (int axes : {1, 2, 3}) {
+    SCOPED_TRACE(axes);
+    TearDown();
+    SetUp();
+    write_file("gim.opt", "axes " + std::to_string(axes) + "\n");
+    ASSERT_EQ(start(), 0);
+    for (int item = 6; item <= 8; ++item) EXPECT_EQ(hl_menu_item_of(main_window(), 2, item)->checked, item == axes + 5);
+  }
+}
+
 TEST_F(startup_test, OptionsWithBackgroundKeepTheirColoursAndPenZeroForTheRest) {
   write_file("gim.opt", "bg_color 3\ngrid_on 0\n");
   ASSERT_EQ(start(), 0);

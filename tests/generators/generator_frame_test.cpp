@@ -149,3 +149,19 @@ TEST_F(generator_frame_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothing
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(generator_frame_test, ObjectDeletedDuringTheWarningGetsNothing) {
+  object* second = new_object(500);
+  // While the warning waits, the user deletes the current object in the
+  // object list window, then goes on.
+  hl_queue_gadget_click("object_list", 2);
+  hl_queue_gadget_click("warn_overflow", 1);
+  EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
+  EXPECT_EQ(current(), second);
+  EXPECT_EQ(second->vertices, 0);
+  EXPECT_EQ(object_count(), 1);
+}
+
+}  // namespace

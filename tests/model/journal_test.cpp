@@ -243,6 +243,31 @@ TEST_F(journal_test, BadKindByteIsReportedAndSkipped) {
   EXPECT_EQ(v(0)->position.x, 1);
 }
 
+// One undo level: the next command drops the only kept operation, which ended
+// within the last 66 bytes. The ring is then empty and starts again at 0.
+TEST_F(journal_test, EmptiedRingStartsAgainAtZero) {
+  settings.action_buf = 200;
+  settings.operation_buf = 2;
+  obj = new_object(30);
+  set_current_object(obj);
+  add_vertices(1);
+  begin_operation(obj);
+  move_vertex(v(0), vec3{1, 0, 0});
+  add_vertex(obj, vec3{}, nullptr, nullptr, 0, 0);  // 29..96
+  move_vertex(v(0), vec3{1, 0, 0});                 // 96..125: 75 bytes left
+  move_vertex(v(0), vec3{1, 0, 0});                 // 125..154: 46 left
+  end_operation(obj);
+  EXPECT_EQ(obj->action_head, 154);
+  begin_operation(obj);
+  move_vertex(v(0), vec3{0, 1, 0});
+  end_operation(obj);
+  EXPECT_EQ(app.running, 1);
+  EXPECT_EQ(obj->action_head, 29);
+  undo(obj);
+  EXPECT_EQ(v(0)->position, (vec3{3, 0, 0}));
+  EXPECT_EQ(obj->current_op, obj->oldest_op);
+}
+
 TEST_F(journal_test, OperationLargerThanTheRingIsFatal) {
   settings.action_buf = 300;
   object* small = new_object(100);

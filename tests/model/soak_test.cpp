@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "app/app_state.h"
+#include "app/settings.h"
 #include "model/check.h"
 #include "model/model_fixture.h"
 
@@ -120,6 +122,18 @@ class soak_test : public model_fixture {
     }
   }
 
+  // The most a random_change may record: a vertex added, or one removed
+  // together with every poly and line using it.
+  int largest_change() const {
+    int most = act_size_vertex_add;
+    for (int i = 0; i < obj->vertices; i++) {
+      int uses = 0;
+      for (const vertex_ref* r = obj->vertex[i].references; r; r = r->next) uses++;
+      most = std::max(most, act_size_vertex + act_size_element * uses);
+    }
+    return most;
+  }
+
   void expect_sound() {
     console();
     check_object();
@@ -180,4 +194,40 @@ TEST_F(soak_test, JournalledChangesUndoAndRedoExactly) {
   EXPECT_GT(redos, 50);
   EXPECT_GE(grown, 4);
   EXPECT_NE(obj->oldest_op, 0);  // the rings overflowed
+}
+
+// Ordinary editing keeps every operation within what journal_fits accepts (or
+// to one record, which always fits): then no ring size from the smallest up
+// may ever need to drop the operation being recorded, which would quit.
+TEST_F(soak_test, SmallRingsNeverFailThroughOrdinaryEditing) {
+  for (int run = 0; run < 60; run++) {
+    settings.action_buf = static_cast<int16_t>(134 + pick(4000 - 134 + 1));
+    settings.operation_buf = static_cast<int16_t>(2 + pick(9));
+    SCOPED_TRACE(testing::Message() << "action ring " << settings.action_buf << ", operation ring "
+                                    << settings.operation_buf);
+    object* old = obj;
+    obj = new_object(20);
+    ASSERT_NE(obj, nullptr);
+    ASSERT_EQ(obj->undo_active, 1);
+    set_current_object(obj);
+    delete_object(old);
+    for (int round = 0; round < 150; round++) {
+      int roll = pick(10);
+      if (roll == 0) {
+        undo(obj);
+      } else if (roll == 1) {
+        redo(obj);
+      } else {
+        begin_operation(obj);
+        // What journal_fits accepts: a sum below the ring less two records.
+        const int fits = obj->action_bufsize - 2 * act_size_vertex_add - 1;
+        budget = std::max(fits, act_size_vertex_add);
+        while (budget >= largest_change() && pick(6) != 0) random_change();
+        end_operation(obj);
+      }
+      ASSERT_EQ(app.running, 1) << "round " << round;
+      ASSERT_EQ(obj->undo_active, 1) << "round " << round;
+    }
+    ASSERT_NO_FATAL_FAILURE(expect_sound());
+  }
 }

@@ -124,6 +124,39 @@ TEST_F(main_window_test, CuttingTwiceLeavesOneClipboard) {
   EXPECT_EQ(object_count(), 2);
 }
 
+TEST_F(main_window_test, FileNewReturnsModeAndGadgetToAddVertex) {
+  start_ok();
+  gadget(14);  // move selection
+  menu(0, 12);
+  EXPECT_EQ(current_mode(), mode_add_vertex);
+  EXPECT_EQ(ui_get_state(main_window(), 1), 1);
+  EXPECT_EQ(ui_get_state(main_window(), 14), 0);
+}
+
+// A clipboard of 28 vertices needs 1876 bytes, more than the default ring
+// allows: paste asks first, and declining changes nothing.
+TEST_F(main_window_test, PasteTooBigForTheJournalAsksFirst) {
+  start_ok();
+  for (int i = 0; i < 28; ++i) keys("C");
+  key(27);
+  menu(1, 1);  // copy
+  const int before = current()->vertices;
+  const int changes = current()->unsaved_changes;
+  hl_queue_menu("gim", 1, 2);
+  hl_queue_gadget_click("warn_overflow", 2);
+  run();
+  EXPECT_EQ(current()->vertices, before);
+  EXPECT_EQ(current()->unsaved_changes, changes);
+  EXPECT_EQ(current()->undo_active, 1);
+  EXPECT_NE(new_console().find("Paste canceled."), std::string::npos);
+  hl_queue_menu("gim", 1, 2);
+  hl_queue_gadget_click("warn_overflow", 1);
+  run();
+  EXPECT_EQ(current()->vertices, before + 28);
+  EXPECT_EQ(current()->undo_active, 0);
+  EXPECT_EQ(app.running, 1);
+}
+
 TEST_F(main_window_test, PasteAppendsTheClipboardAsOneUndoableStep) {
   start_ok();
   menu(1, 2);  // no clipboard: nothing, not even a journal entry

@@ -58,4 +58,12 @@ TEST_F(readout_test, CoordinatesAreShownAndWipedInTheBackgroundColour) {
   EXPECT_EQ(log[1].bg, ui_color_pixel(settings.bg_color));
 }
 
+TEST_F(readout_test, ZeroIsShownWithoutAMinus) {
+  hl_reset();
+  view_state.cursor_point = {-0.0, -0.00001, -0.00009};
+  show_coordinates(false);
+  ASSERT_EQ(hl_text_log().size(), 1u);
+  EXPECT_EQ(hl_text_log()[0].text, "X 0.0000    Y 0.0000    Z-0.0001   ");
+}
+
 }  // namespace
