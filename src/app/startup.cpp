@@ -12,6 +12,7 @@
 #include "formats/load_save.h"
 #include "formats/word_reader.h"
 #include "model/object.h"
+#include "operations/operation_requesters.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
 #include "views/editing_modes.h"
@@ -155,6 +156,7 @@ void reset_program_state() {
   reset_view_state();
   reset_main_commands();
   reset_transforms();
+  reset_requester_choices();
   reset_interaction();
   reset_keyboard_state();
   reset_object_list_window();

@@ -16,6 +16,9 @@
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
+#include "operations/operation_requesters.h"
+#include "operations/poly_split.h"
+#include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "views/clipboard_commands.h"
 #include "views/display_toggles.h"
@@ -152,11 +155,36 @@ constexpr menu_item_command view_items[] = {
     {12, unhide_all_item},  {13, hide_back_item},
 };
 
-// ---- Tools menu: every item but 0 arrives with the mesh operations.
+// ---- Tools menu.
 void center_vertex_item(int) { add_center_vertex(); }
+void stellate_item(int) { open_stellate_requester(); }
+void extrude_item(int) { open_extrude_requester(); }
+void tesselate_item(int) { open_tesselate_requester(); }
+void flip_swap_item(int) { open_flip_swap_requester(); }
+void spin_item(int) { open_spin_requester(); }
+void spherize_item(int) { spherize_object(); }
+void flatten_item(int) { flatten_vertices(); }
+void square_edges_item(int) { square_edges(); }
+void center_object_item(int) {
+  center_object();
+  redraw_view();
+}
+void split_quads_item(int) { split_quads(); }
+void triangulate_item(int) { triangulate_nonplanar(); }
 
 constexpr menu_item_command tools_items[] = {
     {0, center_vertex_item},
+    {1, stellate_item},
+    {2, extrude_item},
+    {3, tesselate_item},
+    {4, flip_swap_item},
+    {5, spin_item},
+    {7, spherize_item},
+    {8, flatten_item},
+    {9, square_edges_item},
+    {10, center_object_item},
+    {12, split_quads_item},
+    {13, triangulate_item},
 };
 
 // ---- Display menu: every item is a toggle item.
