@@ -66,7 +66,7 @@ void step_progress(int* counter, int faces) {
 }
 
 // Records for every face edge the neighbour chosen by the rule above.
-void find_neighbours(const object* obj, std::vector<face>& table) {
+void find_neighbours(const object* obj, std::vector<face>& table, bool progress) {
   const int faces = static_cast<int>(table.size());
   std::unordered_map<uint64_t, std::vector<int>> users;  // key -> face indices, ascending
   for (int i = 0; i < faces; ++i) {
@@ -78,7 +78,7 @@ void find_neighbours(const object* obj, std::vector<face>& table) {
   }
   int counter = 0;
   for (int i = 0; i < faces; ++i) {
-    if (i + 1 < faces) step_progress(&counter, faces);
+    if (progress && i + 1 < faces) step_progress(&counter, faces);
     const poly* p = table[i].p;
     for (int u = 0; u < p->n; ++u) {
       const vertex* a = p->vertices[u];
@@ -177,22 +177,30 @@ struct builder {
   }
 };
 
-}  // namespace
-
-status_code tesselate_polys(object* obj, int f) {
-  if (!obj || f < min_frequency || f > max_frequency) return st_ok;
+// The face table with its neighbours; 1001 (with the console line) when it
+// cannot be made. `progress` moves the read-out through the neighbour pass.
+status_code plan(object* obj, std::vector<face>* table, bool progress) {
   const bool selection_only = any_selected_in(obj);
-  std::vector<face> table;
   try {
     for (poly* p = obj->poly; p; p = p->next)
-      if (is_face(p, selection_only)) table.push_back(face{p, {}});
-    show_progress(0.0);
-    find_neighbours(obj, table);
+      if (is_face(p, selection_only)) table->push_back(face{p, {}});
+    find_neighbours(obj, *table, progress);
   } catch (const std::bad_alloc&) {
     ui_console_print(app.console, "Not enough memory for that frequency");
     return st_out_of_memory;
   }
-  if (status_code st = reserve_vertices(obj, new_vertex_count(table, f))) {
+  return st_ok;
+}
+
+}  // namespace
+
+status_code tesselate_polys(object* obj, int f) {
+  if (!obj || f < min_frequency || f > max_frequency) return st_ok;
+  std::vector<face> table;
+  show_progress(0.0);
+  status_code st = plan(obj, &table, true);
+  if (st == st_ok) st = reserve_vertices(obj, new_vertex_count(table, f));
+  if (st != st_ok) {
     show_progress(1.0);
     return st;
   }
@@ -212,14 +220,16 @@ status_code tesselate_polys(object* obj, int f) {
 status_code tesselate_command(int f) {
   object* obj = object_list.current_object;
   if (!obj || (obj->triangles == 0 && obj->quads == 0)) return st_ok;
-  const long long t = obj->triangles, q = obj->quads;
-  const long long fp = f + 1LL;
   journal_estimate size;
-  // Grid points less the corners: (f+1)(f+2)/2 - 3 per triangle, (f+1)^2 - 4 per quad.
-  size.add_vertices = (fp * (fp + 1) / 2 - 3) * t + (fp * fp - 4) * q;
-  size.add_polys = static_cast<long long>(f) * f * (t + q);
-  size.remove_polys = t + q;
-  if (f < min_frequency || f > max_frequency) size = journal_estimate{};
+  if (f >= min_frequency && f <= max_frequency) {
+    // Exact sizes: the points of shared edges are counted once. The table is
+    // made again for the operation itself, since the overflow warning lets
+    // events through to the main window while it waits.
+    std::vector<face> table;
+    if (plan(obj, &table, false) == st_ok) size.add_vertices = new_vertex_count(table, f);
+    size.add_polys = static_cast<long long>(f) * f * static_cast<long long>(table.size());
+    size.remove_polys = static_cast<long long>(table.size());
+  }
   if (!journal_room(obj, size)) return st_ok;
   begin_operation(obj);
   const status_code st = tesselate_polys(obj, f);

@@ -16,6 +16,7 @@ constexpr int max_frequency = 20;
 // new vertices cannot fit under the vertex limit or the table cannot be made.
 status_code tesselate_polys(object* obj, int f);
 // The whole command on the current object: nothing without triangles and
-// quads; else the journal check, then one undo step around tesselate_polys
-// (an empty one when that refuses), redraw. Returns its status.
+// quads; else the journal check with the exact sizes (shared edge points
+// counted once), then one undo step around tesselate_polys (an empty one
+// when that refuses), redraw. Returns its status.
 status_code tesselate_command(int f);

@@ -139,4 +139,19 @@ TEST_F(tesselate_test, a_frequency_whose_points_cannot_fit_is_refused_before_any
   EXPECT_LE(obj->vertex_max, max_object_vertices);
 }
 
+TEST_F(tesselate_test, the_journal_is_asked_for_the_exact_sizes) {
+  // A cube at f = 2 records 18 vertices, 24 quads and 6 removals (1356
+  // bytes): it fits the default ring, though counting every face's edge
+  // points on its own (30 vertices) would not.
+  settings.action_buf = 2000;
+  obj = new_object(50);
+  set_current_object(obj);
+  build("cube");
+  EXPECT_EQ(tesselate_command(2), st_ok);  // no overflow requester here: a refusal would change nothing
+  EXPECT_EQ(obj->vertices, 26);
+  EXPECT_EQ(obj->undo_active, 1);
+  undo(obj);
+  EXPECT_EQ(obj->vertices, 8);
+}
+
 }  // namespace
