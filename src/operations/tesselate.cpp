@@ -221,18 +221,23 @@ status_code tesselate_command(int f) {
   object* obj = object_list.current_object;
   if (!obj || (obj->triangles == 0 && obj->quads == 0)) return st_ok;
   journal_estimate size;
+  status_code st = st_ok;
   if (f >= min_frequency && f <= max_frequency) {
     // Exact sizes: the points of shared edges are counted once. The table is
     // made again for the operation itself, since the overflow warning lets
     // events through to the main window while it waits.
     std::vector<face> table;
-    if (plan(obj, &table, false) == st_ok) size.add_vertices = new_vertex_count(table, f);
+    st = plan(obj, &table, false);
+    if (st == st_ok) size.add_vertices = new_vertex_count(table, f);
     size.add_polys = static_cast<long long>(f) * f * static_cast<long long>(table.size());
     size.remove_polys = static_cast<long long>(table.size());
+    // A result past the vertex limit is refused before the user is asked to
+    // give up undo for it.
+    if (st == st_ok) st = reserve_vertices(obj, size.add_vertices);
   }
-  if (!journal_room(obj, size)) return st_ok;
+  if (st == st_ok && !journal_room(obj, size)) return st_ok;
   begin_operation(obj);
-  const status_code st = tesselate_polys(obj, f);
+  if (st == st_ok) st = tesselate_polys(obj, f);
   end_operation(obj);
   redraw_view();
   return st;

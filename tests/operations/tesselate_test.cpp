@@ -124,16 +124,18 @@ TEST_F(tesselate_test, pentagons_and_lines_are_never_touched) {
 
 TEST_F(tesselate_test, a_frequency_whose_points_cannot_fit_is_refused_before_any_change) {
   build("cube");
-  set_undo_active(obj, 0);  // these sizes are far beyond any journal
   const mesh_snapshot before = snapshot(obj);
   const int changes = obj->unsaved_changes;
   // f = 12: 6 faces x 121 inner points + 12 edges x 11 = 858 new vertices.
   EXPECT_EQ(tesselate_command(12), st_out_of_memory);
   EXPECT_NE(console().find("not enough memory for 858 more vertices!"), std::string::npos);
   EXPECT_EQ(compare(before, snapshot(obj)), "");
-  EXPECT_EQ(obj->unsaved_changes, changes + 1);  // the (empty) operation
+  EXPECT_EQ(obj->unsaved_changes, changes + 1);  // the empty step
   EXPECT_LE(obj->vertex_max, max_object_vertices);
-  // f = 11 fits: 6 x 100 + 12 x 10 = 720 new, 728 in all.
+  EXPECT_EQ(obj->undo_active, 1);  // refused before any question about the journal
+  // f = 11 fits: 6 x 100 + 12 x 10 = 720 new, 728 in all (journalling off:
+  // that is far beyond any journal).
+  set_undo_active(obj, 0);
   EXPECT_EQ(tesselate_command(11), st_ok);
   EXPECT_EQ(obj->vertices, 728);
   EXPECT_LE(obj->vertex_max, max_object_vertices);
