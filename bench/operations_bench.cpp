@@ -3,7 +3,8 @@
 // 27 x 28 quad grid (756 vertices, 702 quads). Operations that add vertices
 // are refused on those (the refusal is timed: for tesselate it includes the
 // whole shared-edge search) and are also timed on the largest input whose
-// result still fits. Journalling is off: its cost is model_bench's.
+// result still fits. Journalling is off except in the rows marked
+// "journalled" (a 32767-byte ring, the largest, holds 761 moves).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -68,20 +69,22 @@ void profile(object* o, int n) {
   for (int i = 0; i + 1 < n; ++i) add_line(o, &o->vertex[i], &o->vertex[i + 1], rgb{}, 1);
 }
 
-object* fresh(const std::function<void(object*)>& build) {
+object* fresh(const std::function<void(object*)>& build, bool journalled) {
   reset_object_list();
   reset_settings();
-  settings.default_undo = 0;
+  settings.default_undo = journalled ? 1 : 0;
+  settings.action_buf = 32767;
   object* o = new_object(max_object_vertices);
   set_current_object(o);
   build(o);
   return o;
 }
 
-void run(benchmark::State& state, const std::function<void(object*)>& build, const std::function<void()>& op) {
+void run(benchmark::State& state, const std::function<void(object*)>& build, const std::function<void()>& op,
+         bool journalled) {
   for (auto _ : state) {
     state.PauseTiming();
-    fresh(build);
+    fresh(build, journalled);
     state.ResumeTiming();
     op();
   }
@@ -100,6 +103,7 @@ struct case_row {
   const char* name;
   std::function<void(object*)> build;
   std::function<void()> op;
+  bool journalled = false;
 };
 
 const case_row cases[] = {
@@ -123,12 +127,14 @@ const case_row cases[] = {
     {"Grid380/extrude_outline", extrude_grid, [] { extrude_command(1, 1, 1); }},
     {"Grid380/extrude_open", extrude_grid, [] { extrude_command(1, 1, 0); }},
     {"Profile84/spin8", spin_profile, [] { spin_command(1, 8); }},
+    {"Sphere761/spherize_journalled", full_sphere, [] { spherize_object(); }, true},
+    {"Sphere761/flip_journalled", full_sphere, [] { flip_swap_command(1, about_center); }, true},
 };
 
 [[maybe_unused]] const bool registered = [] {
   for (const case_row& c : cases)
     benchmark::RegisterBenchmark((std::string("BM_Operation/") + c.name).c_str(),
-                                 [&c](benchmark::State& state) { run(state, c.build, c.op); })
+                                 [&c](benchmark::State& state) { run(state, c.build, c.op, c.journalled); })
         ->Unit(benchmark::kMicrosecond);
   return true;
 }();

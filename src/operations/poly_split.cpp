@@ -33,7 +33,8 @@ bool planar(const poly* p) {
 }
 
 // Runs `replace` on every poly `wanted` picks, inside one undo step that was
-// checked against the journal with `per_poly_adds` new polys for each.
+// checked against the journal: `per_poly_adds_max` new polys for each, or
+// (when 0) a fan's corner count less two.
 template <class Wanted, class Replace>
 int replace_polys(Wanted wanted, int per_poly_adds_max, Replace replace) {
   object* obj = object_list.current_object;
