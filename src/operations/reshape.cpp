@@ -93,7 +93,7 @@ void flatten_vertices() {
   if (!obj) return;
   const bool selection_only = count_selected() > 0;
   if (!journal_room_for_moves(selection_only ? count_selected() : obj->vertices)) return;
-  const int h = view_state.h.axis, v = view_state.v.axis, d = view_state.d.axis;
+  const int d = view_state.d.axis;
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) {
     vertex* x = &obj->vertex[i];
@@ -102,9 +102,7 @@ void flatten_vertices() {
     world_coordinate(shift, d) = -world_coordinate(x->position, d);
     move_vertex(x, shift);
     if (x->flags & vf_has_normal) {
-      vec3 n;
-      world_coordinate(n, h) = 0.0;
-      world_coordinate(n, v) = 0.0;
+      vec3 n;  // 0 on the view's horizontal and vertical axes
       world_coordinate(n, d) = -1.0;
       set_vertex_normal(x, n);
     }
