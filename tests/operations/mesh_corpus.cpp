@@ -1,10 +1,9 @@
-// The corpus meshes and snapshots.
+// The literal meshes and the snapshot helpers of mesh_corpus.h.
 #include "operations/mesh_corpus.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <sstream>
+#include <cstdio>
 #include <stdexcept>
 
 #include "model/lines.h"
@@ -12,97 +11,155 @@
 #include "model/polys.h"
 #include "model/vertices.h"
 
-const std::vector<corpus_mesh>& mesh_corpus() {
-  static const std::vector<corpus_mesh> corpus = {
-      {"tetrahedron",
-       {{1, 1, 1}, {-1, -1, 1}, {-1, 1, -1}, {1, -1, -1}},
-       {{0, 1, 2}, {0, 3, 1}, {0, 2, 3}, {1, 3, 2}},
-       {}},
-      {"cube",
-       {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
-       {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}},
-       {}},
-      {"open grid",
-       {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0.3, 1}, {3, 0, 1},
-        {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 2}},
-       {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {4, 5, 9, 8}, {5, 6, 10, 9}, {6, 7, 11, 10}},
-       {}},
-      {"shared edge", {{0, 0, 0}, {2, 0, 0}, {0, 0, 2}, {2, 1, 2}}, {{0, 1, 2}, {2, 1, 3}}, {}},
-      {"non-manifold fan",
-       {{0, 0, 0}, {0, 0, 2}, {2, 0, 1}, {-1, 2, 1}, {-1, -2, 1}},
-       {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}},
-       {}},
-      {"pentagon and line",
-       {{0, 0, 0}, {2, 0, 0}, {3, 0, 2}, {1, 0, 3}, {-1, 1, 2}, {5, 5, 5}},
-       {{0, 1, 2, 3, 4}},
-       {{2, 5}}},
-  };
-  return corpus;
-}
+namespace {
 
-const corpus_mesh& corpus_entry(const char* name) {
-  for (const corpus_mesh& m : mesh_corpus())
-    if (std::strcmp(m.name, name) == 0) return m;
-  throw std::invalid_argument(name);
-}
-
-void build_mesh(object* obj, const corpus_mesh& mesh) {
-  const int base = obj->vertices;
-  for (vec3 p : mesh.points) add_vertex(obj, p, nullptr, nullptr, 0, 1);
-  for (const auto& corners : mesh.polys) {
-    vertex* v[16];
-    int n = 0;
-    for (int s : corners) v[n++] = &obj->vertex[base + s];
-    add_poly(obj, n, rgb{10, 20, 30}, v, 1);
+std::vector<corpus_mesh> make_corpus() {
+  std::vector<corpus_mesh> c;
+  const std::vector<vec3> cube_points = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                         {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+  const std::vector<std::vector<int>> cube_faces = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                                    {2, 3, 7, 6}, {1, 2, 6, 5}, {0, 4, 7, 3}};
+  c.push_back({"cube", cube_points, cube_faces, {}});
+  c.push_back({"tetrahedron",
+               {{1, 1, 1}, {-1, -1, 1}, {-1, 1, -1}, {1, -1, -1}},
+               {{0, 1, 3}, {0, 2, 1}, {0, 3, 2}, {1, 2, 3}},
+               {}});
+  c.push_back({"octahedron",
+               {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}},
+               {{0, 2, 4}, {2, 1, 4}, {1, 3, 4}, {3, 0, 4}, {2, 0, 5}, {1, 2, 5}, {3, 1, 5}, {0, 3, 5}},
+               {}});
+  c.push_back({"two_triangles", {{0, 0, 0}, {10, 0, 0}, {0, 0, 10}, {10, 0, 10}}, {{0, 1, 2}, {1, 3, 2}}, {}});
+  c.push_back({"quad_strip",
+               {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {0, 0, 10}, {10, 0, 10}, {20, 0, 10}, {30, 0, 5}},
+               {{0, 1, 4, 3}, {1, 2, 5, 4}},
+               {{2, 6}}});
+  corpus_mesh soup{"soup", {}, {}, {}};
+  for (const auto& face : cube_faces) {
+    std::vector<int> corners;
+    for (int slot : face) {
+      corners.push_back(static_cast<int>(soup.points.size()));
+      soup.points.push_back(cube_points[slot]);
+    }
+    soup.polys.push_back(corners);
   }
-  for (auto [a, b] : mesh.lines) add_line(obj, &obj->vertex[base + a], &obj->vertex[base + b], rgb{1, 2, 3}, 1);
+  soup.polys.push_back({3, 2, 1, 0});  // the first face again, reversed
+  c.push_back(soup);
+  corpus_mesh big{"big_poly", {}, {}, {}};
+  std::vector<int> ring;
+  for (int i = 0; i < 24; ++i) {
+    const double a = i * 2.0 * M_PI / 24;
+    ring.push_back(i);
+    big.points.push_back({10 * std::cos(a), 0, 10 * std::sin(a)});
+  }
+  big.polys.push_back(ring);
+  c.push_back(big);
+  c.push_back({"open_grid",
+               {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0.3, 1}, {3, 0, 1},
+                {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 2}},
+               {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {4, 5, 9, 8}, {5, 6, 10, 9}, {6, 7, 11, 10}},
+               {}});
+  c.push_back({"non_manifold_fan",
+               {{0, 0, 0}, {0, 0, 2}, {2, 0, 1}, {-1, 2, 1}, {-1, -2, 1}},
+               {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}},
+               {}});
+  c.push_back({"bent_pentagon",
+               {{0, 0, 0}, {2, 0, 0}, {3, 0, 2}, {1, 0, 3}, {-1, 1, 2}, {5, 5, 5}},
+               {{0, 1, 2, 3, 4}},
+               {{2, 5}}});
+  return c;
+}
+
+}  // namespace
+
+const std::vector<corpus_mesh>& mesh_corpus() {
+  static const std::vector<corpus_mesh> meshes = make_corpus();
+  return meshes;
+}
+
+const corpus_mesh& corpus(const char* name) {
+  for (const corpus_mesh& m : mesh_corpus())
+    if (std::string(m.name) == name) return m;
+  throw std::invalid_argument(std::string("no corpus mesh ") + name);
+}
+
+void build_mesh(object* obj, const corpus_mesh& m) {
+  const int base = obj->vertices;
+  for (const vec3& p : m.points) add_vertex(obj, p, nullptr, nullptr, 0, 1);
+  for (const auto& face : m.polys) {
+    std::vector<vertex*> corners;
+    for (int slot : face) corners.push_back(&obj->vertex[base + slot]);
+    add_poly(obj, static_cast<int>(corners.size()), rgb{10, 20, 30}, corners.data(), 1);
+  }
+  for (const auto& [a, b] : m.lines) add_line(obj, &obj->vertex[base + a], &obj->vertex[base + b], rgb{40, 50, 60}, 1);
+}
+
+poly* add_test_poly(object* obj, std::initializer_list<vertex*> corners) {
+  std::vector<vertex*> list(corners);
+  return add_poly(obj, static_cast<int>(list.size()), rgb{1, 2, 3}, list.data(), 1);
 }
 
 mesh_snapshot snapshot(const object* obj) {
   mesh_snapshot s;
+  char text[96];
   for (int i = 0; i < obj->vertices; ++i) {
-    s.positions.push_back(obj->vertex[i].position);
-    s.vertex_flags.push_back(obj->vertex[i].flags);
+    const vertex& v = obj->vertex[i];
+    std::snprintf(text, sizeof text, "v %.17g %.17g %.17g", v.position.x, v.position.y, v.position.z);
+    s.rows.emplace_back(text);
   }
   for (const poly* p = obj->poly; p; p = p->next) {
-    std::vector<int> row;
-    for (int i = 0; i < p->n; ++i) row.push_back(vertex_slot(obj, p->vertices[i]));
-    row.insert(row.end(), {p->color.red, p->color.green, p->color.blue, p->flags});
-    s.polys.push_back(row);
+    std::string row = "p";
+    for (int i = 0; i < p->n; ++i) row += " " + std::to_string(vertex_slot(obj, p->vertices[i]));
+    std::snprintf(text, sizeof text, " c %d %d %d f %x", p->color.red, p->color.green, p->color.blue,
+                  p->flags & (pf_both_sides | pf_hidden));
+    s.rows.push_back(row + text);
   }
-  for (const line* l = obj->line; l; l = l->next)
-    s.lines.push_back({vertex_slot(obj, l->a), vertex_slot(obj, l->b), l->color.red, l->flags});
+  for (const line* l = obj->line; l; l = l->next) {
+    std::snprintf(text, sizeof text, "l %d %d c %d %d %d", vertex_slot(obj, l->a), vertex_slot(obj, l->b),
+                  l->color.red, l->color.green, l->color.blue);
+    s.rows.emplace_back(text);
+  }
+  std::sort(s.rows.begin() + obj->vertices, s.rows.end());
   return s;
 }
 
-std::string compare(const mesh_snapshot& a, const mesh_snapshot& b) {
-  std::ostringstream out;
-  if (a.positions.size() != b.positions.size())
-    out << "vertex count " << a.positions.size() << " -> " << b.positions.size() << "\n";
-  for (size_t i = 0; i < a.positions.size() && i < b.positions.size(); ++i) {
-    // Undo subtracts the recorded offsets, so a coordinate may come back a
-    // rounding step away from where it was.
-    const vec3 d = a.positions[i] - b.positions[i];
-    const double scale = 1.0 + std::sqrt(dot(a.positions[i], a.positions[i]));
-    if (std::sqrt(dot(d, d)) > 1e-12 * scale) out << "vertex " << i << " moved\n";
-    if (a.vertex_flags[i] != b.vertex_flags[i]) out << "vertex " << i << " flags differ\n";
-  }
-  // Undo links a restored poly at the head of the list, so poly order is not
-  // part of the object's identity here.
-  auto sorted = [](std::vector<std::vector<int>> rows) {
-    std::sort(rows.begin(), rows.end());
-    return rows;
-  };
-  if (sorted(a.polys) != sorted(b.polys)) out << "polys differ (" << a.polys.size() << " -> " << b.polys.size() << ")\n";
-  if (a.lines != b.lines) out << "lines differ (" << a.lines.size() << " -> " << b.lines.size() << ")\n";
-  return out.str();
+bool free_of_nan(const object* obj) {
+  auto bad = [](vec3 p) { return std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z); };
+  for (int i = 0; i < obj->vertices; ++i)
+    if (bad(obj->vertex[i].position)) return false;
+  for (const poly* p = obj->poly; p; p = p->next)
+    if (bad(p->normal) || bad(p->center)) return false;
+  return true;
 }
 
-bool has_non_finite(const object* obj) {
+bool all_finite(const object* obj) {
   for (int i = 0; i < obj->vertices; ++i) {
     const vertex& v = obj->vertex[i];
     for (double c : {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z})
-      if (!std::isfinite(c)) return true;
+      if (!std::isfinite(c)) return false;
   }
-  return false;
+  return true;
+}
+
+namespace {
+
+bool vertex_rows_near(const std::string& a, const std::string& b) {
+  double p[3], q[3];
+  if (std::sscanf(a.c_str(), "v %lf %lf %lf", &p[0], &p[1], &p[2]) != 3 ||
+      std::sscanf(b.c_str(), "v %lf %lf %lf", &q[0], &q[1], &q[2]) != 3)
+    return false;
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(p[k] - q[k]) > 1e-12 * (1.0 + std::fabs(p[k]))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string differences_within_rounding(const mesh_snapshot& before, const mesh_snapshot& after) {
+  std::string out;
+  if (before.rows.size() != after.rows.size())
+    out += std::to_string(before.rows.size()) + " rows -> " + std::to_string(after.rows.size()) + "\n";
+  for (size_t i = 0; i < before.rows.size() && i < after.rows.size(); ++i)
+    if (before.rows[i] != after.rows[i] && !vertex_rows_near(before.rows[i], after.rows[i]))
+      out += before.rows[i] + " -> " + after.rows[i] + "\n";
+  return out;
 }

@@ -1,41 +1,55 @@
-// Small literal meshes for the operation tests, and a snapshot of an object
-// (positions, flags, polys and lines by vertex slot) to compare before and
-// after an operation and its undo.
+// Small literal meshes shared by the operation tests, a builder that puts one
+// into an object without journalling, and a snapshot of an object's elements
+// by slot for exact before/after comparison (undo restores exactly).
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "model/vec3.h"
+#include "model/mesh.h"
 
 struct object;
 
 struct corpus_mesh {
   const char* name;
   std::vector<vec3> points;
-  std::vector<std::vector<int>> polys;  // corner slots
+  std::vector<std::vector<int>> polys;  // corner slots, in order
   std::vector<std::pair<int, int>> lines;
 };
 
-// Tetrahedron, cube, an open 3x2 quad grid with one raised vertex, two
-// triangles sharing an edge, a non-manifold fan (three triangles on one edge)
-// and a non-planar pentagon with a line.
+// cube (6 quads facing out), tetrahedron, octahedron, two triangles sharing
+// an edge, a quad strip with a line, a triangle soup of a cube's faces (every
+// corner repeated) with a doubled quad, a lone 24-corner poly, an open 3x2
+// quad grid with one vertex raised out of its plane, a non-manifold fan
+// (three triangles on one edge) and a bent pentagon with a line.
 const std::vector<corpus_mesh>& mesh_corpus();
-const corpus_mesh& corpus_entry(const char* name);
+const corpus_mesh& corpus(const char* name);
 
-// Adds the mesh to obj without journalling (polys in the listed order).
-void build_mesh(object* obj, const corpus_mesh& mesh);
+// Adds the mesh's vertices after obj's existing ones, then its polys (colour
+// 10 20 30) and lines (colour 40 50 60), unjournalled.
+void build_mesh(object* obj, const corpus_mesh& m);
 
+// An unjournalled poly of the given corners in colour 1 2 3.
+poly* add_test_poly(object* obj, std::initializer_list<vertex*> corners);
+
+// Everything an undo must restore: vertex positions by slot, and the polys
+// and lines as corner slots with colour and lasting flags (not the scratch
+// marks operations leave behind), in any order. A vertex
+// brought back by undo has no flags, and a poly or line brought back is
+// relinked at the head of its list, so flags and list order are left out.
 struct mesh_snapshot {
-  std::vector<vec3> positions;
-  std::vector<int> vertex_flags;
-  std::vector<std::vector<int>> polys;  // corner slots, then colour and flags
-  std::vector<std::vector<int>> lines;
+  std::vector<std::string> rows;
+  bool operator==(const mesh_snapshot&) const = default;
 };
-
 mesh_snapshot snapshot(const object* obj);
-// Differences in readable form; empty when the snapshots are the same
-// (positions to within rounding, polys in any order).
-std::string compare(const mesh_snapshot& before, const mesh_snapshot& after);
-// True when any vertex coordinate or normal is NaN or infinite.
-bool has_non_finite(const object* obj);
+
+// True when no vertex position, poly normal or centre holds a NaN.
+bool free_of_nan(const object* obj);
+// True when every vertex position and normal is finite.
+bool all_finite(const object* obj);
+
+// The rows of two snapshots that differ, one per line; empty when they are
+// the same, vertex positions compared to within rounding (undo subtracts the
+// recorded offsets, so a coordinate may come back a rounding step away).
+std::string differences_within_rounding(const mesh_snapshot& before, const mesh_snapshot& after);

@@ -77,10 +77,10 @@ TEST_F(operation_invariants, every_operation_on_every_mesh_checks_clean_and_undo
         const size_t mark = hl_console_output().size();
         check_object();
         EXPECT_EQ(hl_console_output().substr(mark), "");
-        EXPECT_FALSE(has_non_finite(obj));
+        EXPECT_TRUE(all_finite(obj));
         if (obj->unsaved_changes != changes) {  // else nothing was recorded (e.g. already centred)
           undo(obj);
-          EXPECT_EQ(compare(before, snapshot(obj)), "");
+          EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
           check_object();
           EXPECT_EQ(hl_console_output().substr(mark), "");
         }

@@ -24,7 +24,7 @@ class operation_requesters_test : public app_session {
     app_session::SetUp();
     start_ok();
   }
-  void build(const char* name) { build_mesh(current(), corpus_entry(name)); }
+  void build(const char* name) { build_mesh(current(), corpus(name)); }
   ui_window* window(const char* name) { return ui_find_window(app.display, name); }
   bool is_open(const char* name) { return ui_window_is_open(window(name)) != 0; }
 };
@@ -71,7 +71,7 @@ TEST_F(operation_requesters_test, cancel_and_close_run_nothing) {
 }
 
 TEST_F(operation_requesters_test, extrude_with_all_walls_from_the_menu) {
-  build("shared edge");
+  build("two_triangles");
   menu(tools, 2);
   hl_queue_type_text("extrude", 1, "2");
   hl_queue_gadget_click("extrude", 5);  // all walls
@@ -85,7 +85,7 @@ TEST_F(operation_requesters_test, extrude_with_all_walls_from_the_menu) {
 }
 
 TEST_F(operation_requesters_test, tesselate_applies_on_return_and_on_its_button) {
-  build("shared edge");
+  build("two_triangles");
   menu(tools, 3);
   hl_queue_type_text("tesselate", 1, "2", hl_end_stay);
   hl_queue_text_return("tesselate", 1);
@@ -171,8 +171,8 @@ TEST_F(operation_requesters_test, direct_tools_items_and_keys_each_record_one_st
     int item;  // -1: key
     int key;
     const char* mesh;
-  } cases[] = {{7, 0, "shared edge"},      {8, 0, "cube"},      {9, 0, "tetrahedron"}, {10, 0, "shared edge"},
-               {12, 0, "open grid"}, {13, 0, "open grid"}, {-1, '#', "tetrahedron"}, {-1, '@', "cube"}};
+  } cases[] = {{7, 0, "open_grid"}, {8, 0, "cube"}, {9, 0, "tetrahedron"}, {10, 0, "two_triangles"},
+               {12, 0, "open_grid"}, {13, 0, "open_grid"}, {-1, '#', "tetrahedron"}, {-1, '@', "cube"}};
   for (const auto& c : cases) {
     empty_object(current());
     reset_journal(current());
@@ -182,9 +182,9 @@ TEST_F(operation_requesters_test, direct_tools_items_and_keys_each_record_one_st
     if (c.item >= 0) menu(tools, c.item);
     else key(c.key);
     EXPECT_EQ(current()->unsaved_changes, changes + 1) << "item " << c.item << " key " << c.key;
-    EXPECT_NE(compare(before, snapshot(current())), "") << "item " << c.item << " key " << c.key;
+    EXPECT_NE(differences_within_rounding(before, snapshot(current())), "") << "item " << c.item << " key " << c.key;
     undo(current());
-    EXPECT_EQ(compare(before, snapshot(current())), "") << "item " << c.item << " key " << c.key;
+    EXPECT_EQ(differences_within_rounding(before, snapshot(current())), "") << "item " << c.item << " key " << c.key;
   }
 }
 

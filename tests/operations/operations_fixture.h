@@ -37,7 +37,7 @@ class operations_fixture : public headless_fixture {
     for (int s : slots) corners[n++] = v(s);
     return add_poly(obj, n, rgb{10, 20, 30}, corners, 1);
   }
-  void build(const char* name) { build_mesh(obj, corpus_entry(name)); }
+  void build(const char* name) { build_mesh(obj, corpus(name)); }
 
   // Console text printed since the previous call.
   std::string console() {

@@ -67,7 +67,7 @@ TEST_F(reshape_test, spherized_cube_keeps_its_corner_distance_and_a_vertex_at_th
   const int middle = add(0, 0, 0);
   spherize_object();
   EXPECT_TRUE(v(middle)->position == vec3{});
-  EXPECT_FALSE(has_non_finite(obj));
+  EXPECT_TRUE(all_finite(obj));
   for (int i = 0; i < 8; ++i) EXPECT_NEAR(distance(v(i)->position), 8 * std::sqrt(3.0) / 9, 1e-12);
   undo(obj);
   EXPECT_NEAR(distance(v(7)->position), std::sqrt(3.0), 1e-12);
@@ -115,7 +115,7 @@ TEST_F(reshape_test, squared_edges_take_the_length_along_the_dominant_axis) {
     expect_near(v(a)->position, c.a_after);
     expect_near(v(b)->position, c.b_after);
     expect_near(v(far)->position, {100, 100, 100});
-    EXPECT_FALSE(has_non_finite(obj));
+    EXPECT_TRUE(all_finite(obj));
   }
 }
 

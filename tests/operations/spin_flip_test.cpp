@@ -62,7 +62,7 @@ TEST_F(spin_flip_test, spin_without_steps_or_edges_changes_nothing) {
   build("tetrahedron");
   const mesh_snapshot before = snapshot(obj);
   spin_command(1.0, 0);
-  EXPECT_EQ(compare(before, snapshot(obj)), "");
+  EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   empty_object(obj);
   add(1, 1, 1);
   spin_command(1.0, 1000000000);  // one vertex, no edge: returns at once
@@ -74,7 +74,7 @@ TEST_F(spin_flip_test, spin_that_cannot_fit_the_vertex_limit_changes_nothing) {
   const mesh_snapshot before = snapshot(obj);
   spin_command(1.0, 100);  // 800 new vertices
   EXPECT_NE(console().find("not enough memory for 800 more vertices!"), std::string::npos);
-  EXPECT_EQ(compare(before, snapshot(obj)), "");
+  EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
 }
 
 TEST_F(spin_flip_test, flips_and_swaps_about_origin_and_centre) {
@@ -128,7 +128,7 @@ TEST_F(spin_flip_test, split_quads_keeps_colour_and_flags_and_skips_when_there_a
 }
 
 TEST_F(spin_flip_test, split_quads_with_a_selection_splits_the_selected_quads) {
-  build("open grid");
+  build("open_grid");
   for (int s : {0, 1, 4, 5}) select_vertex(v(s));
   split_quads();
   EXPECT_EQ(obj->triangles, 2);
@@ -136,7 +136,7 @@ TEST_F(spin_flip_test, split_quads_with_a_selection_splits_the_selected_quads) {
 }
 
 TEST_F(spin_flip_test, triangulation_fans_the_polys_that_are_not_flat) {
-  build("open grid");  // one vertex is raised out of the plane
+  build("open_grid");  // one vertex is raised out of the plane
   poly* pentagon = nullptr;
   {
     const int a = add(0, 5, 0), b = add(2, 5, 0), c = add(3, 5, 2), d = add(1, 5, 3), e = add(-1, 5, 2);
@@ -148,7 +148,7 @@ TEST_F(spin_flip_test, triangulation_fans_the_polys_that_are_not_flat) {
   EXPECT_EQ(obj->quads, 2);
   EXPECT_EQ(obj->polys, 11);
   empty_object(obj);
-  build("pentagon and line");  // the last corner is off the plane of the first three
+  build("bent_pentagon");  // the last corner is off the plane of the first three
   obj->poly->attributes = new_poly_attributes("tex", "name");
   EXPECT_EQ(triangulate_nonplanar(), 1);
   EXPECT_EQ(obj->triangles, 3);

@@ -16,7 +16,7 @@ namespace {
 using stellate_extrude_test = operations_fixture;
 
 TEST_F(stellate_extrude_test, stellating_a_quad_at_height_zero_meets_at_its_centre) {
-  build("open grid");
+  build("open_grid");
   const int before = obj->vertices;
   for (int i = 0; i < before; ++i)
     if (i == 0 || i == 1 || i == 4 || i == 5) select_vertex(v(i));
@@ -46,7 +46,7 @@ TEST_F(stellate_extrude_test, a_face_centred_on_the_origin_keeps_its_apex_there)
   face({a, b, c});
   stellate_command(5.0, stellate_mean_radius, stellate_radial);
   EXPECT_TRUE(v(3)->position == vec3{});
-  EXPECT_FALSE(has_non_finite(obj));
+  EXPECT_TRUE(all_finite(obj));
 }
 
 TEST_F(stellate_extrude_test, nothing_to_stellate_is_said_and_not_recorded) {
@@ -87,7 +87,7 @@ TEST_F(stellate_extrude_test, wall_modes_on_two_triangles_sharing_an_edge) {
   } cases[] = {{walls_open, 4}, {walls_outline, 5}, {walls_all, 6}};
   for (const auto& c : cases) {
     empty_object(obj);
-    build("shared edge");
+    build("two_triangles");
     extrude_command(1.0, extrude_depth, c.mode);
     EXPECT_EQ(count_polys_with(obj, 4), c.walls) << "wall mode " << c.mode;
     EXPECT_EQ(count_polys_with(obj, 3), 4);
@@ -105,7 +105,7 @@ TEST_F(stellate_extrude_test, radial_extrusion_leaves_a_vertex_at_the_centre_in_
     ASSERT_EQ(obj->vertices, 6);
     expect_near(v(3)->position, {-3, 0, 0});
     expect_near(v(5)->position, {0, 0, 0});
-    EXPECT_FALSE(has_non_finite(obj));
+    EXPECT_TRUE(all_finite(obj));
   }
 }
 
@@ -120,10 +120,10 @@ TEST_F(stellate_extrude_test, operations_that_cannot_fit_the_vertex_limit_change
   console();
   extrude_command(1.0, extrude_depth, walls_all);
   EXPECT_NE(console().find("not enough memory for 761 more vertices!"), std::string::npos);
-  EXPECT_EQ(compare(before, snapshot(obj)), "");
+  EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   stellate_command(1.0, 0, 0);  // two apexes, one free slot
   EXPECT_NE(console().find("not enough memory for 2 more vertices!"), std::string::npos);
-  EXPECT_EQ(compare(before, snapshot(obj)), "");
+  EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
 }
 
 }  // namespace

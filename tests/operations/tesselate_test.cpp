@@ -22,7 +22,7 @@ TEST_F(tesselate_test, frequencies_outside_two_to_twenty_record_an_empty_step) {
   for (int f : {1, 21, 0, -3}) {
     const int changes = obj->unsaved_changes;
     EXPECT_EQ(tesselate_command(f), st_ok);
-    EXPECT_EQ(compare(before, snapshot(obj)), "") << "f = " << f;
+    EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "") << "f = " << f;
     EXPECT_EQ(obj->unsaved_changes, changes + 1);
   }
 }
@@ -58,7 +58,7 @@ TEST_F(tesselate_test, small_triangles_keep_the_orientation_and_tile_the_face) {
 }
 
 TEST_F(tesselate_test, a_shared_edge_is_split_once) {
-  build("shared edge");
+  build("two_triangles");
   tesselate_command(4);
   // 4 + 3 per outer edge (4 edges) + 3 on the shared edge + 3 inner per face.
   EXPECT_EQ(obj->vertices, 4 + 12 + 3 + 6);
@@ -87,7 +87,7 @@ TEST_F(tesselate_test, a_closed_cube_stays_closed) {
 }
 
 TEST_F(tesselate_test, a_non_manifold_edge_is_split_once_for_all_its_faces) {
-  build("non-manifold fan");
+  build("non_manifold_fan");
   tesselate_command(2);
   // 5 corners + 1 point on the shared edge + 2 on each of the 3 x 2 other edges.
   EXPECT_EQ(obj->vertices, 5 + 1 + 6);
@@ -98,7 +98,7 @@ TEST_F(tesselate_test, a_non_manifold_edge_is_split_once_for_all_its_faces) {
 }
 
 TEST_F(tesselate_test, with_require_allv_only_wholly_selected_faces_are_split) {
-  build("shared edge");
+  build("two_triangles");
   select_vertex(v(0));
   select_vertex(v(1));
   select_vertex(v(2));
@@ -108,17 +108,17 @@ TEST_F(tesselate_test, with_require_allv_only_wholly_selected_faces_are_split) {
     tesselate_command(2);
     EXPECT_EQ(obj->triangles, allv ? 5 : 8) << "require_allv " << allv;
     undo(obj);
-    EXPECT_EQ(compare(before, snapshot(obj)), "");
+    EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   }
 }
 
 TEST_F(tesselate_test, pentagons_and_lines_are_never_touched) {
-  build("pentagon and line");
+  build("bent_pentagon");
   for (bool selected : {false, true}) {
     if (selected) select_all();
     const mesh_snapshot before = snapshot(obj);
     tesselate_command(3);
-    EXPECT_EQ(compare(before, snapshot(obj)), "");
+    EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(tesselate_test, a_frequency_whose_points_cannot_fit_is_refused_before_any
   // f = 12: 6 faces x 121 inner points + 12 edges x 11 = 858 new vertices.
   EXPECT_EQ(tesselate_command(12), st_out_of_memory);
   EXPECT_NE(console().find("not enough memory for 858 more vertices!"), std::string::npos);
-  EXPECT_EQ(compare(before, snapshot(obj)), "");
+  EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   EXPECT_EQ(obj->unsaved_changes, changes + 1);  // the empty step
   EXPECT_LE(obj->vertex_max, max_object_vertices);
   EXPECT_EQ(obj->undo_active, 1);  // refused before any question about the journal
