@@ -1,5 +1,5 @@
-// Spin. The edge list holds vertex pointers; the rings are reserved before
-// the first copy is added, so the array never moves while they are held.
+// Spin. The edge list holds vertex pointers: it is collected after the rings
+// are reserved, so the array never moves while they are held.
 // Each copy is added directly at its turned position (one record, not an add
 // and a move) and the twins are cleared again at the end.
 #include "operations/spin.h"
@@ -93,8 +93,10 @@ status_code spin_edges(int axis, double sweep, int32_t steps) {
   object* obj = object_list.current_object;
   if (!obj || steps < 1) return st_ok;
   const bool selection_only = any_selected();
+  const long long ends = distinct_ends(obj, collect_edges(obj, selection_only));
+  if (status_code st = reserve_vertices(obj, steps * ends)) return st;
+  // Collected again: reserving may have moved the array.
   std::vector<edge> edges = collect_edges(obj, selection_only);
-  if (status_code st = reserve_vertices(obj, steps * distinct_ends(obj, edges))) return st;
   const double angle = sweep * full_turn / steps, c = std::cos(angle), s = std::sin(angle);
   clear_twins(obj);
   for (int32_t step = 0; step < steps && !edges.empty(); ++step) {
@@ -119,12 +121,12 @@ void spin_command(double sweep, int32_t steps) {
   object* obj = object_list.current_object;
   if (!obj) return;
   const bool selection_only = any_selected();
-  std::vector<edge> edges = collect_edges(obj, selection_only);
+  const std::vector<edge> edges = collect_edges(obj, selection_only);
   const long long rings = steps < 1 ? 0 : steps;
-  if (reserve_vertices(obj, rings * distinct_ends(obj, edges))) return;
   journal_estimate size;
   size.add_vertices = rings * distinct_ends(obj, edges);
   size.add_polys = rings * static_cast<long long>(edges.size());
+  if (reserve_vertices(obj, size.add_vertices)) return;  // the edges' pointers may be stale from here
   for (const line* l = obj->line; l; l = l->next)
     size.remove_lines += !selection_only || (is_selected(*l->a) && is_selected(*l->b));
   if (!journal_room(obj, size)) return;

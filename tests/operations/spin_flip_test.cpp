@@ -1,6 +1,7 @@
 // Spin, flip/swap, split quads and triangulation on small objects.
 #include <gtest/gtest.h>
 
+#include "model/check.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/selection.h"
@@ -67,6 +68,22 @@ TEST_F(spin_flip_test, spin_without_steps_or_edges_changes_nothing) {
   add(1, 1, 1);
   spin_command(1.0, 1000000000);  // one vertex, no edge: returns at once
   EXPECT_EQ(obj->vertices, 1);
+}
+
+TEST_F(spin_flip_test, spin_that_grows_the_vertex_array_builds_on_the_moved_vertices) {
+  obj = new_object(20);
+  set_current_object(obj);
+  build("tetrahedron");
+  const int before = obj->vertex_max;
+  begin_operation(obj);
+  EXPECT_EQ(spin_edges(1, 0.5, 5), st_ok);  // 4 x 5 new vertices: the array must grow
+  end_operation(obj);
+  EXPECT_GT(obj->vertex_max, before);
+  EXPECT_EQ(obj->vertices, 24);
+  EXPECT_EQ(obj->polys, 4 + 6 * 5);
+  const size_t mark = hl_console_output().size();
+  check_object();
+  EXPECT_EQ(hl_console_output().substr(mark), "");
 }
 
 TEST_F(spin_flip_test, spin_that_cannot_fit_the_vertex_limit_changes_nothing) {
