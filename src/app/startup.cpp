@@ -15,6 +15,7 @@
 #include "formats/word_reader.h"
 #include "generators/generator_requesters.h"
 #include "model/object.h"
+#include "operations/operation_requesters.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
 #include "views/editing_modes.h"
@@ -167,6 +168,7 @@ void reset_program_state() {
   reset_view_state();
   reset_main_commands();
   reset_transforms();
+  reset_requester_choices();
   reset_interaction();
   reset_keyboard_state();
   reset_object_list_window();

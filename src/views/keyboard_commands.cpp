@@ -12,6 +12,8 @@
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
+#include "operations/operation_requesters.h"
+#include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
 #include "views/display_toggles.h"
@@ -134,14 +136,12 @@ struct single_key {
   void (*command)();  // nullptr: the command arrives with a later operation
 };
 
-// "#" square_edges, "@" flatten_vertices and "M" the typed move requester
-// belong to the transforms and are wired when they exist.
 constexpr single_key single_keys[] = {
     {8, delete_selection_key},   {'E', delete_selection_key}, {27, escape_key},
-    {' ', redraw_key},           {'!', check_key},            {'#', nullptr},
-    {'@', nullptr},              {'.', zoom_fit_key},         {'j', zoom_fit_key},
+    {' ', redraw_key},           {'!', check_key},            {'#', square_edges},
+    {'@', flatten_vertices},              {'.', zoom_fit_key},         {'j', zoom_fit_key},
     {'C', add_center_vertex},               {'c', coords_key},           {'F', depth_key},
-    {'G', snap_key},             {'g', grid_key},             {'M', nullptr},
+    {'G', snap_key},             {'g', grid_key},             {'M', open_move_requester},
     {'R', toggle_display_dtool}, {'U', redo_key},             {'u', undo_key},
     {'Y', print_vertex_dump},    {'Z', zoom_out_key},         {'z', zoom_in_key},
     {'f', front_key},            {'t', top_key},              {'s', side_key},

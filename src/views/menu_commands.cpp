@@ -19,6 +19,9 @@
 #include "model/selection.h"
 #include "operations/cleanup.h"
 #include "operations/dual.h"
+#include "operations/operation_requesters.h"
+#include "operations/poly_split.h"
+#include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "operations/stats_colors.h"
 #include "views/clipboard_commands.h"
@@ -194,15 +197,32 @@ constexpr menu_item_command create_items[] = {
 
 // ---- Tools menu.
 void center_vertex_item(int) { add_center_vertex(); }
+void stellate_item(int) { open_stellate_requester(); }
+void extrude_item(int) { open_extrude_requester(); }
+void tesselate_item(int) { open_tesselate_requester(); }
+void flip_swap_item(int) { open_flip_swap_requester(); }
+void spin_item(int) { open_spin_requester(); }
+void spherize_item(int) { spherize_object(); }
+void flatten_item(int) { flatten_vertices(); }
+void square_edges_item(int) { square_edges(); }
+void center_object_item(int) {
+  center_object();
+  redraw_view();
+}
 void orient_item(int) { orient_polys(); }
+void split_quads_item(int) { split_quads(); }
+void triangulate_item(int) { triangulate_nonplanar(); }
 void merge_item(int) { open_merge_requester(); }
 void redundant_item(int) { remove_redundant_polys(); }
 void stats_item(int) { show_object_stats(); }
 void dual_item(int) { make_dual(); }
 
 constexpr menu_item_command tools_items[] = {
-    {0, center_vertex_item}, {11, orient_item}, {14, merge_item}, {15, redundant_item},
-    {18, stats_item},        {20, dual_item},
+    {0, center_vertex_item}, {1, stellate_item},       {2, extrude_item},  {3, tesselate_item},
+    {4, flip_swap_item},     {5, spin_item},           {7, spherize_item}, {8, flatten_item},
+    {9, square_edges_item},  {10, center_object_item}, {11, orient_item},  {12, split_quads_item},
+    {13, triangulate_item},  {14, merge_item},         {15, redundant_item}, {18, stats_item},
+    {20, dual_item},
 };
 
 // ---- Display menu: every item but the last (Console) is a toggle item.

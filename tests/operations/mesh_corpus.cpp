@@ -53,6 +53,19 @@ std::vector<corpus_mesh> make_corpus() {
   }
   big.polys.push_back(ring);
   c.push_back(big);
+  c.push_back({"open_grid",
+               {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {0, 0, 1}, {1, 0, 1}, {2, 0.3, 1}, {3, 0, 1},
+                {0, 0, 2}, {1, 0, 2}, {2, 0, 2}, {3, 0, 2}},
+               {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {4, 5, 9, 8}, {5, 6, 10, 9}, {6, 7, 11, 10}},
+               {}});
+  c.push_back({"non_manifold_fan",
+               {{0, 0, 0}, {0, 0, 2}, {2, 0, 1}, {-1, 2, 1}, {-1, -2, 1}},
+               {{0, 1, 2}, {1, 0, 3}, {0, 1, 4}},
+               {}});
+  c.push_back({"bent_pentagon",
+               {{0, 0, 0}, {2, 0, 0}, {3, 0, 2}, {1, 0, 3}, {-1, 1, 2}, {5, 5, 5}},
+               {{0, 1, 2, 3, 4}},
+               {{2, 5}}});
   return c;
 }
 
@@ -116,4 +129,37 @@ bool free_of_nan(const object* obj) {
   for (const poly* p = obj->poly; p; p = p->next)
     if (bad(p->normal) || bad(p->center)) return false;
   return true;
+}
+
+bool all_finite(const object* obj) {
+  for (int i = 0; i < obj->vertices; ++i) {
+    const vertex& v = obj->vertex[i];
+    for (double c : {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z})
+      if (!std::isfinite(c)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool vertex_rows_near(const std::string& a, const std::string& b) {
+  double p[3], q[3];
+  if (std::sscanf(a.c_str(), "v %lf %lf %lf", &p[0], &p[1], &p[2]) != 3 ||
+      std::sscanf(b.c_str(), "v %lf %lf %lf", &q[0], &q[1], &q[2]) != 3)
+    return false;
+  for (int k = 0; k < 3; ++k)
+    if (std::fabs(p[k] - q[k]) > 1e-12 * (1.0 + std::fabs(p[k]))) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string differences_within_rounding(const mesh_snapshot& before, const mesh_snapshot& after) {
+  std::string out;
+  if (before.rows.size() != after.rows.size())
+    out += std::to_string(before.rows.size()) + " rows -> " + std::to_string(after.rows.size()) + "\n";
+  for (size_t i = 0; i < before.rows.size() && i < after.rows.size(); ++i)
+    if (before.rows[i] != after.rows[i] && !vertex_rows_near(before.rows[i], after.rows[i]))
+      out += before.rows[i] + " -> " + after.rows[i] + "\n";
+  return out;
 }

@@ -20,7 +20,9 @@ struct corpus_mesh {
 
 // cube (6 quads facing out), tetrahedron, octahedron, two triangles sharing
 // an edge, a quad strip with a line, a triangle soup of a cube's faces (every
-// corner repeated) with a doubled quad, and a lone 24-corner poly.
+// corner repeated) with a doubled quad, a lone 24-corner poly, an open 3x2
+// quad grid with one vertex raised out of its plane, a non-manifold fan
+// (three triangles on one edge) and a bent pentagon with a line.
 const std::vector<corpus_mesh>& mesh_corpus();
 const corpus_mesh& corpus(const char* name);
 
@@ -44,3 +46,10 @@ mesh_snapshot snapshot(const object* obj);
 
 // True when no vertex position, poly normal or centre holds a NaN.
 bool free_of_nan(const object* obj);
+// True when every vertex position and normal is finite.
+bool all_finite(const object* obj);
+
+// The rows of two snapshots that differ, one per line; empty when they are
+// the same, vertex positions compared to within rounding (undo subtracts the
+// recorded offsets, so a coordinate may come back a rounding step away).
+std::string differences_within_rounding(const mesh_snapshot& before, const mesh_snapshot& after);

@@ -1,0 +1,179 @@
+// Callbacks of the operation requesters. A requester is closed before its
+// operation runs, so a modal overflow warning raised by the operation cannot
+// deliver a second apply to it.
+#include "operations/operation_requesters.h"
+
+#include "app/app_state.h"
+#include "operations/extrude.h"
+#include "operations/flip_swap.h"
+#include "operations/spin.h"
+#include "operations/stellate.h"
+#include "operations/tesselate.h"
+#include "operations/transforms.h"
+#include "toolkit/toolkit.h"
+
+requester_choices choices;
+
+void reset_requester_choices() { choices = requester_choices{}; }
+
+namespace {
+
+// A radio gadget and the choice value it stands for.
+struct radio_option {
+  int gadget, value;
+};
+
+struct radio_group {
+  int requester_choices::*choice;
+  radio_option options[6];
+  int count;
+};
+
+// A requester with an apply and a cancel button and radio groups.
+struct choice_requester {
+  const char* name;
+  int apply_id, cancel_id;
+  radio_group groups[2];
+  int group_count;
+  void (*run)(ui_window* w);  // reads the fields and runs the operation
+};
+
+void show_choices(ui_window* w, const choice_requester& r) {
+  for (int g = 0; g < r.group_count; ++g)
+    for (int i = 0; i < r.groups[g].count; ++i)
+      if (choices.*r.groups[g].choice == r.groups[g].options[i].value)
+        ui_set_state(w, r.groups[g].options[i].gadget, 1);
+}
+
+void read_choices(ui_window* w, const choice_requester& r) {
+  for (int g = 0; g < r.group_count; ++g)
+    for (int i = 0; i < r.groups[g].count; ++i)
+      if (ui_get_state(w, r.groups[g].options[i].gadget))
+        choices.*r.groups[g].choice = r.groups[g].options[i].value;
+}
+
+void handle_choice_event(const choice_requester& r, const ui_event* e) {
+  ui_window* w = e->window;
+  if (e->kind == ev_close || (e->kind == ev_gadget && e->gadget_id == r.cancel_id)) {
+    ui_close_window(w);
+  } else if (e->kind == ev_gadget && e->gadget_id == r.apply_id) {
+    read_choices(w, r);
+    ui_close_window(w);
+    r.run(w);
+  }
+}
+
+// Opens a requester by name with its callback; one already open comes to
+// the front instead.
+ui_window* open_with(const char* name, ui_callback cb) {
+  ui_window* w = ui_find_window(app.display, name);
+  if (!w) return nullptr;
+  ui_set_callback(w, cb);
+  if (ui_window_is_open(w)) {
+    ui_raise_window(w);
+    return nullptr;
+  }
+  return w;
+}
+
+void run_stellate(ui_window* w) {
+  stellate_command(ui_get_float(w, 1), choices.stellate_radius, choices.stellate_direction);
+}
+void run_extrude(ui_window* w) {
+  extrude_command(ui_get_float(w, 1), choices.extrude_direction, choices.extrude_walls);
+}
+void run_flip_swap(ui_window*) { flip_swap_command(choices.flip_swap, choices.flip_swap_centre); }
+void run_spin(ui_window* w) { spin_command(ui_get_float(w, 1), ui_get_long(w, 2)); }
+
+const choice_requester stellate_requester = {
+    "stellate", 6, 7,
+    {{&requester_choices::stellate_direction, {{2, 0}, {3, 1}}, 2},
+     {&requester_choices::stellate_radius, {{4, 0}, {5, 1}}, 2}},
+    2, run_stellate};
+const choice_requester extrude_requester = {
+    "extrude", 8, 9,
+    {{&requester_choices::extrude_direction, {{2, 1}, {3, 2}, {4, 3}}, 3},
+     {&requester_choices::extrude_walls, {{5, 2}, {6, 1}, {7, 0}}, 3}},
+    2, run_extrude};
+const choice_requester flip_swap_requester = {
+    "flip_swap", 9, 10,
+    {{&requester_choices::flip_swap, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, 6},
+     {&requester_choices::flip_swap_centre, {{7, 1}, {8, 2}}, 2}},
+    2, run_flip_swap};
+const choice_requester spin_requester = {
+    "spin", 5, 6, {{&requester_choices::spin_variant, {{3, 1}, {4, 2}}, 2}}, 1, run_spin};
+
+template <const choice_requester& r>
+int16_t choice_callback(ui_event* e) {
+  handle_choice_event(r, e);
+  return 0;
+}
+
+template <const choice_requester& r>
+void open_choice_requester() {
+  ui_window* w = open_with(r.name, choice_callback<r>);
+  if (!w) return;
+  show_choices(w, r);
+  ui_open_window(w, app.screen);
+}
+
+// ---- "move": Return walks the offsets; the last one applies.
+enum { move_x = 1, move_y, move_z, move_apply, move_close };
+
+void apply_move(ui_window* w) {
+  const vec3 offset{ui_get_float(w, move_x), ui_get_float(w, move_y), ui_get_float(w, move_z)};
+  ui_close_window(w);
+  move_selection(offset);
+}
+
+int16_t move_callback(ui_event* e) {
+  ui_window* w = e->window;
+  switch (e->kind) {
+    case ev_gadget:
+      if (e->gadget_id == move_apply) apply_move(w);
+      else if (e->gadget_id == move_close) ui_close_window(w);
+      break;
+    case ev_text_done:
+      if (e->gadget_id == move_x || e->gadget_id == move_y) ui_activate_gadget(w, e->gadget_id + 1);
+      else if (e->gadget_id == move_z) apply_move(w);
+      break;
+    case ev_close: ui_close_window(w); break;
+    default: break;
+  }
+  return 0;
+}
+
+// ---- "tesselate": any button closes, button 2 (or Return) applies first.
+enum { tesselate_frequency = 1, tesselate_apply = 2 };
+
+void apply_tesselate(ui_window* w) {
+  const int f = ui_get_long(w, tesselate_frequency);
+  ui_close_window(w);
+  tesselate_command(f);
+}
+
+int16_t tesselate_callback(ui_event* e) {
+  ui_window* w = e->window;
+  if (e->kind == ev_gadget) {
+    if (e->gadget_id == tesselate_apply) apply_tesselate(w);
+    else ui_close_window(w);
+  } else if (e->kind == ev_text_done) {
+    apply_tesselate(w);
+  } else if (e->kind == ev_close) {
+    ui_close_window(w);
+  }
+  return 0;
+}
+
+void open_plain(const char* name, ui_callback cb) {
+  if (ui_window* w = open_with(name, cb)) ui_open_window(w, app.screen);
+}
+
+}  // namespace
+
+void open_move_requester() { open_plain("move", move_callback); }
+void open_stellate_requester() { open_choice_requester<stellate_requester>(); }
+void open_extrude_requester() { open_choice_requester<extrude_requester>(); }
+void open_flip_swap_requester() { open_choice_requester<flip_swap_requester>(); }
+void open_spin_requester() { open_choice_requester<spin_requester>(); }
+void open_tesselate_requester() { open_plain("tesselate", tesselate_callback); }

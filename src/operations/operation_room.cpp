@@ -1,0 +1,40 @@
+// Vertex array and journal room for operations. The one free slot the model
+// keeps at the end of the array counts against the vertex limit.
+#include "operations/operation_room.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/app_state.h"
+#include "app/message_requesters.h"
+#include "model/journal.h"
+#include "model/object.h"
+
+namespace {
+
+constexpr long long growth_slack = 100;
+
+int clamp_count(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, INT_MAX)); }
+
+}  // namespace
+
+status_code reserve_vertices(object* obj, long long more) {
+  if (!obj) return st_out_of_memory;
+  if (more <= 0) return st_ok;
+  const long long needed = obj->vertices + more + 1;  // add_vertex keeps one slot free
+  if (needed > max_object_vertices) {
+    ui_console_printf(app.console, "Object %s currently has %d vertices,\n", obj->name, obj->vertices);
+    ui_console_printf(app.console, " not enough memory for %lld more vertices!\n", more);
+    return st_out_of_memory;
+  }
+  if (needed <= obj->vertex_max) return st_ok;
+  return grow_vertex_space(obj, static_cast<int>(std::min<long long>(needed + growth_slack, max_object_vertices)));
+}
+
+int journal_room(object* obj, const journal_estimate& s) {
+  if (journal_fits(obj, clamp_count(s.add_vertices), clamp_count(s.add_polys), clamp_count(s.add_lines),
+                   clamp_count(s.remove_vertices), clamp_count(s.remove_polys), clamp_count(s.remove_lines),
+                   clamp_count(s.moves)))
+    return 1;
+  return warn_overflow();
+}

@@ -1,0 +1,15 @@
+// Spin: the current object's edges (poly edges and lines, each vertex pair
+// once) swept around a world axis through the origin into rings of quads.
+#pragma once
+#include <cstdint>
+
+#include "model/status.h"
+
+// The raw operation inside an open undo operation: `steps` rings over
+// `sweep` full turns about world axis `axis`; the spun lines are removed.
+// A step count below 1 spins nothing. Refuses with 1001 and changes nothing
+// when the rings do not fit under the vertex limit.
+status_code spin_edges(int axis, double sweep, int32_t steps);
+// The whole command about the current view's vertical axis: vertex-limit
+// check, journal check, one undo step, redraw.
+void spin_command(double sweep, int32_t steps);

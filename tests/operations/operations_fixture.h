@@ -1,0 +1,64 @@
+// Fixture for the mesh operation tests: the headless program with one empty
+// current object whose journal is large enough that no overflow warning gets
+// in the way, plus helpers to add elements and read the console.
+#pragma once
+#include <initializer_list>
+#include <string>
+
+#include "app/settings.h"
+#include "model/object.h"
+#include "model/polys.h"
+#include "model/vertices.h"
+#include "operations/mesh_corpus.h"
+#include "support/headless_fixture.h"
+
+class operations_fixture : public headless_fixture {
+ protected:
+  object* obj = nullptr;
+
+  void SetUp() override {
+    headless_fixture::SetUp();
+    settings.action_buf = 32767;  // the largest ring
+    obj = new_object(50);
+    ASSERT_NE(obj, nullptr);
+    set_current_object(obj);
+    console();
+  }
+
+  // Adds an unjournalled vertex; its slot is the returned value.
+  int add(double x, double y, double z) {
+    add_vertex(obj, vec3{x, y, z}, nullptr, nullptr, 0, 1);
+    return obj->vertices - 1;
+  }
+  vertex* v(int slot) { return &obj->vertex[slot]; }
+  poly* face(std::initializer_list<int> slots) {
+    vertex* corners[16];
+    int n = 0;
+    for (int s : slots) corners[n++] = v(s);
+    return add_poly(obj, n, rgb{10, 20, 30}, corners, 1);
+  }
+  void build(const char* name) { build_mesh(obj, corpus(name)); }
+
+  // Console text printed since the previous call.
+  std::string console() {
+    const std::string all = hl_console_output();
+    std::string fresh = all.substr(seen_ < all.size() ? seen_ : all.size());
+    seen_ = all.size();
+    return fresh;
+  }
+
+ private:
+  size_t seen_ = 0;
+};
+
+inline void expect_near(vec3 a, vec3 b, double tolerance = 1e-9) {
+  EXPECT_NEAR(a.x, b.x, tolerance);
+  EXPECT_NEAR(a.y, b.y, tolerance);
+  EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+inline int count_polys_with(const object* o, int corners) {
+  int n = 0;
+  for (const poly* p = o->poly; p; p = p->next) n += p->n == corners;
+  return n;
+}
