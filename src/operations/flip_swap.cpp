@@ -58,7 +58,8 @@ void flip_swap_command(int choice, int centre_choice) {
   object* obj = object_list.current_object;
   if (!obj || choice < 1 || choice > 6) return;
   const int n = any_selected() ? count_selected() : obj->vertices;
-  if (!journal_room_for_moves(n)) return;
+  obj = journal_room_for_moves(obj, n);
+  if (!obj) return;
   begin_operation(obj);
   static constexpr int swaps[3][2] = {{0, 1}, {0, 2}, {1, 2}};
   if (choice <= 3)

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "app/app_state.h"
-#include "app/message_requesters.h"
+#include "app/held_commands.h"
 #include "model/journal.h"
 #include "model/object.h"
 
@@ -32,9 +32,10 @@ status_code reserve_vertices(object* obj, long long more) {
 }
 
 int journal_room(object* obj, const journal_estimate& s) {
-  if (journal_fits(obj, clamp_count(s.add_vertices), clamp_count(s.add_polys), clamp_count(s.add_lines),
-                   clamp_count(s.remove_vertices), clamp_count(s.remove_polys), clamp_count(s.remove_lines),
-                   clamp_count(s.moves)))
-    return 1;
-  return warn_overflow();
+  // The question waits with every window live: the held-object check decides
+  // whether obj may still be touched afterwards.
+  const journal_sizes sizes{clamp_count(s.add_vertices), clamp_count(s.add_polys),   clamp_count(s.add_lines),
+                            clamp_count(s.remove_vertices), clamp_count(s.remove_polys), clamp_count(s.remove_lines),
+                            clamp_count(s.moves)};
+  return journal_room(obj, sizes) != nullptr;
 }

@@ -20,5 +20,7 @@ struct journal_estimate {
 };
 
 // 1 when the operation fits obj's journal or the user chose (through the
-// overflow warning) to go on without undo; 0 when the user refused.
+// overflow warning) to go on without undo and obj is still the current
+// object; 0 when the user refused or obj changed while the warning waited
+// (obj must not be touched then).
 int journal_room(object* obj, const journal_estimate& size);

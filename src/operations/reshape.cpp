@@ -68,7 +68,8 @@ void center_object() {
     ui_console_print(app.console, "Points are already centered");
     return;
   }
-  if (!journal_room_for_moves(obj->vertices)) return;
+  obj = journal_room_for_moves(obj, obj->vertices);
+  if (!obj) return;
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) move_vertex(&obj->vertex[i], vec3{} - c);
   finish(obj);
@@ -76,7 +77,8 @@ void center_object() {
 
 void spherize_object() {
   object* obj = object_list.current_object;
-  if (!obj || !journal_room_for_moves(obj->vertices)) return;
+  if (obj) obj = journal_room_for_moves(obj, obj->vertices);
+  if (!obj) return;
   begin_operation(obj);
   const vec3 c = object_center(obj);
   const double r = average_radius(obj, c);
@@ -92,7 +94,8 @@ void flatten_vertices() {
   object* obj = object_list.current_object;
   if (!obj) return;
   const bool selection_only = count_selected() > 0;
-  if (!journal_room_for_moves(selection_only ? count_selected() : obj->vertices)) return;
+  obj = journal_room_for_moves(obj, selection_only ? count_selected() : obj->vertices);
+  if (!obj) return;
   const int d = view_state.d.axis;
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) {
