@@ -28,7 +28,7 @@ constexpr int ui_max_menus = 10;
 constexpr int ui_max_gadgets = 50;
 constexpr int ui_max_labels = 24;
 constexpr int ui_default_color_count = 7;
-constexpr int ui_max_polygon_corners = 40;
+constexpr int ui_max_polygon_corners = 80;  // as many as a poly has
 
 // Window flags.
 enum : uint16_t {
