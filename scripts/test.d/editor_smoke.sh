@@ -8,6 +8,7 @@ set -uo pipefail
 top=$(cd "${1:?usage: editor_smoke.sh TOP}" && pwd)
 editor="$top/build/gimblet"
 [ -x "$editor" ] || { echo "editor_smoke: $editor not built" >&2; exit 1; }
+source "$top/scripts/smoke_lib.sh"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -20,68 +21,14 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "editor_smoke: $*" >&2; exit 1; }
 
-# Xvfb picks a free display number itself and reports it, so parallel runs
-# never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb
 # The test run selects Qt's offscreen platform for the unit tests; the real
 # editor must talk to the X server.
 export QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 
 cp "$top/resources/gim_194.prf" "$work/"
 (cd "$work" && exec "$editor") >"$work/editor.log" 2>&1 &
 editor_pid=$!
-
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Gimblet V1\.94 - newobject$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended early: $(cat "$work/editor.log")"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled 'Gimblet V1.94 - newobject' within 20 s"
-sleep 1
-
-# The vertex mark is drawn in white: a pixel with its upper and left
-# neighbours set. Prints how many such pixels lie within 6 pixels of (x, y).
-marks_near() {  # image x y
-  convert "$1" -crop 13x13+$(($2 - 6))+$(($3 - 6)) +repage txt:- 2>/dev/null | awk '
-    /^#/ { next }
-    { split($1, p, /[,:]/); white[p[1] "," p[2]] = ($3 == "#FFFFFF") }
-    END {
-      n = 0
-      for (k in white) if (white[k]) {
-        split(k, q, ",")
-        if (white[q[1] "," (q[2] - 1)] && white[(q[1] - 1) "," q[2]]) n++
-      }
-      print n
-    }'
-}
-
-x=400; y=250
-import -window "$window" "$work/before.png" || fail "no screenshot"
-[ "$(marks_near "$work/before.png" $x $y)" -eq 0 ] || fail "a mark is there before the click"
-xdotool mousemove --window "$window" $x $y click 1
-sleep 1
-import -window "$window" "$work/after.png" || fail "no screenshot"
-[ "$(marks_near "$work/after.png" $x $y)" -ge 1 ] || fail "no vertex mark near ($x, $y) after the click"
-
-# Undo the vertex (so nothing is unsaved), then quit with "q".
-xdotool windowfocus "$window" 2>/dev/null
-xdotool key u
-sleep 0.5
-xdotool key q
-for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$editor_pid" 2>/dev/null; then
-  fail "the editor did not end within 10 s of 'q'"
-fi
-wait "$editor_pid"
-rc=$?
+smoke_session "$editor_pid" "$work/editor.log"
 editor_pid=""
-[ "$rc" -eq 0 ] || fail "the editor ended with exit code $rc"
 echo "editor_smoke: passed"

@@ -104,9 +104,10 @@ int sys_open_display(ui_display* d) {
   win_layer.fixed_ascent = ascent_of(screen, win_layer.fixed_font);
   win_layer.text_dc = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
-  if (!win_layer.text_dc) return 1;
   const int pens[ui_default_color_count] = {15, 0, 7, 14, 1, 15, 0};
   for (int i = 0; i < ui_default_color_count; ++i) d->default_colors[i] = ui_pen(pens[i]);
+  win_layer.background = CreateSolidBrush(win_colorref(win_background_pixel()));
+  if (!win_layer.text_dc || !win_layer.background) return 1;
   return 0;
 }
 
@@ -114,6 +115,7 @@ void sys_close_display(ui_display*) {
   release_text_bitmap();
   if (win_layer.text_dc) DeleteDC(win_layer.text_dc);
   if (win_layer.prop_font) DeleteObject(win_layer.prop_font);
+  if (win_layer.background) DeleteObject(win_layer.background);
   HINSTANCE instance = win_layer.instance;
   win_layer = win_layer_record{};
   win_layer.instance = instance;

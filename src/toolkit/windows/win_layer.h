@@ -65,6 +65,7 @@ struct win_layer_record {
   HWND owner = nullptr;  // frame of the first window built; owns later ones and the console
   HFONT fixed_font = nullptr;
   HFONT prop_font = nullptr;  // made here, deleted by sys_close_display
+  HBRUSH background = nullptr;  // behind check box and radio labels: the window background
   int fixed_ascent = 0, prop_ascent = 0;
   HDC text_dc = nullptr;  // memory context for glyphs, with its scratch bitmap
   HBITMAP text_bitmap = nullptr;

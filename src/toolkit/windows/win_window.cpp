@@ -40,11 +40,9 @@ void paint(ui_window* w, HWND hwnd) {
   // Beyond the framebuffer (a client larger than win_client_max) is background.
   RECT rc;
   GetClientRect(hwnd, &rc);
-  HBRUSH bg = CreateSolidBrush(win_colorref(win_background_pixel()));
   RECT right = {w->fb.width, 0, rc.right, rc.bottom}, below = {0, w->fb.height, w->fb.width, rc.bottom};
-  if (right.left < right.right) FillRect(dc, &right, bg);
-  if (below.top < below.bottom) FillRect(dc, &below, bg);
-  DeleteObject(bg);
+  if (right.left < right.right) FillRect(dc, &right, win_layer.background);
+  if (below.top < below.bottom) FillRect(dc, &below, win_layer.background);
   EndPaint(hwnd, &ps);
 }
 
@@ -79,6 +77,11 @@ LRESULT command(ui_window* w, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   ui_window* w = window_of(hwnd);
+  if (w && (msg == WM_CTLCOLORBTN || msg == WM_CTLCOLORSTATIC)) {
+    // Labels of check boxes and radio buttons sit on the window background.
+    SetBkColor(reinterpret_cast<HDC>(wp), win_colorref(win_background_pixel()));
+    return reinterpret_cast<LRESULT>(win_layer.background);
+  }
   if (!w || !w->callback) {
     if (w && msg == WM_PAINT) paint(w, hwnd);  // still show its pixels
     if (msg == WM_CLOSE) return 0;            // a toolkit frame is never closed by Windows
