@@ -33,6 +33,9 @@ bool sys_open_console(ui_console* c) {
     return false;
   }
   SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.fixed_font), 0);
+  // The default limit of 30000 characters would silently drop every message
+  // of a long session past it.
+  SendMessageA(text, EM_SETLIMITTEXT, 0, 0);
   c->platform = new win_console_record{frame, text};
   ShowWindow(frame, SW_SHOWNORMAL);
   UpdateWindow(frame);

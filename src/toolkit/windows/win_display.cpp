@@ -25,6 +25,18 @@ bool register_class(const char* name, WNDPROC proc, UINT style) {
   return RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+// Widest character of the 8-bit character set: a TrueType substitute for the
+// bitmap font reports its maximum over all of Unicode, which would make every
+// text cell needlessly wide.
+int max_8bit_width(HDC dc) {
+  INT widths[256] = {};
+  if (!GetCharWidth32A(dc, 0, 255, widths)) return 0;
+  int widest = 0;
+  for (int c = 32; c < 256; ++c)
+    if (c < 127 || c > 160) widest = std::max(widest, static_cast<int>(widths[c]));
+  return widest;
+}
+
 int ascent_of(HDC dc, HFONT font) {
   HGDIOBJ old = SelectObject(dc, font);
   TEXTMETRICA tm = {};
@@ -95,8 +107,9 @@ int sys_open_display(ui_display* d) {
   HGDIOBJ old = SelectObject(screen, win_layer.prop_font);
   TEXTMETRICA tm = {};
   GetTextMetricsA(screen, &tm);
+  const int widest = std::min<int>(tm.tmMaxCharWidth, max_8bit_width(screen));
   SelectObject(screen, old);
-  d->char_width = clamp16((tm.tmAveCharWidth + tm.tmMaxCharWidth) / 2);
+  d->char_width = clamp16((tm.tmAveCharWidth + widest) / 2);
   d->char_height = clamp16(tm.tmHeight);
   d->line_height = clamp16(d->char_height + 3);
   d->baseline = clamp16(tm.tmAscent + tm.tmInternalLeading);

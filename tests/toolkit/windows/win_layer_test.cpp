@@ -1,6 +1,7 @@
 // Win32 layer: metrics and screen size, what is drawn reaches the screen
 // unchanged, controls show exactly what the core holds without reporting it
 // back, and the console takes long texts whole.
+#include <algorithm>
 #include <string>
 
 #include "win_fixture.h"
@@ -28,9 +29,19 @@ TEST_F(win_fixture, metrics_come_from_the_proportional_font_and_the_screen) {
   HGDIOBJ old = SelectObject(dc, win_layer.prop_font);
   TEXTMETRICA tm = {};
   GetTextMetricsA(dc, &tm);
+  // The widest character of the 8-bit set (not the font's Unicode maximum).
+  int widest = 0;
+  for (int c = 32; c < 256; ++c) {
+    if (c >= 127 && c <= 160) continue;
+    char ch = static_cast<char>(c);
+    SIZE size = {};
+    GetTextExtentPoint32A(dc, &ch, 1, &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
   SelectObject(dc, old);
   ReleaseDC(nullptr, dc);
-  EXPECT_EQ(display->char_width, (tm.tmAveCharWidth + tm.tmMaxCharWidth) / 2);
+  EXPECT_LE(widest, tm.tmMaxCharWidth);
+  EXPECT_EQ(display->char_width, (tm.tmAveCharWidth + widest) / 2);
   EXPECT_EQ(display->char_height, tm.tmHeight);
   EXPECT_EQ(display->line_height, display->char_height + 3);
   EXPECT_EQ(display->baseline, tm.tmAscent + tm.tmInternalLeading);
@@ -178,6 +189,11 @@ TEST_F(win_fixture, console_shows_line_feeds_and_takes_long_texts_whole) {
   std::vector<char> buf(4096);
   GetWindowTextA(text, buf.data(), static_cast<int>(buf.size()));
   EXPECT_EQ(std::string(buf.data()), expected);
+  // A long session's messages keep arriving past the text area's default limit.
+  std::string block;
+  for (int i = 0; i < 100; ++i) block += std::string(99, 'x') + "\n";
+  for (int i = 0; i < 4; ++i) ui_console_print(c, block.c_str());
+  EXPECT_EQ(GetWindowTextLengthA(text), static_cast<int>(expected.size() + 4 * 100 * 101));
   EXPECT_EQ(ui_close_console(c), 1);
   EXPECT_FALSE(IsWindow(console));
 }
