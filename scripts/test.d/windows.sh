@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows stage: cross-builds gimblet.exe and the Win32 layer's test
 # program with mingw-w64 (tree build-win), then under Wine on its own Xvfb
-# server runs that test program and a smoke test of gimblet.exe like the
+# server runs that test program, a smoke test of gimblet.exe like the
 # Linux one (the window titled "Gimblet V1.94 - newobject", a click adds a
-# vertex mark seen in a screenshot, "q" exits 0). Wine runs in a fresh
+# vertex mark seen in a screenshot, "q" exits 0) and an NFF file loaded and
+# saved again through the Windows file dialog. Wine runs in a fresh
 # prefix in a scratch folder; every wait is bounded, and Xvfb and the
 # wineserver are always stopped.
 # Usage: windows.sh TOP   (TOP = the project's top folder)
@@ -29,6 +30,11 @@ echo "-- cross build"
 bash "$top/scripts/build.sh" "$out" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" ||
   fail "the cross build failed"
 
+# Statically linked: nothing but Windows' own DLLs is needed beside the .exe.
+extra_dlls=$(x86_64-w64-mingw32-objdump -p "$out/gimblet.exe" | awk '/DLL Name:/ { print tolower($3) }' |
+  grep -vxE 'kernel32\.dll|user32\.dll|gdi32\.dll|comdlg32\.dll|msvcrt\.dll')
+[ -z "$extra_dlls" ] || fail "gimblet.exe needs DLLs beside it: $extra_dlls"
+
 start_xvfb
 echo "-- Wine prefix"
 timeout 180 wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -5 "$work/wineboot.log")"
@@ -52,5 +58,58 @@ cp "$top/resources/gim_194.prf" "$work/run/"
 (cd "$work/run" && exec wine "$out/gimblet.exe") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 smoke_session "$editor_pid" "$work/editor.log"
+editor_pid=""
+
+echo "-- gimblet.exe loads and saves NFF through the Windows file dialog"
+# wait_window NAME: the id of the first window titled exactly NAME, within 10 s.
+wait_window() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || fail "no window titled '$1' within 10 s"
+  echo "$id"
+}
+# choose_file ITEM_Y DIALOG FILE: picks the File menu item at ITEM_Y (pixels
+# from the top of the main window; Wine's own fonts make them fixed) and types
+# the file's Z: path into the dialog titled DIALOG.
+choose_file() {
+  xdotool mousemove --window "$window" 17 34 click 1
+  sleep 0.5
+  xdotool mousemove --window "$window" 50 "$1" click 1
+  wait_window "$2" >/dev/null
+  sleep 0.5
+  xdotool type --delay 10 "Z:$(echo "$3" | tr / '\\')"
+  xdotool key Return
+}
+cat >"$work/run/triangle.nff" <<'NFF'
+nff
+version 2.1
+triangle
+3
+-300.0 0.0 140.0
+-100.0 0.0 140.0
+-200.0 0.0 -10.0
+1
+3 0 1 2 0xffffff
+NFF
+(cd "$work/run" && exec wine "$out/gimblet.exe") >"$work/editor.log" 2>&1 &
+editor_pid=$!
+window=$(wait_window 'Gimblet V1\.94 - newobject') || exit 1
+sleep 1
+choose_file 54 Open "$work/run/triangle.nff"
+wait_window 'Gimblet V1\.94 - triangle' >/dev/null
+choose_file 131 'Save As' "$work/run/saved.nff"
+for _ in $(seq 50); do [ -s "$work/run/saved.nff" ] && break; sleep 0.2; done
+sleep 0.5
+tr -d '\r' <"$work/run/saved.nff" | grep -qx 'triangle' || fail "saved.nff lacks the object: $(cat "$work/run/saved.nff")"
+tr -d '\r' <"$work/run/saved.nff" | grep -qx '3 0 1 2 0xffffff' || fail "saved.nff lacks the triangle"
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$editor_pid" 2>/dev/null && fail "gimblet.exe did not end within 10 s of 'q'"
+wait "$editor_pid" || fail "gimblet.exe ended with exit code $?"
 editor_pid=""
 echo "windows: passed"
