@@ -11,6 +11,7 @@
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
 #include "formats/word_reader.h"
+#include "generators/generator_requesters.h"
 #include "model/object.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
@@ -161,6 +162,7 @@ void reset_program_state() {
   scan_reset();
   word_reset();
   reset_load_save();
+  reset_generator_requesters();
 }
 
 int start_up() {

@@ -13,6 +13,7 @@
 #include "app/options_requesters.h"
 #include "app/settings.h"
 #include "formats/load_save.h"
+#include "generators/generator_requesters.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
@@ -152,6 +153,23 @@ constexpr menu_item_command view_items[] = {
     {12, unhide_all_item},  {13, hide_back_item},
 };
 
+// ---- Create menu: 0 to 6 the polyhedra in the order of their types.
+template <int type>
+void polyhedron_item(int) {
+  open_create_poly(type);
+}
+void globe_item(int) { open_create_globe(); }
+void torus_item(int) { open_create_torus(); }
+void cylinder_item(int) { open_create_cylinder(); }
+void box_item(int) { open_create_box(); }
+void cone_item(int) { open_create_cone(); }
+
+constexpr menu_item_command create_items[] = {
+    {0, polyhedron_item<0>}, {1, polyhedron_item<1>}, {2, polyhedron_item<2>}, {3, polyhedron_item<3>},
+    {4, polyhedron_item<4>}, {5, polyhedron_item<5>}, {6, polyhedron_item<6>}, {8, globe_item},
+    {9, torus_item},         {10, cylinder_item},     {11, box_item},          {12, cone_item},
+};
+
 // ---- Tools menu: every item but 0 arrives with the mesh operations.
 void center_vertex_item(int) { add_center_vertex(); }
 
@@ -199,10 +217,9 @@ struct menu_table {
   size_t count;
 };
 
-// Create menu (3): every generator arrives later, so its table is empty.
 constexpr menu_table menus[] = {
     {file_items, std::size(file_items)},   {edit_items, std::size(edit_items)},
-    {view_items, std::size(view_items)},   {nullptr, 0},
+    {view_items, std::size(view_items)},   {create_items, std::size(create_items)},
     {tools_items, std::size(tools_items)}, {display_items, std::size(display_items)},
 };
 

@@ -1,0 +1,68 @@
+// The shared generator frame. The object always keeps one free vertex slot,
+// so a solid fits when the object's count plus the solid's vertices stays
+// below the model's vertex limit; the array is grown once, before the
+// operation opens, so no vertex is added past its end.
+#include "generators/generator_frame.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "app/app_state.h"
+#include "app/message_requesters.h"
+#include "model/journal.h"
+#include "model/mesh.h"
+#include "model/object.h"
+#include "views/view_drawing.h"
+#include "views/view_geometry.h"
+
+int size_usable(const char* field, double value) {
+  if (std::isfinite(value) && std::fabs(value) <= max_generator_size) return 1;
+  ui_console_printf(app.console, "%s must lie between %g and %g\n", field, -max_generator_size,
+                    max_generator_size);
+  return 0;
+}
+
+int count_usable(const char* field, int64_t value, int least) {
+  if (value >= least) return 1;
+  ui_console_printf(app.console, "%s must be at least %d\n", field, least);
+  return 0;
+}
+
+namespace {
+
+bool fits(const object* obj, int64_t vertices) { return obj->vertices + vertices < max_object_vertices; }
+
+// Makes room for the solid's vertices, growing the array to 5/4 of what is
+// needed but never past the model's limit. A solid that cannot fit gets the
+// growth's own refusal (its two console lines and 1001).
+status_code reserve_vertices(object* obj, int64_t vertices) {
+  int64_t needed = obj->vertices + vertices;
+  if (!fits(obj, vertices))
+    return grow_vertex_space(obj, static_cast<int>(std::min<int64_t>(needed + 1, INT_MAX)));
+  if (needed < obj->vertex_max) return st_ok;
+  return grow_vertex_space(obj, static_cast<int>(std::min<int64_t>(needed * 5 / 4, max_object_vertices)));
+}
+
+}  // namespace
+
+status_code run_generator(solid_size size, const std::function<void()>& generate) {
+  object* obj = object_list.current_object;
+  if (!obj) return gen_cancelled;
+  // A solid that can never fit fails before the journal warning, which
+  // would otherwise switch undo off for nothing.
+  if (!fits(obj, size.vertices)) return reserve_vertices(obj, size.vertices);
+  if (!journal_fits(obj, static_cast<int>(size.vertices), static_cast<int>(size.faces), 0, 0, 0, 0, 0) &&
+      !warn_overflow())
+    return gen_cancelled;
+  // The warning runs events: when another object became current meanwhile,
+  // its journal was never asked, so nothing is added.
+  if (obj != object_list.current_object) return gen_cancelled;
+  if (status_code st = reserve_vertices(obj, size.vertices)) return st;
+  begin_operation(obj);
+  generate();
+  end_operation(obj);  // also sets the progress indicator to 1
+  project_object(obj);
+  redraw_view();
+  return st_ok;
+}

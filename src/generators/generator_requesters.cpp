@@ -1,0 +1,169 @@
+// Openers and callbacks of the generator requesters. Gadget values are read
+// only when creating, after the requester has closed; the toolkit keeps them
+// between openings, except the two size mode buttons of "create_poly", which
+// every opening resets to the edge length.
+#include "generators/generator_requesters.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "generators/globe.h"
+#include "generators/parametric_solids.h"
+#include "generators/polyhedra.h"
+#include "toolkit/toolkit.h"
+
+generator_requesters_record generator_requesters;
+
+void reset_generator_requesters() { generator_requesters = generator_requesters_record{}; }
+
+namespace {
+
+// What differs between the requesters: the create and cancel gadgets, the
+// input gadgets in Return order (Return on the last creates), and how the
+// solid is made from the gadgets.
+struct creation_requester {
+  int create_id, cancel_id;
+  const int* chain;
+  int chain_length;
+  void (*create)(ui_window*);
+};
+
+void close_and_create(const creation_requester& r, ui_window* w) {
+  ui_close_window(w);
+  r.create(w);
+}
+
+void handle_creation_event(const creation_requester& r, const ui_event* e) {
+  ui_window* w = e->window;
+  switch (e->kind) {
+    case ev_gadget:
+      if (e->gadget_id == r.create_id) close_and_create(r, w);
+      else if (e->gadget_id == r.cancel_id) ui_close_window(w);
+      break;
+    case ev_text_done:
+      for (int i = 0; i < r.chain_length; ++i) {
+        if (r.chain[i] != e->gadget_id) continue;
+        if (i + 1 == r.chain_length) close_and_create(r, w);
+        else ui_activate_gadget(w, r.chain[i + 1]);
+        break;
+      }
+      break;
+    case ev_close: ui_close_window(w); break;
+    default: break;
+  }
+}
+
+// Opens the requester by name and waits until it closes; nothing happens
+// when it is missing or cannot open. prepare() runs once it is open.
+void run_creation_requester(const char* name, ui_callback cb, const char* title, void (*prepare)(ui_window*)) {
+  ui_window* w = ui_find_window(app.display, name);
+  if (!w) return;
+  ui_set_callback(w, cb);
+  if (title) ui_set_window_title(w, title);
+  if (ui_open_window(w, app.screen) != ui_done) return;
+  if (prepare) prepare(w);
+  ui_run_modal(w);
+}
+
+// ---- "create_poly": 1 size, 2 and 3 the size mode, 4 create, 5 cancel.
+enum { poly_size = 1, poly_mode_edge, poly_mode_radius, poly_create, poly_cancel };
+
+void create_polyhedron(ui_window* w) {
+  if (ui_get_state(w, poly_mode_edge)) generator_requesters.size_mode = size_edge;
+  if (ui_get_state(w, poly_mode_radius)) generator_requesters.size_mode = size_radius;
+  generate_polyhedron(generator_requesters.solid_type, ui_get_float(w, poly_size),
+                      generator_requesters.size_mode);
+}
+
+// Return in the size field does nothing: only the buttons create.
+const creation_requester poly_requester = {poly_create, poly_cancel, nullptr, 0, create_polyhedron};
+
+int16_t poly_callback(ui_event* e) {
+  handle_creation_event(poly_requester, e);
+  return 0;
+}
+
+void reset_size_mode(ui_window* w) {
+  ui_set_state(w, poly_mode_edge, 1);
+  ui_set_state(w, poly_mode_radius, 0);
+}
+
+// ---- "create_globe": 1 radius, 2 rings, 3 segments, 4 create, 5 cancel.
+void create_globe(ui_window* w) { generate_globe(ui_get_float(w, 1), ui_get_long(w, 2), ui_get_long(w, 3)); }
+
+const int globe_chain[] = {1, 2, 3};
+const creation_requester globe_requester = {4, 5, globe_chain, 3, create_globe};
+
+int16_t globe_callback(ui_event* e) {
+  handle_creation_event(globe_requester, e);
+  return 0;
+}
+
+// ---- "create_torus": 1 major radius, 2 minor radius, 3 tube points,
+// 4 rings, 5 create, 6 cancel.
+void create_torus(ui_window* w) {
+  generate_torus(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_long(w, 3), ui_get_long(w, 4));
+}
+
+const int torus_chain[] = {1, 2, 3, 4};
+const creation_requester torus_requester = {5, 6, torus_chain, 4, create_torus};
+
+int16_t torus_callback(ui_event* e) {
+  handle_creation_event(torus_requester, e);
+  return 0;
+}
+
+// ---- "create_cylinder", also the cone's: 1 radius, 2 height, 3 segments,
+// 4 fan caps, 5 one-polygon caps, 7 create, 8 cancel.
+enum { round_fan_caps = 4, round_polygon_caps = 5 };
+
+void create_round_solid(ui_window* w) {
+  const cap_kind caps = ui_get_state(w, round_fan_caps)       ? caps_fan
+                        : ui_get_state(w, round_polygon_caps) ? caps_polygon
+                                                              : caps_off;
+  if (generator_requesters.cone)
+    generate_cone(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_long(w, 3), caps);
+  else
+    generate_cylinder(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_long(w, 3), caps);
+}
+
+const int round_chain[] = {1, 2, 3};
+const creation_requester round_requester = {7, 8, round_chain, 3, create_round_solid};
+
+int16_t round_callback(ui_event* e) {
+  handle_creation_event(round_requester, e);
+  return 0;
+}
+
+void open_round_requester(bool cone) {
+  generator_requesters.cone = cone;
+  // The window is shared, so the cylinder puts back the title a cone set.
+  run_creation_requester("create_cylinder", round_callback, cone ? "Create Cone" : "Create Cylinder", nullptr);
+}
+
+// ---- "create_box": 1 width, 2 height, 3 depth, 4 create, 5 cancel.
+void create_box(ui_window* w) { generate_box(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_float(w, 3)); }
+
+const int box_chain[] = {1, 2, 3};
+const creation_requester box_requester = {4, 5, box_chain, 3, create_box};
+
+int16_t box_callback(ui_event* e) {
+  handle_creation_event(box_requester, e);
+  return 0;
+}
+
+}  // namespace
+
+void open_create_poly(int solid_type) {
+  const char* name = solid_name(solid_type);
+  if (!name) return;
+  generator_requesters.solid_type = solid_type;
+  const std::string title = std::string("Create ") + name;
+  run_creation_requester("create_poly", poly_callback, title.c_str(), reset_size_mode);
+}
+
+void open_create_globe() { run_creation_requester("create_globe", globe_callback, nullptr, nullptr); }
+void open_create_torus() { run_creation_requester("create_torus", torus_callback, nullptr, nullptr); }
+void open_create_cylinder() { open_round_requester(false); }
+void open_create_cone() { open_round_requester(true); }
+void open_create_box() { run_creation_requester("create_box", box_callback, nullptr, nullptr); }
