@@ -2,6 +2,8 @@
 // once, as the editor's entry point does, then every test runs.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "toolkit/windows/win_layer.h"
 
 int main(int argc, char** argv) {
