@@ -8,6 +8,7 @@
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
 #include "model/object.h"
+#include "operations/selection_ops.h"
 #include "toolkit/platform.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
@@ -108,7 +109,8 @@ void list_gadget(int id) {
       show_current_object();
       break;
     case gadget_duplicate:
-      // Duplicating an object arrives with the selection operations.
+      duplicate_object();
+      refresh_object_list(0);
       break;
     case gadget_rename: rename_current_object(); break;
     case gadget_close: toggle_object_list(); break;

@@ -2,6 +2,7 @@
 // pointer held across add_vertex, because adding may move the vertex array.
 #include "operations/selection_ops.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/app_state.h"
@@ -120,14 +121,14 @@ void delete_vertices_only(object* obj) {
   ui_console_printf(app.console, " removed %d verts.\n", removed);
 }
 
-void print_deletion_counts(int verts, int polys, int lines) {
+}  // namespace
+
+void print_selection_counts(int verts, int polys, int lines) {
   ui_console_printf(app.console, " %d vert%s", verts, verts == 1 ? "" : "s");
   if (polys) ui_console_printf(app.console, ", %d poly%s", polys, polys < 2 ? "" : "s");
   if (lines) ui_console_printf(app.console, ", %d line%s", lines, lines < 2 ? "" : "s");
   ui_console_print(app.console, ".\n");
 }
-
-}  // namespace
 
 object* copy_selection_to_object() {
   ui_console_print(app.console, "Copy selection as new object:\n");
@@ -137,7 +138,9 @@ object* copy_selection_to_object() {
     ui_console_print(app.console, " nothing to duplicate.\n");
     return nullptr;
   }
-  object* copy = new_object(static_cast<uint16_t>(selected * 5 / 4));
+  // Computed wide and kept within the model's limit: every selected vertex
+  // fits, since the source holds them all.
+  object* copy = new_object(std::min(selected * 5 / 4, max_object_vertices));
   if (!copy) return nullptr;
   std::vector<int> slot_of(source->vertices, no_slot);
   for (int i = 0; i < source->vertices; ++i)
@@ -200,7 +203,7 @@ void delete_selection() {
   if (!settings.polys_only) verts = remove_unused_selected(obj);
   end_operation(obj);
   draw_selection_marks(obj);
-  print_deletion_counts(verts, polys, lines);
+  print_selection_counts(verts, polys, lines);
 }
 
 void add_center_vertex() {

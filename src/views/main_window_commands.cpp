@@ -8,6 +8,7 @@
 #include "app/object_list_window.h"
 #include "model/journal.h"
 #include "model/object.h"
+#include "operations/stats_colors.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
@@ -53,7 +54,7 @@ void run_gadget_command(int id) {
   if (run_mode_gadget(id)) return;
   object* obj = object_list.current_object;
   switch (id) {
-    case 17: break;  // colouring the selection arrives with the colour operations
+    case 17: color_selection(); break;
     case gadget_view_1: set_view(1); break;
     case gadget_view_3: set_view(3); break;
     case gadget_view_2: set_view(2); break;

@@ -17,7 +17,10 @@
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
+#include "operations/cleanup.h"
+#include "operations/dual.h"
 #include "operations/selection_ops.h"
+#include "operations/stats_colors.h"
 #include "views/clipboard_commands.h"
 #include "views/display_toggles.h"
 #include "views/main_commands.h"
@@ -62,11 +65,13 @@ constexpr menu_item_command file_items[] = {
     {15, about_item},    {16, shortcuts_item},    {18, quit_item},
 };
 
-// ---- Edit menu: 3 duplicate and 5 split arrive with the selection operations.
+// ---- Edit menu.
 void cut_item(int) { clipboard_cut(); }
 void copy_item(int) { clipboard_copy(); }
 void paste_item(int) { clipboard_paste(); }
+void duplicate_item(int) { duplicate_selection(settings.vertices_only ? 0 : 1); }
 void delete_item(int) { delete_selection(); }
+void split_item(int) { split_selection(); }
 void select_all_item(int) { select_all(); }
 void select_connected_item(int) { select_connected(); }
 void deselect_all_item(int) { deselect_all(); }
@@ -92,12 +97,13 @@ void polys_only_item(int on) {
 void require_allv_item(int on) { settings.require_allv = on ? 1 : 0; }
 
 constexpr menu_item_command edit_items[] = {
-    {0, cut_item},           {1, copy_item},           {2, paste_item},        {4, delete_item},
+    {0, cut_item},           {1, copy_item},           {2, paste_item},        {3, duplicate_item},
+    {4, delete_item},        {5, split_item},
     {7, select_all_item},    {8, select_connected_item}, {9, deselect_all_item}, {11, cut_to_object_item},
     {12, copy_to_object_item}, {14, vertices_only_item}, {15, polys_only_item}, {16, require_allv_item},
 };
 
-// ---- View menu: 10, 11 hiding and 15 the colours requester arrive later.
+// ---- View menu.
 void zoom_fit_all_item(int) {
   zoom_fit(zoom_all);
   show_again();
@@ -137,6 +143,16 @@ void axes_1_item(int) { choose_axes(1); }
 void axes_2_item(int) { choose_axes(2); }
 void axes_3_item(int) { choose_axes(3); }
 
+void hide_unselected_item(int) {
+  hide_unselected();
+  redraw_view();
+}
+
+void hide_selected_item(int) {
+  hide_selected();
+  redraw_view();
+}
+
 void unhide_all_item(int) {
   unhide_all();
   redraw_view();
@@ -147,10 +163,16 @@ void hide_back_item(int on) {
   redraw_view();
 }
 
+void colors_item(int) {
+  open_set_colors();
+  redraw_view();
+}
+
 constexpr menu_item_command view_items[] = {
     {0, zoom_fit_all_item}, {1, zoom_in_item},     {2, zoom_out_item},       {3, zoom_fit_selection_item},
     {4, zoom_reset_item},   {6, axes_1_item},      {7, axes_2_item},         {8, axes_3_item},
-    {12, unhide_all_item},  {13, hide_back_item},
+    {10, hide_unselected_item}, {11, hide_selected_item}, {12, unhide_all_item}, {13, hide_back_item},
+    {15, colors_item},
 };
 
 // ---- Create menu: 0 to 6 the polyhedra in the order of their types.
@@ -170,11 +192,17 @@ constexpr menu_item_command create_items[] = {
     {9, torus_item},         {10, cylinder_item},     {11, box_item},          {12, cone_item},
 };
 
-// ---- Tools menu: every item but 0 arrives with the mesh operations.
+// ---- Tools menu.
 void center_vertex_item(int) { add_center_vertex(); }
+void orient_item(int) { orient_polys(); }
+void merge_item(int) { open_merge_requester(); }
+void redundant_item(int) { remove_redundant_polys(); }
+void stats_item(int) { show_object_stats(); }
+void dual_item(int) { make_dual(); }
 
 constexpr menu_item_command tools_items[] = {
-    {0, center_vertex_item},
+    {0, center_vertex_item}, {11, orient_item}, {14, merge_item}, {15, redundant_item},
+    {18, stats_item},        {20, dual_item},
 };
 
 // ---- Display menu: every item is a toggle item.

@@ -144,3 +144,21 @@ TEST_F(object_list_window_test, CloseAndReopenFollowTheMenuCheckMark) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(object_list_window_test, DuplicateListsACopyThatIsNotCurrent) {
+  start_ok();
+  keys("CC");
+  set_object_name(current(), "pair");
+  list_gadget(3);
+  ASSERT_EQ(object_count(), 2);
+  EXPECT_EQ(current(), object_list.first_object);
+  EXPECT_EQ(object_list.first_object->next->vertices, 2);
+  EXPECT_NE(new_console().find("Duplicating object 'pair'\n copying 2 vertices..\n Done.\n"), std::string::npos);
+  fresh_rows();
+  refresh_object_list(0);
+  EXPECT_EQ(fresh_rows(), (std::vector<std::string>{">pair            2     0", " newobject       2     0"}));
+}
+
+}  // namespace

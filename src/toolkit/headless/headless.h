@@ -198,6 +198,16 @@ void hl_queue_file_cancel();
 void hl_queue_color_answer(int r, int g, int b);
 void hl_queue_color_cancel();
 
+// Dismissing what nobody answered, for tests that walk every command: while
+// on, a file or colour requester with no answer queued is cancelled, and a
+// wait with nothing queued while a modal window is open closes that window
+// (ev_close) as a user would. The same modal window waiting a fourth time
+// since the last call stalls as usual (it ignores closing). hl_reset turns
+// it off.
+void hl_set_auto_dismiss(bool on);
+// Requesters cancelled and modal windows closed by auto-dismissal.
+int hl_auto_dismissed();
+
 // ---- Failure injection ------------------------------------------------------
 enum hl_fail_point {
   hl_fail_open_display,

@@ -46,6 +46,10 @@ struct hl_state_record {
   ui_window* focus_window = nullptr;
   int focus_gadget = 0;
   std::string file_path;  // the last path handed out by ui_file_requester, whole
+  bool auto_dismiss = false;
+  int auto_dismissed = 0;
+  ui_window* last_closed_modal = nullptr;  // closed by auto-dismissal
+  int modal_closes = 0;                    // in a row, of that window
 };
 
 extern hl_state_record hl_state;

@@ -67,8 +67,33 @@ void hl_stall(const std::string& reason) {
   throw headless_stall(text);
 }
 
+namespace {
+// Queues the close of the waiting modal window; false when auto-dismissal is
+// off or that window ignored the last three closes.
+bool dismiss_modal(ui_display* d) {
+  if (!hl_state.auto_dismiss || !d || !d->modal) return false;
+  if (hl_state.last_closed_modal == d->modal) {
+    if (++hl_state.modal_closes > 3) return false;
+  } else {
+    hl_state.last_closed_modal = d->modal;
+    hl_state.modal_closes = 1;
+  }
+  ++hl_state.auto_dismissed;
+  hl_queue_close(d->modal);
+  return true;
+}
+}  // namespace
+
+void hl_set_auto_dismiss(bool on) {
+  hl_state.auto_dismiss = on;
+  hl_state.last_closed_modal = nullptr;
+  hl_state.modal_closes = 0;
+}
+int hl_auto_dismissed() { return hl_state.auto_dismissed; }
+
 void ui_wait_event(ui_display* d) {
   if (!hl_state.events.empty()) return;
+  if (dismiss_modal(d)) return;
   std::string reason = "ui_wait_event with no event queued";
   if (d && d->modal) reason += std::string(" while the modal window '") + d->modal->name + "' waits to be closed";
   hl_stall(reason);

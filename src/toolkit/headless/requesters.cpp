@@ -11,6 +11,10 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
                               int save) {
   hl_state.file_requests.push_back(
       {w, text_or_empty(title), text_or_empty(pattern), text_or_empty(description), save != 0});
+  if (hl_state.file_answers.empty() && hl_state.auto_dismiss) {
+    ++hl_state.auto_dismissed;
+    return nullptr;
+  }
   if (hl_state.file_answers.empty())
     hl_stall("ui_file_requester (" + text_or_empty(description) + ", " + text_or_empty(pattern) +
              ") with no answer queued");
@@ -25,6 +29,10 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
 
 ui_color ui_color_requester(ui_screen* s, ui_window* w, ui_color current) {
   hl_state.color_requests.push_back({s, w, current});
+  if (hl_state.color_answers.empty() && hl_state.auto_dismiss) {
+    ++hl_state.auto_dismissed;
+    return ui_no_color;
+  }
   if (hl_state.color_answers.empty()) hl_stall("ui_color_requester with no answer queued");
   ui_color c = hl_state.color_answers.front();
   hl_state.color_answers.pop_front();

@@ -1,0 +1,84 @@
+// The "set_colors" requester and recolouring the selection. The requester
+// edits `palette copy`, which reaches the settings only on Apply; Cancel and
+// closing drop it. Swatches are drawn at column 15, one per text row 0..5.
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "model/object.h"
+#include "model/selection.h"
+#include "operations/stats_colors.h"
+#include "toolkit/platform.h"
+#include "views/main_commands.h"
+
+namespace {
+
+enum { sc_first_choice = 1, sc_last_choice = 6, sc_apply = 7, sc_cancel = 8 };
+constexpr int swatch_column = 15;
+constexpr int swatch_width = 50, swatch_height = 12;
+
+// Swatch and button order: background, vertex, poly, line, grid, crosshair.
+constexpr int swatch_slots = 6;
+ui_color* const palette_slots[swatch_slots] = {&settings.bg_color,   &settings.vert_color, &settings.poly_color,
+                                               &settings.line_color, &settings.grid_color, &settings.xhair_color};
+
+struct palette_record {
+  ui_color color[swatch_slots] = {};
+};
+palette_record palette_copy;
+
+void draw_swatches(ui_window* w) {
+  ui_set_draw_mode(w, 1);
+  for (int row = 0; row < swatch_slots; ++row) {
+    const int x = ui_column_x(w->display, swatch_column), y = ui_row_y(w->display, row);
+    ui_set_color(w, palette_copy.color[row]);
+    ui_draw_rectangle(w, x, y, x + swatch_width, y + swatch_height);
+  }
+}
+
+void choose_slot(ui_window* w, int slot) {
+  const ui_color chosen = ui_color_requester(app.screen, w, palette_copy.color[slot]);
+  if (chosen == ui_no_color) return;
+  palette_copy.color[slot] = chosen;
+  draw_swatches(w);
+}
+
+int16_t set_colors_callback(ui_event* e) {
+  ui_window* w = e->window;
+  switch (e->kind) {
+    case ev_gadget:
+      if (e->gadget_id >= sc_first_choice && e->gadget_id <= sc_last_choice) {
+        choose_slot(w, e->gadget_id - sc_first_choice);
+      } else if (e->gadget_id == sc_apply) {
+        for (int i = 0; i < swatch_slots; ++i) *palette_slots[i] = palette_copy.color[i];
+        ui_close_window(w);
+      } else if (e->gadget_id == sc_cancel) {
+        ui_close_window(w);
+      }
+      break;
+    case ev_close: ui_close_window(w); break;
+    case ev_refresh: draw_swatches(w); break;
+    default: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void open_set_colors() {
+  ui_window* w = ui_find_window(app.display, "set_colors");
+  if (!w) return;
+  ui_set_callback(w, set_colors_callback);
+  const ui_status opened = ui_open_window(w, app.screen);
+  if (opened != ui_done && opened != ui_already_open) return;
+  for (int i = 0; i < swatch_slots; ++i) palette_copy.color[i] = *palette_slots[i];
+  draw_swatches(w);
+}
+
+void color_selection() {
+  const object* obj = object_list.current_object;
+  if (!obj) return;
+  const rgb c = current_color();
+  for (poly* p = obj->poly; p; p = p->next)
+    if (poly_selected(p)) p->color = c;
+  for (line* l = obj->line; l; l = l->next)
+    if (line_selected(l)) l->color = c;
+}
