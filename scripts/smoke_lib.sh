@@ -1,18 +1,9 @@
-# Sourced by the editor smoke tests (scripts/test.d/*_smoke.sh, windows.sh).
+# Sourced by the Windows stage (scripts/test.d/windows.sh): the smoke session
 # The caller defines fail MESSAGE and a scratch folder $work; start_xvfb sets
 # xvfb_pid, which the caller's clean-up must kill. Every wait is bounded.
 
-# Starts Xvfb on a display number it picks itself (so parallel runs never race
-# for one) and exports DISPLAY once the server answers.
-start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
-  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -1 "$work/display")"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-  xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
-}
+# start_xvfb and the bounded waits are shared with the other editor checks.
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 
 # The vertex mark is drawn in white: a pixel with its upper and left
 # neighbours set. marks_near IMAGE X Y prints how many such pixels lie within
