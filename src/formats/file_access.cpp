@@ -1,11 +1,13 @@
 // Opening text files for reading without blocking, CR LF line ends, and the
-// kept reason of the last file failure. POSIX calls: the program runs on
-// Linux (the Windows layer will bring its own file access).
+// kept reason of the last file failure. POSIX calls; the Windows build opens
+// files in src/toolkit/windows/win_files.cpp instead.
 #include "formats/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +23,9 @@ const char* not_regular_reason(unsigned mode) {
   if (S_ISCHR(mode)) return "not a regular file (a character device)";
   if (S_ISBLK(mode)) return "not a regular file (a block device)";
   if (S_ISDIR(mode)) return "not a regular file (a folder)";
+#ifdef S_ISSOCK
   if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+#endif
   return "not a regular file";
 }
 
@@ -30,6 +34,7 @@ void set_file_problem(const char* reason) { problem = reason ? reason : ""; }
 void set_file_problem_from_errno(int error) { problem = std::strerror(error); }
 void clear_file_problem() { problem.clear(); }
 
+#ifndef _WIN32
 FILE* open_text_input(const char* path) {
   if (!path || !*path) {
     set_file_problem("no file name");
@@ -55,6 +60,7 @@ FILE* open_text_input(const char* path) {
   }
   return f;
 }
+#endif
 
 char* read_text_line(char* buf, int size, FILE* f) {
   if (!std::fgets(buf, size, f)) return nullptr;

@@ -4,16 +4,21 @@
 // name, so a link planted at any name is never followed and a stale
 // temporary never blocks a save.
 //
+// The Windows build replaces files in src/toolkit/windows/win_files.cpp; the
+// names of temporaries and name tokens below are shared.
+//
 // Hard links: the rename gives the target's name a new file, so other hard
 // links to the old file keep the old text. This is chosen over writing the
 // old file in place, which cannot be made atomic: a save that failed half-way
 // would then damage the text behind every one of its names.
 #include "formats/file_output.h"
 
+#ifndef _WIN32
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -24,12 +29,33 @@
 
 namespace {
 constexpr int random_letters = 6;
-constexpr int max_link_hops = 40;  // as the kernel's own limit for one path
 
 std::mt19937_64& name_source() {
   static std::mt19937_64 source{std::random_device{}()};
   return source;
 }
+}  // namespace
+
+std::string temporary_name_prefix(const std::string& target_file_name) {
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (unsigned char c : target_file_name) hash = (hash ^ c) * 16777619u;
+  char text[16];
+  std::snprintf(text, sizeof text, ".gim-%08x-", hash);
+  return text;
+}
+
+void seed_temporary_names(uint64_t seed) { name_source().seed(seed); }
+
+std::string next_temporary_name(const std::string& target_file_name) {
+  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::string name = temporary_name_prefix(target_file_name);
+  for (int i = 0; i < random_letters; ++i) name += letters[name_source()() % (sizeof letters - 1)];
+  return name;
+}
+
+#ifndef _WIN32
+namespace {
+constexpr int max_link_hops = 40;  // as the kernel's own limit for one path
 
 // The folder part of a path: "." for a bare name, "/" for a file in the root.
 std::string folder_of(const std::string& path) {
@@ -125,23 +151,6 @@ void discard(output_file& out) {
 }
 }  // namespace
 
-std::string temporary_name_prefix(const std::string& target_file_name) {
-  uint32_t hash = 2166136261u;  // FNV-1a
-  for (unsigned char c : target_file_name) hash = (hash ^ c) * 16777619u;
-  char text[16];
-  std::snprintf(text, sizeof text, ".gim-%08x-", hash);
-  return text;
-}
-
-void seed_temporary_names(uint64_t seed) { name_source().seed(seed); }
-
-std::string next_temporary_name(const std::string& target_file_name) {
-  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string name = temporary_name_prefix(target_file_name);
-  for (int i = 0; i < random_letters; ++i) name += letters[name_source()() % (sizeof letters - 1)];
-  return name;
-}
-
 status_code open_output(output_file& out, const char* target) {
   out = output_file{};
   clear_file_problem();
@@ -201,6 +210,8 @@ status_code abandon_output(output_file& out) {
   if (!*file_problem()) set_file_problem("the text could not be written");
   return st_write_error;
 }
+
+#endif
 
 void write_name_token(FILE* f, const char* name) {
   bool quote = name[0] == '\0' || std::strpbrk(name, " \t") != nullptr;

@@ -87,7 +87,7 @@ void ui_polygon_begin(ui_window* w, int x, int y) {
   ui_polygon_point(w, x, y);
 }
 
-// Corners past the 40th are ignored.
+// Corners past the 80th (more than any poly has) are ignored.
 void ui_polygon_point(ui_window* w, int x, int y) {
   if (!w || w->draw.polygon_count >= ui_max_polygon_corners) return;
   w->draw.polygon_x[w->draw.polygon_count] = static_cast<int16_t>(x);

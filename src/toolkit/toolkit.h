@@ -35,7 +35,7 @@ constexpr int ui_max_menus = 10;
 constexpr int ui_max_gadgets = 50;
 constexpr int ui_max_labels = 24;
 constexpr int ui_default_color_count = 7;
-constexpr int ui_max_polygon_corners = 40;
+constexpr int ui_max_polygon_corners = 80;  // as many as a poly has
 // Bytes of an input field's text the core reads back; platform layers let no
 // more be typed.
 constexpr int ui_input_text_max = 57;

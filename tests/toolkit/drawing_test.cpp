@@ -210,7 +210,7 @@ TEST_F(drawing, FillsMatchPixelByPixelPlottingInBothModes) {
   }
 }
 
-TEST_F(drawing, PolygonIsFilledAndOutlinedAndKeepsAtMostFortyCorners) {
+TEST_F(drawing, PolygonIsFilledAndOutlinedAndKeepsEveryCornerOfAPoly) {
   ui_set_color(w, ui_pen(0));
   ui_polygon_begin(w, 10, 10);
   ui_polygon_point(w, 20, 10);
@@ -223,11 +223,22 @@ TEST_F(drawing, PolygonIsFilledAndOutlinedAndKeepsAtMostFortyCorners) {
   ui_set_draw_mode(w, 2);
   for (int pass = 0; pass < 2; ++pass) {
     ui_polygon_begin(w, 0, 0);
-    for (int i = 1; i < 60; ++i) ui_polygon_point(w, i, i % 2 ? 30 : 0);
+    for (int i = 1; i < 100; ++i) ui_polygon_point(w, i, i % 2 ? 30 : 0);
     EXPECT_EQ(w->draw.polygon_count, ui_max_polygon_corners);
     ui_polygon_fill(w);
   }
   EXPECT_EQ(count(white), w->fb.width * w->fb.height);
+
+  // A poly's 80th corner still shapes the polygon: a spike out to x = 79.
+  raster_clear(w->fb, white);
+  ui_set_draw_mode(w, 1);
+  ui_polygon_begin(w, 0, 0);
+  for (int i = 1; i < 78; ++i) ui_polygon_point(w, 1, i % 40);
+  ui_polygon_point(w, 79, 5);
+  ui_polygon_point(w, 0, 10);
+  ASSERT_EQ(w->draw.polygon_count, 80);
+  ui_polygon_fill(w);
+  EXPECT_EQ(raster_get(w->fb, 79, 5), black);
 }
 
 TEST(TextCells, ColumnAndRowArithmetic) {

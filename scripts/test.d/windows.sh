@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Windows stage: cross-builds gimblet.exe and the Win32 layer's test
+# program with mingw-w64 (tree build-win), then under Wine on its own Xvfb
+# server runs that test program, a smoke test of gimblet.exe like the
+# Linux one (the window titled "Gimblet V1.94 - newobject", a click adds a
+# vertex mark seen in a screenshot, "q" exits 0) and an NFF file loaded and
+# saved again through the Windows file dialog. Wine runs in a fresh
+# prefix in a scratch folder; every wait is bounded, and Xvfb and the
+# wineserver are always stopped.
+# Usage: windows.sh TOP   (TOP = the project's top folder)
+set -uo pipefail
+top=$(cd "${1:?usage: windows.sh TOP}" && pwd)
+out=$top/build-win
+source "$top/scripts/smoke_lib.sh"
+
+work=$(mktemp -d)
+xvfb_pid=""
+editor_pid=""
+export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null
+  [ -d "$WINEPREFIX" ] && timeout 20 wineserver -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "windows: $*" >&2; exit 1; }
+
+echo "-- cross build"
+bash "$top/scripts/build.sh" "$out" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" ||
+  fail "the cross build failed"
+
+# Statically linked: nothing but Windows' own DLLs is needed beside the .exe.
+extra_dlls=$(x86_64-w64-mingw32-objdump -p "$out/gimblet.exe" | awk '/DLL Name:/ { print tolower($3) }' |
+  grep -vxE 'kernel32\.dll|user32\.dll|gdi32\.dll|comdlg32\.dll|msvcrt\.dll')
+[ -z "$extra_dlls" ] || fail "gimblet.exe needs DLLs beside it: $extra_dlls"
+
+start_xvfb
+echo "-- Wine prefix"
+timeout 180 wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -5 "$work/wineboot.log")"
+timeout 60 wineserver -w || fail "the wineserver did not settle after wineboot"
+# Frames drawn by Wine itself (no window manager needed, no waits for one);
+# no crash dialog waiting for a click.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 ||
+  fail "cannot set the X11 driver's registry key"
+timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
+  fail "cannot set the debugger's registry key"
+# Wine's own fonts (MS Sans Serif, the system fonts) from fonts-wine, which
+# this Wine does not find by itself.
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (fonts-wine)"
+
+echo "-- Win32 layer tests under Wine"
+(cd "$out" && timeout 300 wine tests/gimblet_windows_tests.exe) || fail "the Win32 layer tests failed"
+
+echo "-- gimblet.exe smoke test under Wine"
+mkdir "$work/run"
+cp "$top/resources/gim_194.prf" "$work/run/"
+(cd "$work/run" && exec wine "$out/gimblet.exe") >"$work/editor.log" 2>&1 &
+editor_pid=$!
+smoke_session "$editor_pid" "$work/editor.log"
+editor_pid=""
+
+echo "-- gimblet.exe loads and saves NFF through the Windows file dialog"
+# wait_window NAME: the id of the first window titled exactly NAME, within 10 s.
+wait_window() {
+  local id=""
+  for _ in $(seq 50); do
+    id=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+    [ -n "$id" ] && break
+    sleep 0.2
+  done
+  [ -n "$id" ] || fail "no window titled '$1' within 10 s"
+  echo "$id"
+}
+# choose_file ITEM_Y DIALOG FILE: picks the File menu item at ITEM_Y (pixels
+# from the top of the main window; Wine's own fonts make them fixed) and types
+# the file's Z: path into the dialog titled DIALOG.
+choose_file() {
+  xdotool mousemove --window "$window" 17 34 click 1
+  sleep 0.5
+  xdotool mousemove --window "$window" 50 "$1" click 1
+  wait_window "$2" >/dev/null
+  sleep 0.5
+  xdotool type --delay 10 "Z:$(echo "$3" | tr / '\\')"
+  xdotool key Return
+}
+cat >"$work/run/triangle.nff" <<'NFF'
+nff
+version 2.1
+triangle
+3
+-300.0 0.0 140.0
+-100.0 0.0 140.0
+-200.0 0.0 -10.0
+1
+3 0 1 2 0xffffff
+NFF
+(cd "$work/run" && exec wine "$out/gimblet.exe") >"$work/editor.log" 2>&1 &
+editor_pid=$!
+window=$(wait_window 'Gimblet V1\.94 - newobject') || exit 1
+sleep 1
+choose_file 54 Open "$work/run/triangle.nff"
+wait_window 'Gimblet V1\.94 - triangle' >/dev/null
+choose_file 131 'Save As' "$work/run/saved.nff"
+for _ in $(seq 50); do [ -s "$work/run/saved.nff" ] && break; sleep 0.2; done
+sleep 0.5
+tr -d '\r' <"$work/run/saved.nff" | grep -qx 'triangle' || fail "saved.nff lacks the object: $(cat "$work/run/saved.nff")"
+tr -d '\r' <"$work/run/saved.nff" | grep -qx '3 0 1 2 0xffffff' || fail "saved.nff lacks the triangle"
+xdotool windowfocus "$window" 2>/dev/null
+xdotool key q
+for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$editor_pid" 2>/dev/null && fail "gimblet.exe did not end within 10 s of 'q'"
+wait "$editor_pid" || fail "gimblet.exe ended with exit code $?"
+editor_pid=""
+echo "windows: passed"

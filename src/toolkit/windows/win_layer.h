@@ -1,0 +1,114 @@
+// Internals of the Win32 platform layer: its program-wide record, the
+// per-window and per-control records behind the toolkit's platform handles,
+// and the queue that carries input to the core. The window procedures never
+// call into the core; they queue a pending event and ui_handle_events
+// delivers it, so callbacks (and the modal loops and common dialogs they
+// open) always run from the program's own loop, never from inside a message
+// sent by Windows.
+#pragma once
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolkit/platform.h"
+
+// Window class names registered by the entry point.
+inline constexpr char win_main_class[] = "mw_class";       // windows: double clicks reported
+inline constexpr char win_requester_class[] = "mr_class";  // requesters
+inline constexpr char win_console_class[] = "mc_class";    // console frame: default procedure only
+
+// Control ids: a gadget's control is gadget id + 2000; the console's text area 1492.
+constexpr int win_gadget_id_base = 2000;
+constexpr int win_console_text_id = 1492;
+// Client areas (and framebuffers) stay within this many pixels each way.
+constexpr int win_client_max = 4096;
+// How long drawing may go unshown during a long operation, in milliseconds.
+constexpr DWORD win_present_interval = 40;
+
+// One input waiting for delivery; a and b carry the kind's values
+// (position, buttons, key, gadget id and state, menu and item, size).
+struct win_pending_event {
+  ui_window* window = nullptr;
+  int16_t kind = 0;
+  int a = 0, b = 0;
+  std::string text;
+};
+
+// Behind ui_window::platform.
+struct win_frame {
+  ui_window* win = nullptr;
+  HWND hwnd = nullptr;
+  HMENU menu_bar = nullptr;
+  bool menu_installed = false;
+  UINT_PTR timer_id = 0;
+  bool placing = false;    // inside sys_show_window: sizes are set there
+  RECT dirty = {0, 0, 0, 0};  // framebuffer area drawn but not yet shown
+  DWORD last_shown = 0;
+};
+
+// Behind ui_gadget::control.
+struct win_control {
+  ui_window* win = nullptr;  // none once the gadget is being destroyed
+  int id = 0;
+  HWND hwnd = nullptr;
+  WNDPROC edit_proc = nullptr;  // the EDIT class's own procedure (input gadgets)
+};
+
+struct win_layer_record {
+  HINSTANCE instance = nullptr;
+  ui_display* display = nullptr;
+  HWND owner = nullptr;  // frame of the first window built; owns later ones and the console
+  HFONT fixed_font = nullptr;
+  HFONT prop_font = nullptr;  // made here, deleted by sys_close_display
+  HBRUSH background = nullptr;  // behind check box and radio labels: the window background
+  int fixed_ascent = 0, prop_ascent = 0;
+  HDC text_dc = nullptr;  // memory context for glyphs, with its scratch bitmap
+  HBITMAP text_bitmap = nullptr;
+  HGDIOBJ text_old_bitmap = nullptr;
+  ui_pixel* text_bits = nullptr;
+  int text_bitmap_w = 0, text_bitmap_h = 0;
+  int last_radio_group = -1;  // radio group of the last radio button created
+  bool quiet = false;         // controls changed by the core: no reports back
+  std::deque<win_pending_event> pending;
+  COLORREF custom_colors[16] = {};  // colour dialog's custom colours
+  std::string chosen_path;          // last file requester result
+};
+
+extern win_layer_record win_layer;
+
+// Registers the three window classes (once per process) and keeps the
+// instance handle. false when a class cannot be registered.
+bool win_register_classes(HINSTANCE instance);
+
+inline win_frame* win_frame_of(const ui_window* w) { return w ? static_cast<win_frame*>(w->platform) : nullptr; }
+inline HWND win_hwnd_of(const ui_window* w) {
+  win_frame* f = win_frame_of(w);
+  return f ? f->hwnd : nullptr;
+}
+inline win_control* win_control_of(const ui_gadget* g) { return g ? static_cast<win_control*>(g->control) : nullptr; }
+
+inline COLORREF win_colorref(ui_pixel p) { return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255); }
+// Pixel colour that fills new framebuffer area (the window background).
+ui_pixel win_background_pixel();
+
+// Window procedure of "mw_class" and "mr_class" (win_window.cpp).
+LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+// Shows the framebuffer area in `area` (clipped) on the window's client.
+void win_show_pixels(ui_window* w, HDC dc, RECT area);
+// Shows what was drawn since the last time, on every window.
+void win_flush_drawing();
+
+// Event queue (win_events.cpp).
+void win_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text = {});
+// Drops every queued event of a window that is going away.
+void win_forget_window(ui_window* w);
+void win_deliver_pending();
+
+// Gadget notifications from WM_COMMAND (win_controls.cpp); false when the
+// id names no gadget of the window.
+bool win_control_command(ui_window* w, int gadget_id, int code, HWND control);

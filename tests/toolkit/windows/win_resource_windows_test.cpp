@@ -1,0 +1,35 @@
+// Every window of the program's resource file opens on the Win32 layer with
+// its controls where the core placed them.
+#include "toolkit/resource_file.h"
+#include "win_fixture.h"
+
+TEST_F(win_fixture, every_resource_window_opens) {
+  // The build keeps a copy of the resource file beside the test program.
+  ASSERT_EQ(load_resource_file(display, "gim_194.prf"), 0);
+  const char* names[] = {"gim",         "object_list",   "warn_overflow", "warn_unsaved", "about_gim",
+                         "shortcuts",   "get_name",      "disp_options",  "more_options", "create_poly",
+                         "create_globe", "create_torus", "create_cylinder", "create_box", "move",
+                         "stellate",    "extrude",       "flip_swap",     "spin",         "merge_verts",
+                         "object_stats", "set_colors",   "tesselate"};
+  for (const char* name : names) {
+    ui_window* w = ui_open_window_by_name(name, screen);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(ui_window_is_open(w), 1) << name;
+    EXPECT_TRUE(IsWindowVisible(frame(w))) << name;
+    RECT client;
+    GetClientRect(frame(w), &client);
+    EXPECT_EQ(client.right, w->client_w) << name;
+    EXPECT_EQ(w->fb.width, w->client_w) << name;
+    EXPECT_EQ(w->fb.height, w->client_h) << name;
+    for (int i = 0; i < w->gadget_count; ++i) {
+      HWND c = control(w, w->gadgets[i]->id);
+      ASSERT_NE(c, nullptr) << name;
+      RECT rc;
+      GetWindowRect(c, &rc);
+      MapWindowPoints(nullptr, frame(w), reinterpret_cast<POINT*>(&rc), 2);
+      EXPECT_EQ(rc.left, w->gadgets[i]->x) << name;
+    }
+    ui_close_window(w);
+    EXPECT_FALSE(IsWindowVisible(frame(w))) << name;
+  }
+}
