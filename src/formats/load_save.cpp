@@ -2,14 +2,19 @@
 // shown to the user (current object, view, message box).
 #include "formats/load_save.h"
 
+#include <cctype>
+#include <cstring>
 #include <string>
 
 #include "app/app_state.h"
 #include "formats/format_3d.h"
 #include "formats/geo_format.h"
 #include "formats/nff_format.h"
+#include "formats/obj_format.h"
 #include "formats/plg_format.h"
+#include "formats/ply_format.h"
 #include "formats/pov_export.h"
+#include "formats/stl_format.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/view_drawing.h"
@@ -37,40 +42,14 @@ const file_type_info* type_info(int type) {
   };
   return type >= ft_nff && type <= ft_pov ? &types[type - 1] : nullptr;
 }
-}  // namespace
 
-void set_load_status(status_code code) { state.load_status = code; }
-status_code load_status() { return state.load_status; }
-void reset_load_save() { state = load_save_record{}; }
+// The exchange formats' filters, one per line, in the requester's order.
+constexpr const char* exchange_descriptions =
+    "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)";
+constexpr const char* exchange_patterns = "*.obj\n*.stl\n*.ply";
 
-object* read_mesh_file(int type, const char* path) {
-  switch (type) {
-    case ft_nff: return read_nff_file(path);
-    case ft_3d: return read_3d_file(path);
-    case ft_geo: return read_geo_file(path);
-    case ft_plg: return read_plg_file(path);
-    default: set_load_status(st_unknown_filetype); return nullptr;
-  }
-}
-
-status_code write_mesh_file(int type, int every_object, const char* path) {
-  const object* current = object_list.current_object;
-  switch (type) {
-    case ft_nff: return every_object ? write_nff_all(path) : write_nff_file(current, path);
-    case ft_3d: return write_3d_file(current, path);
-    case ft_geo: return write_geo_file(current, path);
-    case ft_plg: return write_plg_file(current, path);
-    case ft_pov: return write_pov_file(current, path);
-    default: return st_unknown_filetype;
-  }
-}
-
-void save_mesh_file(int type, int every_object) {
-  const file_type_info* info = type_info(type);
-  if (!info) return;
-  std::string title = std::string("Save 3D file ") + info->text;
-  const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 1);
-  if (!path) return;
+// Writes and reports; the current object counts as saved on success.
+void save_to(int type, int every_object, const char* path) {
   std::string chosen = path;  // the requester's text lives only until its next call
   status_code st = write_mesh_file(type, every_object, chosen.c_str());
   if (st != st_ok) {
@@ -80,12 +59,8 @@ void save_mesh_file(int type, int every_object) {
   if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
 }
 
-void load_mesh_file(int type) {
-  const file_type_info* info = type_info(type);
-  if (!info || type == ft_pov) return;
-  std::string title = std::string("Load 3D file") + info->text;
-  const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 0);
-  if (!path) return;
+// Reads and shows the object read, or reports the reader's status.
+void load_from(int type, const char* path) {
   std::string chosen = path;
   set_load_status(st_ok);
   object* obj = read_mesh_file(type, chosen.c_str());
@@ -99,4 +74,93 @@ void load_mesh_file(int type) {
   zoom_fit(zoom_all);
   project_object(obj);
   redraw_view();
+}
+}  // namespace
+
+void set_load_status(status_code code) { state.load_status = code; }
+status_code load_status() { return state.load_status; }
+void reset_load_save() { state = load_save_record{}; }
+
+object* read_mesh_file(int type, const char* path) {
+  switch (type) {
+    case ft_nff: return read_nff_file(path);
+    case ft_3d: return read_3d_file(path);
+    case ft_geo: return read_geo_file(path);
+    case ft_plg: return read_plg_file(path);
+    case ft_obj: return read_obj_file(path);
+    case ft_stl: return read_stl_file(path);
+    case ft_ply: return read_ply_file(path);
+    default: set_load_status(st_unknown_filetype); return nullptr;
+  }
+}
+
+status_code write_mesh_file(int type, int every_object, const char* path) {
+  const object* current = object_list.current_object;
+  switch (type) {
+    case ft_nff: return every_object ? write_nff_all(path) : write_nff_file(current, path);
+    case ft_3d: return write_3d_file(current, path);
+    case ft_geo: return write_geo_file(current, path);
+    case ft_plg: return write_plg_file(current, path);
+    case ft_pov: return write_pov_file(current, path);
+    case ft_obj: return write_obj_file(current, path);
+    case ft_stl: return write_stl_file(current, path);
+    case ft_ply: return write_ply_file(current, path);
+    default: return st_unknown_filetype;
+  }
+}
+
+void save_mesh_file(int type, int every_object) {
+  const file_type_info* info = type_info(type);
+  if (!info) return;
+  std::string title = std::string("Save 3D file ") + info->text;
+  const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 1);
+  if (!path) return;
+  save_to(type, every_object, path);
+}
+
+void load_mesh_file(int type) {
+  const file_type_info* info = type_info(type);
+  if (!info || type == ft_pov) return;
+  std::string title = std::string("Load 3D file") + info->text;
+  const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 0);
+  if (!path) return;
+  load_from(type, path);
+}
+
+int exchange_type_of(const char* path) {
+  const char* dot = path ? std::strrchr(path, '.') : nullptr;
+  if (!dot || std::strchr(dot, '/')) return 0;
+  std::string ext;
+  for (const char* c = dot + 1; *c; ++c) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  if (ext == "obj") return ft_obj;
+  if (ext == "stl") return ft_stl;
+  if (ext == "ply") return ft_ply;
+  return 0;
+}
+
+void import_mesh_file() {
+  const char* path =
+      ui_file_requester(app.main_window, "Import 3D file", exchange_patterns, exchange_descriptions, 0);
+  if (!path) return;
+  std::string chosen = path;
+  int type = exchange_type_of(chosen.c_str());
+  if (!type) {
+    ui_message(app.main_window, "Problem loading file %s:\n %s (error %ld).", chosen.c_str(),
+               status_message(st_unknown_filetype), static_cast<long>(st_unknown_filetype));
+    return;
+  }
+  load_from(type, chosen.c_str());
+}
+
+void export_mesh_file() {
+  const char* path =
+      ui_file_requester(app.main_window, "Export 3D file", exchange_patterns, exchange_descriptions, 1);
+  if (!path) return;
+  std::string chosen = path;
+  int type = exchange_type_of(chosen.c_str());
+  if (!type) {
+    ui_message(app.main_window, "Problem saving: %s.", status_message(st_unknown_filetype));
+    return;
+  }
+  save_to(type, 0, chosen.c_str());
 }
