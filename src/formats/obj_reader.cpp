@@ -85,8 +85,9 @@ void start_object(obj_reading& r, const std::string& name) {
     if (!name.empty()) open.name = name;
     return;
   }
+  std::string chosen = name.empty() ? open.name : name;  // `open` moves with the push
   r.mesh.objects.push_back(staged_object{});
-  current(r).name = name.empty() ? open.name : name;
+  current(r).name = chosen;
 }
 
 status_code read_vertex(obj_reading& r, const std::vector<std::string>& words) {

@@ -56,6 +56,13 @@ TEST_F(Obj, ObjectsLinesAndMaterials) {
   EXPECT_EQ(last->lines, 2);
 }
 
+TEST_F(Obj, AGroupWithoutANameKeepsTheLastName) {
+  ASSERT_NE(read("o a\n" + std::string(square) + "f 1 2 3\ng\nf 1 3 4\n"), nullptr);
+  ASSERT_EQ(object_count(), 2);
+  EXPECT_STREQ(object_list.first_object->name, "a");
+  EXPECT_STREQ(object_list.first_object->next->name, "a");
+}
+
 TEST_F(Obj, MissingMaterialsCostOnlyColours) {
   object* obj = read("mtllib none.mtl\n" + std::string(square) + "usemtl red\nf 1 2 3\n");
   ASSERT_NE(obj, nullptr);
