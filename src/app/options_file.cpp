@@ -9,7 +9,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/app_state.h"
 #include "app/settings.h"
+#include "formats/file_access.h"
+#include "formats/file_output.h"
 #include "formats/word_reader.h"
 #include "toolkit/toolkit.h"
 
@@ -123,8 +126,8 @@ ui_color parse_color_text(const char* text) {
 }
 
 status_code read_options() {
-  FILE* f = std::fopen("gim.ini", "r");
-  if (!f) f = std::fopen("gim.opt", "r");
+  FILE* f = open_text_input("gim.ini");
+  if (!f) f = open_text_input("gim.opt");
   if (!f) return st_cant_open;
   word_begin(f);
   while (const char* word = next_word(1)) {
@@ -143,18 +146,17 @@ status_code read_options() {
 }
 
 status_code write_options() {
-  // Write beside the target and rename over it, so a failed write never
-  // leaves a truncated options file behind.
-  const char* tmp = "gim.opt.tmp";
-  FILE* f = std::fopen(tmp, "w");
-  if (!f) return st_cant_open;
-  bool ok = true;
-  for (const option_entry& e : option_table) ok = ok && write_option(f, e);
-  ok = (std::fflush(f) == 0) && ok && !std::ferror(f);
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp, "gim.opt") != 0) {
-    std::remove(tmp);
-    return ok ? st_cant_open : st_write_error;
+  // Through a temporary beside "gim.opt" (never a fixed name a planted link
+  // could redirect), so a failed write leaves the old file as it was.
+  output_file out;
+  status_code st = open_output(out, "gim.opt");
+  if (st == st_ok) {
+    bool ok = true;
+    for (const option_entry& e : option_table) ok = ok && write_option(out.stream, e);
+    st = ok ? finish_output(out) : abandon_output(out);
   }
-  return st_ok;
+  if (st != st_ok)
+    ui_console_printf(app.console, "Can't save the options to 'gim.opt': %s (%s).\n", status_message(st),
+                      file_problem());
+  return st;
 }

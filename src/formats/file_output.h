@@ -1,7 +1,10 @@
-// Text output for the mesh writers. A writer never touches the target until
-// it has written everything: text goes to a temporary file beside the target,
-// which replaces the target only when every write and the close succeeded.
+// Text output for the mesh writers and the options file. A writer never
+// touches the target until it has written everything: text goes to a
+// temporary file beside the target, which replaces the target only when every
+// write, the sync and the close succeeded, so a failed save never destroys
+// the old file.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -9,16 +12,34 @@
 
 struct output_file {
   FILE* stream = nullptr;
-  std::string target;     // the file the user asked for
+  std::string target;     // the file replaced: the user's path with links resolved
   std::string temporary;  // where the text is written meanwhile
 };
 
-// Creates the temporary file for target. 0, or 1002 when it cannot be created.
+// Resolves symbolic links in target and creates the temporary file beside the
+// file they name. 0, or 1002 with the reason kept (file_problem): the target
+// is not a regular file, is read-only, or its folder is missing or not
+// writable.
 status_code open_output(output_file& out, const char* target);
-// Closes the stream; when every write and the close succeeded, moves the text
-// over the target and returns 0. Otherwise removes the temporary file, leaves
-// the target as it was and returns 1003.
+// Closes the stream; when every write, the sync and the close succeeded,
+// gives the text the target's permissions (and owner where allowed), moves
+// it over the target, removes stale temporaries of the same target and
+// returns 0. Otherwise removes the temporary file, leaves the target as it
+// was and returns 1003 with the reason kept.
 status_code finish_output(output_file& out);
+// Closes the stream and removes the temporary file, leaving the target as it
+// was. Returns 1003 (with a reason kept unless one is kept already).
+status_code abandon_output(output_file& out);
+
+// Temporary names are ".gim-" + 8 hex digits naming the target + "-" + 6
+// random letters: short whatever the target's name, unique, and findable
+// again as stale leftovers of the same target.
+std::string temporary_name_prefix(const std::string& target_file_name);
+// Starts the random part of temporary names from a fixed seed, so tests can
+// know the names a save will try.
+void seed_temporary_names(uint64_t seed);
+// The next temporary name for a target (file name only, no folder).
+std::string next_temporary_name(const std::string& target_file_name);
 
 // Writes an object name as one token: as it is, or in double quotes when it
 // is empty or holds a blank or tab, so that the readers (which split at

@@ -4,12 +4,15 @@
 #include "formats/format_3d.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "app/app_state.h"
+#include "formats/file_access.h"
 #include "formats/file_output.h"
+#include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -72,27 +75,37 @@ status_code read_poly_line(object* obj, const char* rest) {
   return add_poly(obj, static_cast<int>(k), color, corners, 1) ? st_ok : st_out_of_memory;
 }
 
-// A "point " line: three reals (a missing one is 0).
-status_code read_point_line(object* obj, const char* rest) {
+// A "point " line: three reals (a missing one is 0). 1004 with a console
+// line for a coordinate that is not a finite number ("nan", "inf", 1e999).
+status_code read_point_line(object* obj, const char* rest, long line_number) {
   double xyz[3] = {0.0, 0.0, 0.0};
   for (double& c : xyz) {
     char* end;
     c = std::strtod(rest, &end);
     rest = end;
+    if (!std::isfinite(c)) {
+      ui_console_printf(app.console, "Line %ld: point coordinate is not a finite number.\n", line_number);
+      return st_read_error;
+    }
   }
   return add_vertex(obj, vec3{xyz[0], xyz[1], xyz[2]}, nullptr, nullptr, 0, 1) ? st_ok : st_out_of_memory;
 }
 
-status_code read_lines(FILE* f, object* obj) {
+// Reads the lines after the header (which took `line_number` lines).
+status_code read_lines(FILE* f, object* obj, long line_number) {
   char text[line_size];
-  while (std::fgets(text, sizeof text, f)) {
+  while (read_text_line(text, sizeof text, f)) {
+    ++line_number;
     status_code st = st_ok;
     if (std::strncmp(text, "poly ", 5) == 0) {
       st = read_poly_line(obj, text + 5);
     } else if (std::strncmp(text, "point ", 6) == 0) {
-      st = read_point_line(obj, text + 6);
+      st = read_point_line(obj, text + 6, line_number);
     } else if (text[0] != '\0' && text[0] != '#' && text[0] != '\n') {
-      ui_console_printf(app.console, "Don't understand line: %s", text);
+      // A piece of an overlong line has no line end of its own.
+      bool ended = std::strchr(text, '\n') != nullptr;
+      if (load_message_allowed("Don't understand line"))
+        ui_console_printf(app.console, "Don't understand line: %s%s", text, ended ? "" : "\n");
     }
     if (st != st_ok) return st;
   }
@@ -124,24 +137,24 @@ status_code write_3d_file(const object* obj, const char* path) {
 }
 
 object* read_3d_file(const char* path) {
-  FILE* f = std::fopen(path, "r");
+  FILE* f = open_text_input(path);
   if (!f) return fail(nullptr, nullptr, st_cant_open);
   char text[line_size];
-  if (!std::fgets(text, sizeof text, f) || std::strncmp(text, "#simple 3D file", 15) != 0)
+  if (!read_text_line(text, sizeof text, f) || std::strncmp(text, "#simple 3D file", 15) != 0)
     return fail(f, nullptr, st_not_3d);
   // Without a points line the layout is not ours; a file that stops after
   // the magic line has nothing in it.
-  if (!std::fgets(text, sizeof text, f)) return fail(f, nullptr, st_nothing_in_file);
+  if (!read_text_line(text, sizeof text, f)) return fail(f, nullptr, st_nothing_in_file);
   long n = 0;
   if (!points_count(text, n)) return fail(f, nullptr, st_not_3d);
   if (n == 0) return fail(f, nullptr, st_nothing_in_file);
-  std::fgets(text, sizeof text, f);  // "polys %d": the count is not needed
+  read_text_line(text, sizeof text, f);  // "polys %d": the count is not needed
   // The announced count only sizes the array (it grows as needed), so a
   // negative count gets the smallest array and a huge one the largest.
   long capacity = n < 0 ? 0 : n > max_object_vertices - 20 ? max_object_vertices : n + 20;
   object* obj = new_object(static_cast<int>(capacity));
   if (!obj) return fail(f, nullptr, st_out_of_memory);
-  status_code st = read_lines(f, obj);
+  status_code st = read_lines(f, obj, 3);
   if (st != st_ok) return fail(f, obj, st);
   std::fclose(f);
   project_object(obj);

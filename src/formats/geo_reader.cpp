@@ -97,8 +97,7 @@ status_code read_body(object* obj) {
   int16_t count;
   if (!scan_integer("Number of vertices", 10, count)) return st_no_mem_polygons;
   if (count < 0) {
-    scan_error(nullptr);
-    ui_console_printf(app.console, "Number of vertices invalid.\n");
+    scan_value_error("Number of vertices", "invalid");
     return st_no_mem_polygons;
   }
   if (status_code st = make_room_for_vertices(obj, count)) return st;
@@ -116,7 +115,7 @@ status_code read_body(object* obj) {
 }
 
 object* read_object(status_code& st) {
-  object* obj = new_object(500);
+  object* obj = new_object(min_vertex_capacity);
   if (!obj) {
     st = st_out_of_memory;
     return nullptr;

@@ -3,11 +3,15 @@
 // state and unterminated flag belong to the file (only scan_open clears them).
 #include "formats/line_scanner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/app_state.h"
+#include "formats/file_access.h"
+#include "formats/load_messages.h"
 #include "formats/number_text.h"
 #include "toolkit/toolkit.h"
 
@@ -87,8 +91,7 @@ bool cut_comment() {
 bool take_token(const char* subject, const char*& token) {
   token = scan_token();
   if (token) return true;
-  scan_error(nullptr);
-  ui_console_printf(app.console, "%s missing.\n", subject);
+  scan_value_error(subject, "missing");
   return false;
 }
 
@@ -96,7 +99,7 @@ bool take_token(const char* subject, const char*& token) {
 
 int scan_open(const char* file_name) {
   scan_close();
-  scanner.file = file_name ? std::fopen(file_name, "r") : nullptr;
+  scanner.file = open_text_input(file_name);
   if (!scanner.file) {
     ui_console_printf(app.console, "Can't open file '%s' for input\n", file_name ? file_name : "");
     return -1;
@@ -116,13 +119,14 @@ void scan_close() {
 }
 
 int scan_line() {
-  if (!scanner.file || !std::fgets(scanner.raw_line, line_size, scanner.file)) return 0;
+  if (!scanner.file || !read_text_line(scanner.raw_line, line_size, scanner.file)) return 0;
   scanner.token_count = 0;
   scanner.position = 0;
   scanner.line_number = static_cast<int16_t>(scanner.line_number + 1);
   std::memcpy(scanner.work_line, scanner.raw_line, line_size);
   const char* first_dropped = split_tokens();
-  if (scanner.unterminated) ui_console_print(app.console, "Unterminated string (mismatched quote marks).\n");
+  if (scanner.unterminated && load_message_allowed("Unterminated string"))
+    ui_console_print(app.console, "Unterminated string (mismatched quote marks).\n");
   bool comment = cut_comment();
   if (first_dropped && !comment && std::strncmp(first_dropped, "//", 2) != 0) {
     scan_error("More than 128 tokens; the rest of the line is ignored.");
@@ -158,6 +162,7 @@ int scan_unget() {
 }
 
 void scan_error(const char* message) {
+  if (message && !load_message_allowed(message)) return;
   ui_console_printf(app.console, "Line %d", scanner.line_number);
   if (message) {
     ui_console_printf(app.console, ": %s\n", message);
@@ -166,10 +171,23 @@ void scan_error(const char* message) {
   }
 }
 
+void scan_value_error(const char* subject, const char* what) {
+  std::string kind = std::string(subject) + " " + what;
+  if (!load_message_allowed(kind.c_str())) return;
+  ui_console_printf(app.console, "Line %d.\n", scanner.line_number);
+  ui_console_printf(app.console, "%s %s.\n", subject, what);
+}
+
 bool scan_real(const char* subject, double& value) {
   const char* token = nullptr;
   if (!take_token(subject, token)) return false;
   value = real_prefix(token);
+  // A number too large for a double reads as infinity: refused, so that no
+  // non-finite value reaches an object.
+  if (!std::isfinite(value)) {
+    scan_value_error(subject, "invalid");
+    return false;
+  }
   return true;
 }
 
@@ -186,8 +204,7 @@ bool scan_integer(const char* subject, int base, int16_t& value) {
   char* end = nullptr;
   long number = std::strtol(token, &end, base);
   if (end == token || *end != '\0') {
-    scan_error(nullptr);
-    ui_console_printf(app.console, "%s invalid.\n", subject);
+    scan_value_error(subject, "invalid");
     return false;
   }
   value = static_cast<int16_t>(number);  // kept in 16 bits, as the formats store it

@@ -27,8 +27,12 @@ const char* scan_next_token();
 int scan_unget();
 // Prints "Line %d" and then ": message\n", or ".\n" when message is nullptr.
 void scan_error(const char* message);
+// The two-line report of a value: "Line %d." and "<subject> <what>.", e.g.
+// "Vertex coordinate missing.".
+void scan_value_error(const char* subject, const char* what);
 // One real from the current line (0 for a token that is no number). false
-// with a "<subject> missing." report when the line has no token left.
+// with a "<subject> missing." report when the line has no token left, and
+// with "<subject> invalid." when the number does not fit a double.
 bool scan_real(const char* subject, double& value);
 // Three reals, stopping at the first missing one.
 bool scan_real3(const char* subject, double values[3]);

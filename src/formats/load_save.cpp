@@ -3,12 +3,15 @@
 #include "formats/load_save.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "app/app_state.h"
+#include "formats/file_access.h"
 #include "formats/format_3d.h"
 #include "formats/geo_format.h"
+#include "formats/load_messages.h"
 #include "formats/nff_format.h"
 #include "formats/obj_format.h"
 #include "formats/plg_format.h"
@@ -47,13 +50,43 @@ const file_type_info* type_info(int type) {
 constexpr const char* exchange_descriptions =
     "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)";
 constexpr const char* exchange_patterns = "*.obj\n*.stl\n*.ply";
+// The longest message box text the toolkit shows whole.
+constexpr size_t box_text_max = 255;
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xc0) == 0x80; }
+
+// text cut to at most max bytes by replacing its middle with "...", never
+// splitting a UTF-8 character.
+std::string shorten_middle(const std::string& text, size_t max) {
+  if (text.size() <= max) return text;
+  size_t keep = max > 3 ? max - 3 : 0;
+  size_t head = keep / 2, tail_start = text.size() - (keep - head);
+  while (head > 0 && is_continuation(text[head])) --head;
+  while (tail_start < text.size() && is_continuation(text[tail_start])) ++tail_start;
+  return text.substr(0, head) + "..." + text.substr(tail_start);
+}
+
+// The load problem box: the reason and the code always show; a long path
+// gives up its middle.
+void show_load_problem(const std::string& path, status_code code) {
+  char tail[160];
+  std::snprintf(tail, sizeof tail, ":\n %s (error %ld).", status_message(code), static_cast<long>(code));
+  std::string rest = tail;
+  if (*file_problem()) rest += std::string("\n ") + file_problem() + ".";
+  const std::string head = "Problem loading file ";
+  size_t room = box_text_max > head.size() + rest.size() ? box_text_max - head.size() - rest.size() : 0;
+  ui_message(app.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
+}
 
 // Writes and reports; the current object counts as saved on success.
 void save_to(int type, int every_object, const char* path) {
   std::string chosen = path;  // the requester's text lives only until its next call
   status_code st = write_mesh_file(type, every_object, chosen.c_str());
   if (st != st_ok) {
-    ui_message(app.main_window, "Problem saving: %s.", status_message(st));
+    if (*file_problem())
+      ui_message(app.main_window, "Problem saving: %s (%s).", status_message(st), file_problem());
+    else
+      ui_message(app.main_window, "Problem saving: %s.", status_message(st));
     return;
   }
   if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
@@ -65,9 +98,7 @@ void load_from(int type, const char* path) {
   set_load_status(st_ok);
   object* obj = read_mesh_file(type, chosen.c_str());
   if (!obj) {
-    long code = load_status();
-    ui_message(app.main_window, "Problem loading file %s:\n %s (error %ld).", chosen.c_str(), status_message(code),
-               code);
+    show_load_problem(chosen, load_status());
     return;
   }
   set_current_object(obj);
@@ -79,22 +110,32 @@ void load_from(int type, const char* path) {
 
 void set_load_status(status_code code) { state.load_status = code; }
 status_code load_status() { return state.load_status; }
-void reset_load_save() { state = load_save_record{}; }
+void reset_load_save() {
+  state = load_save_record{};
+  clear_file_problem();
+  begin_load_messages();
+}
 
 object* read_mesh_file(int type, const char* path) {
+  clear_file_problem();
+  begin_load_messages();
+  object* obj = nullptr;
   switch (type) {
-    case ft_nff: return read_nff_file(path);
-    case ft_3d: return read_3d_file(path);
-    case ft_geo: return read_geo_file(path);
-    case ft_plg: return read_plg_file(path);
-    case ft_obj: return read_obj_file(path);
-    case ft_stl: return read_stl_file(path);
-    case ft_ply: return read_ply_file(path);
-    default: set_load_status(st_unknown_filetype); return nullptr;
+    case ft_nff: obj = read_nff_file(path); break;
+    case ft_3d: obj = read_3d_file(path); break;
+    case ft_geo: obj = read_geo_file(path); break;
+    case ft_plg: obj = read_plg_file(path); break;
+    case ft_obj: obj = read_obj_file(path); break;
+    case ft_stl: obj = read_stl_file(path); break;
+    case ft_ply: obj = read_ply_file(path); break;
+    default: set_load_status(st_unknown_filetype); break;
   }
+  end_load_messages();
+  return obj;
 }
 
 status_code write_mesh_file(int type, int every_object, const char* path) {
+  clear_file_problem();
   const object* current = object_list.current_object;
   switch (type) {
     case ft_nff: return every_object ? write_nff_all(path) : write_nff_file(current, path);
@@ -145,8 +186,7 @@ void import_mesh_file() {
   std::string chosen = path;
   int type = exchange_type_of(chosen.c_str());
   if (!type) {
-    ui_message(app.main_window, "Problem loading file %s:\n %s (error %ld).", chosen.c_str(),
-               status_message(st_unknown_filetype), static_cast<long>(st_unknown_filetype));
+    show_load_problem(chosen, st_unknown_filetype);
     return;
   }
   load_from(type, chosen.c_str());

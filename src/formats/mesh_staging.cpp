@@ -7,10 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <limits>
 
 #include "app/app_state.h"
+#include "formats/file_access.h"
+#include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/reader_support.h"
 #include "model/lines.h"
@@ -134,21 +135,19 @@ object* build_staged_mesh(const staged_mesh& mesh) {
 }
 
 status_code refuse_at_line(status_code code, long line, const char* message) {
-  ui_console_printf(app.console, "Line %ld: %s\n", line, message);
+  if (load_message_allowed(message)) ui_console_printf(app.console, "Line %ld: %s\n", line, message);
   return code;
 }
 
 status_code refuse_at_byte(status_code code, long offset, const char* message) {
-  ui_console_printf(app.console, "Byte %ld: %s\n", offset, message);
+  if (load_message_allowed(message)) ui_console_printf(app.console, "Byte %ld: %s\n", offset, message);
   return code;
 }
 
 status_code read_whole_file(const char* path, std::string& text) {
   text.clear();
   // Only regular files: a device or a pipe could block or never end.
-  std::error_code ec;
-  bool regular = path && std::filesystem::is_regular_file(path, ec);
-  FILE* f = regular ? std::fopen(path, "rb") : nullptr;
+  FILE* f = open_text_input(path);
   if (!f) {
     ui_console_printf(app.console, "Can't open file '%s' for input\n", path ? path : "");
     return st_cant_open;

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "formats/line_scanner.h"
+#include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
 #include "formats/reader_support.h"
@@ -27,10 +28,7 @@ bool split_assignment(const char* token, std::string& key, const char*& value) {
 }
 
 // The scanner's two-line report for a value that is present but unusable.
-void report_invalid(const char* subject) {
-  scan_error(nullptr);
-  ui_console_printf(app.console, "%s invalid.\n", subject);
-}
+void report_invalid(const char* subject) { scan_value_error(subject, "invalid"); }
 
 // A hexadecimal token with optional "0x", kept in 32 bits.
 bool parse_hex32(const char* token, uint32_t& value) {
@@ -52,8 +50,7 @@ bool parse_hex32(const char* token, uint32_t& value) {
 bool read_color(rgb& color) {
   const char* token = scan_token();
   if (!token) {
-    scan_error(nullptr);
-    ui_console_printf(app.console, "Color missing.\n");
+    scan_value_error("Color", "missing");
     return false;
   }
   uint32_t value;
@@ -175,7 +172,8 @@ status_code read_object_attributes() {
       scan_error("Object assignment unknown.\n");
       return st_nff_problem;
     }
-    ui_console_printf(app.console, "Shading type not handled: %s\n", value);
+    if (load_message_allowed("Shading type not handled"))
+      ui_console_printf(app.console, "Shading type not handled: %s\n", value);
   }
   return st_ok;
 }
@@ -221,7 +219,9 @@ object* read_object(status_code& st) {
     st = st_nff_eof;
     return nullptr;
   }
-  object* obj = new_object(500);
+  // The smallest array: the vertex count, read next, sizes it (a file of
+  // many small objects must not reserve hundreds of slots for each).
+  object* obj = new_object(min_vertex_capacity);
   if (!obj) {
     st = st_out_of_memory;
     return nullptr;
@@ -291,6 +291,13 @@ object* read_nff_file(const char* path) {
   scan_close();
   if (count == 0) {
     ui_console_printf(app.console, "File '%s' has no objects\n", path);
+    set_load_status(st);
+    return nullptr;
+  }
+  if (st == st_out_of_memory) {
+    // Not a success: the file was not read to its end. What was complete stays.
+    ui_console_printf(app.console, "Out of memory after %d object%s; %s kept.\n", count, count > 1 ? "s" : "",
+                      count > 1 ? "they are" : "it is");
     set_load_status(st);
     return nullptr;
   }

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "app/app_state.h"
+#include "formats/file_access.h"
+#include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
 #include "formats/obj_format.h"
@@ -140,6 +142,8 @@ void read_materials(obj_reading& r, const std::string& file) {
   std::string path = file.empty() || file[0] == '/' ? file : r.directory + file;
   std::string text;
   if (read_whole_file(path.c_str(), text) != st_ok) {
+    // The reason belongs to this file only, not to the OBJ file's outcome.
+    clear_file_problem();
     ui_console_printf(app.console, "Line %ld: material file '%s' not read; its colours are left white.\n", r.line,
                       file.c_str());
     return;
@@ -158,7 +162,8 @@ void read_materials(obj_reading& r, const std::string& file) {
     double c[3];
     if (words.size() < 4 || !parse_real_word(words[1], c[0]) || !parse_real_word(words[2], c[1]) ||
         !parse_real_word(words[3], c[2])) {
-      ui_console_printf(app.console, "%s line %ld: bad Kd colour ignored.\n", file.c_str(), line);
+      if (load_message_allowed("bad Kd colour"))
+        ui_console_printf(app.console, "%s line %ld: bad Kd colour ignored.\n", file.c_str(), line);
       continue;
     }
     r.materials[name] = rgb{color_byte(c[0]), color_byte(c[1]), color_byte(c[2])};
@@ -172,7 +177,8 @@ void use_material(obj_reading& r, const std::string& name) {
     return;
   }
   r.color = staged_default_color;
-  ui_console_printf(app.console, "Line %ld: material '%s' has no colour; white is used.\n", r.line, name.c_str());
+  if (load_message_allowed("material has no colour"))
+    ui_console_printf(app.console, "Line %ld: material '%s' has no colour; white is used.\n", r.line, name.c_str());
 }
 
 status_code read_statement(obj_reading& r, const std::string& text) {

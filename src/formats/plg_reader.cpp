@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "formats/file_access.h"
 #include "formats/load_save.h"
 #include "formats/number_text.h"
 #include "formats/plg_format.h"
@@ -82,13 +83,13 @@ status_code read_body(object* obj) {
 }  // namespace
 
 object* read_plg_file(const char* path) {
-  FILE* f = std::fopen(path, "r");
+  FILE* f = open_text_input(path);
   if (!f) {
     set_load_status(st_cant_open);
     return nullptr;
   }
   word_begin(f);
-  object* obj = new_object(500);
+  object* obj = new_object(min_vertex_capacity);
   status_code st = st_out_of_memory;
   if (obj) st = read_body(obj);
   word_reset();

@@ -1,11 +1,13 @@
 // POV export: triangles in poly-list order (newest first); polys of more
-// corners and lines are left out.
+// corners and lines are left out, and a console line says how many.
 #include "formats/pov_export.h"
 
 #include <cstdio>
 
+#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "model/object.h"
+#include "toolkit/toolkit.h"
 
 status_code write_pov_file(const object* obj, const char* path) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
@@ -13,8 +15,12 @@ status_code write_pov_file(const object* obj, const char* path) {
   if (open_output(out, path) != st_ok) return st_cant_open;
   FILE* f = out.stream;
   std::fprintf(f, "// Persistence Of Vision raytracer file\n\n");
+  int left_out = 0;
   for (const poly* p = obj->poly; p; p = p->next) {
-    if (p->n != 3) continue;
+    if (p->n != 3) {
+      ++left_out;
+      continue;
+    }
     std::fprintf(f, "triangle {\n");
     for (int i = 0; i < 3; ++i) {
       const vec3& v = p->vertices[i]->position;
@@ -25,5 +31,9 @@ status_code write_pov_file(const object* obj, const char* path) {
     std::fprintf(f, "}\n");
   }
   std::fprintf(f, "\n");
-  return finish_output(out);
+  status_code st = finish_output(out);
+  if (st == st_ok && (left_out > 0 || obj->lines > 0))
+    ui_console_printf(app.console, "POV export left out %d poly%s with more than 3 corners and %d line%s.\n",
+                      left_out, left_out == 1 ? "" : "s", obj->lines, obj->lines == 1 ? "" : "s");
+  return st;
 }

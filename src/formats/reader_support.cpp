@@ -14,5 +14,8 @@ status_code make_room_for_vertices(object* obj, int count) {
   // still get an array that holds them.
   int wanted = count * 6 / 5;
   if (wanted > max_object_vertices) wanted = max_object_vertices;
-  return grow_vertex_space(obj, wanted) == st_ok ? st_ok : st_bad_vertex_number;
+  // A fresh object (readers make it with the smallest array) is sized at
+  // once from the announced count.
+  status_code st = obj->vertices == 0 ? size_empty_vertex_space(obj, wanted) : grow_vertex_space(obj, wanted);
+  return st == st_ok ? st_ok : st_bad_vertex_number;
 }

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "formats/file_access.h"
+
 namespace {
 
 constexpr int line_size = 256;  // one read takes at most line_size - 1 characters
@@ -22,7 +24,7 @@ word_reader_state reader;
 // Reads the next line into the buffer; false at the end of the file.
 bool read_line() {
   reader.cursor = 0;
-  if (!reader.file || !std::fgets(reader.line, line_size, reader.file)) {
+  if (!reader.file || !read_text_line(reader.line, line_size, reader.file)) {
     reader.line[0] = '\0';
     return false;
   }

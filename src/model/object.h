@@ -49,8 +49,9 @@ struct object {
 // Program-wide object list state.
 struct object_list_record {
   object* first_object = nullptr;
+  object* last_object = nullptr;  // the tail, so appending never walks the list
   object* current_object = nullptr;
-  int16_t object_count = 0;
+  int32_t object_count = 0;       // a file may hold more than 32767 objects
   object* list_top = nullptr;  // first object shown in the object list window
   // Shortcut to current_object->vertex, refreshed on every switch and every
   // move of the current object's array.
@@ -71,6 +72,10 @@ void delete_all_objects();
 // Moves the vertex array to a block of new_capacity slots, carrying every
 // poly corner and line end to the same slot. 0, or 1001 with nothing changed.
 status_code grow_vertex_space(object* obj, int new_capacity);
+// Gives an object that has no vertices yet an array of `capacity` slots, as
+// if it had been created with it (no console line). 0, or 1001 with nothing
+// changed.
+status_code size_empty_vertex_space(object* obj, int capacity);
 void set_object_name(object* obj, const char* name);
 const char* object_name(const object* obj);
 object* find_object(const char* name);

@@ -15,6 +15,7 @@
 #include "model/model_internal.h"
 #include "model/polys.h"
 #include "views/editing_modes.h"
+#include "toolkit/toolkit.h"
 #include "views/view_drawing.h"
 
 object_list_record object_list;
@@ -52,10 +53,9 @@ void append_object(object* obj) {
     ol.first_object = obj;
     ol.list_top = obj;
   } else {
-    object* last = ol.first_object;
-    while (last->next) last = last->next;
-    last->next = obj;
+    ol.last_object->next = obj;
   }
+  ol.last_object = obj;
   ol.object_count++;
 }
 
@@ -66,6 +66,7 @@ bool unlink_object(object* obj) {
   if (ol.first_object == obj) {
     if (ol.list_top == obj) ol.list_top = obj->next;
     ol.first_object = obj->next;
+    if (ol.last_object == obj) ol.last_object = nullptr;
     ol.object_count--;
     return true;
   }
@@ -74,6 +75,7 @@ bool unlink_object(object* obj) {
   if (!pred) return false;
   if (ol.list_top == obj) ol.list_top = pred;
   pred->next = obj->next;
+  if (ol.last_object == obj) ol.last_object = pred;
   ol.object_count--;
   return true;
 }
@@ -140,7 +142,7 @@ void delete_all_objects() {
 
 void set_object_name(object* obj, const char* name) {
   if (!obj || !name) return;
-  std::snprintf(obj->name, sizeof obj->name, "%s", name);
+  ui_copy_text(obj->name, sizeof obj->name, name);  // never half a UTF-8 character
 }
 
 const char* object_name(const object* obj) { return obj ? obj->name : "(nullobj)"; }

@@ -11,6 +11,7 @@
 #include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/vertices.h"
+#include "toolkit/toolkit.h"
 #include "views/main_commands.h"
 
 poly* new_poly(int n, rgb color) {
@@ -192,9 +193,9 @@ poly_attributes* new_poly_attributes(const char* text_ref, const char* name) {
       delete a;
       return nullptr;
     }
-    std::snprintf(a->text_ref, attr_text_ref_max + 1, "%s", text_ref);
+    ui_copy_text(a->text_ref, attr_text_ref_max + 1, text_ref);
   }
-  if (name) std::snprintf(a->name, sizeof a->name, "%s", name);
+  if (name) ui_copy_text(a->name, sizeof a->name, name);
   return a;
 }
 

@@ -71,3 +71,14 @@ status_code grow_vertex_space(object* obj, int new_capacity) {
   ui_console_printf(app.console, " (increased vertex space to %d)\n", new_capacity);
   return st_ok;
 }
+
+status_code size_empty_vertex_space(object* obj, int capacity) {
+  if (!obj || obj->vertices != 0 || capacity < min_vertex_capacity) return st_out_of_memory;
+  vertex* block = allocate_vertex_array(capacity);
+  if (!block) return st_out_of_memory;
+  delete[] obj->vertex;
+  obj->vertex = block;
+  obj->vertex_max = static_cast<uint16_t>(capacity);
+  if (obj == object_list.current_object) object_list.current_vertices = block;
+  return st_ok;
+}

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "formats/file_access.h"
 #include "formats/number_text.h"
 #include "formats/word_reader.h"
 #include "toolkit/toolkit_private.h"
@@ -368,7 +369,7 @@ status_code close_with(FILE* file, status_code status) {
 }  // namespace
 
 status_code load_resource_file(ui_display* display, const char* file_name) {
-  FILE* file = file_name ? std::fopen(file_name, "r") : nullptr;
+  FILE* file = open_text_input(file_name);
   if (!file) return st_cant_open;
   word_begin(file);
   const char* magic = next_word(1);

@@ -3,6 +3,7 @@
 // All records are owned by the display from creation until ui_close_display;
 // fixed-size texts are always cut to fit and always zero-terminated.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,11 @@ constexpr ui_status ui_done = 0;
 constexpr ui_status ui_already_open = 1008;
 constexpr ui_status ui_missing_record = 1009;
 constexpr ui_status ui_platform_failed = 1010;
+
+// Copies src (nullptr reads as "") into dst[cap], cut to cap - 1 bytes without
+// splitting a UTF-8 sequence; dst is always zero-terminated. Every fixed-size
+// text of the program (toolkit records, object and poly names) is cut so.
+void ui_copy_text(char* dst, size_t cap, const char* src);
 
 // Record limits.
 constexpr int ui_name_max = 31;    // window names

@@ -7,9 +7,6 @@
 
 #include "toolkit/toolkit.h"
 
-// Copies src (nullptr reads as "") into dst[cap], cut to cap - 1 bytes without
-// splitting a UTF-8 sequence; dst is always zero-terminated.
-void ui_copy_text(char* dst, size_t cap, const char* src);
 // The first max_len bytes of src (nullptr reads as ""), cut as above.
 std::string ui_cut_text(const char* src, size_t max_len);
 // vsnprintf into buf[cap], with an overlong result cut as above.

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -171,11 +172,38 @@ TEST_F(OptionsFile, WriteThenReadRoundTrips) {
   EXPECT_TRUE(settings.bg_color_given);
 }
 
-TEST_F(OptionsFile, FailedCreateKeepsTheOldFile) {
+TEST_F(OptionsFile, FailedWriteIsReportedAndKeepsTheOldFile) {
   write_file("gim.opt", "grid_on 0\n");
-  fs::create_directory("gim.opt.tmp");  // the temporary file cannot be created
-  EXPECT_NE(write_options(), 0);
+  fs::permissions("gim.opt", fs::perms::owner_read);  // read-only
+  EXPECT_EQ(write_options(), st_cant_open);
   EXPECT_EQ(read_file("gim.opt"), "grid_on 0\n");
+  EXPECT_EQ(hl_console_output(), "Can't save the options to 'gim.opt': Can't open file (read-only).\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
 }
 
+TEST_F(OptionsFile, LinksAreFollowedAndPlantedLinksIgnored) {
+  // The old fixed temporary name, planted as a link to a file of the user's.
+  write_file("precious", "keep me\n");
+  fs::create_symlink("precious", "gim.opt.tmp");
+  write_file("real.opt", "grid_on 0\n");
+  fs::create_symlink("real.opt", "gim.opt");
+  ASSERT_EQ(write_options(), 0);
+  EXPECT_EQ(read_file("precious"), "keep me\n");
+  EXPECT_TRUE(fs::is_symlink("gim.opt"));
+  EXPECT_EQ(read_file("real.opt").rfind("assume_poly 0\n", 0), 0u);
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 4);
+}
+
+}  // namespace
+
+namespace {
+TEST_F(OptionsFile, WindowsLineEndsAreLineEnds) {
+  // A key without its value used to come out as "grid_snap\r", an unknown key.
+  write_file("gim.opt", "grid_on 0\r\nbg_color 0x01ff8000\r\ngrid_snap\r\naxes 3\r\n");
+  ASSERT_EQ(read_options(), 0);
+  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_EQ(settings.bg_color, ui_rgb(255, 128, 0));
+  EXPECT_EQ(settings.axes, 3);
+  EXPECT_TRUE(hl_messages().empty());
+}
 }  // namespace

@@ -135,17 +135,32 @@ TEST_F(LoadSave, SaveProblemsAreShownAndChangesKept) {
   set_current_object(first);
   first->unsaved_changes = 1;
   save_mesh_file(ft_geo, 0);
-  EXPECT_EQ(hl_last_message(), "Problem saving: Can't open file.");
+  EXPECT_EQ(hl_last_message(), "Problem saving: Can't open file (folder does not exist).");
   EXPECT_EQ(first->unsaved_changes, 1);
 }
 
-TEST_F(LoadSave, NonFiniteCoordinatesLoadAndShow) {
+TEST_F(LoadSave, NonFiniteCoordinatesAreRefused) {
   std::string p = write_text("nan.3d", "#simple 3D file\npoints 3\npolys 1\npoint nan inf -inf\npoint 1e999 0 0\n"
                                        "point 0 -1e999 0\npoly 3 0 1 2 1 2 3\n");
   hl_queue_file_answer(p.c_str());
   load_mesh_file(ft_3d);
-  EXPECT_EQ(object_count(), 2);
-  EXPECT_TRUE(hl_messages().empty());
+  EXPECT_EQ(object_count(), 1);
+  EXPECT_EQ(hl_last_message(), "Problem loading file " + p + ":\n File read error (error 1004).");
+}
+
+TEST_F(LoadSave, LongPathsKeepTheReasonAndCodeInTheBox) {
+  std::string deep = dir;
+  for (int i = 0; i < 4; ++i) deep += "/" + std::string(80, static_cast<char>('a' + i));
+  std::filesystem::create_directories(deep);
+  std::string p = deep + "/\xc3\xa9" + std::string(60, 'z') + ".nff";
+  write_text((p.substr(dir.size() + 1)).c_str(), "not nff\n");
+  hl_queue_file_answer(p.c_str());
+  load_mesh_file(ft_nff);
+  std::string box = hl_last_message();
+  EXPECT_LE(box.size(), 255u);
+  EXPECT_EQ(box.rfind("Problem loading file " + p.substr(0, 40), 0), 0u) << box;
+  EXPECT_NE(box.find("..."), std::string::npos) << box;
+  EXPECT_NE(box.find("zzz.nff:\n That's not an NFF file (error 2003)."), std::string::npos) << box;
 }
 
 TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {

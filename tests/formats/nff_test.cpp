@@ -7,6 +7,7 @@
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
 #include "model/polys.h"
+#include "support/allocation_failure.h"
 
 namespace {
 class Nff : public format_fixture {
@@ -187,4 +188,48 @@ TEST_F(Nff, MissingAttributeNumbersAreNotKept) {
   EXPECT_EQ(obj->vertex[0].flags & vf_has_uv, 0);
   EXPECT_EQ(obj->vertex[1].flags & vf_has_normal, 0);
   EXPECT_EQ(take_console(), "Line 4.\nV coordinate missing.\nLine 5.\nvertex normal missing.\nLoaded 1 object\n");
+}
+
+TEST_F(Nff, MemoryRunningOutIsAFailureThatKeepsCompletedObjects) {
+  std::string one = write_text("one.nff", std::string("nff\n") + tri);
+  take_allocation_count();
+  ASSERT_NE(read_nff_file(one.c_str()), nullptr);
+  long per_object = take_allocation_count();
+  reset_object_list();
+  std::string three = write_text("three.nff", std::string("nff\n") + tri + tri + tri);
+  take_console();
+  {
+    allocation_failure_scope failing(per_object + 2);  // the second object fails part-way
+    EXPECT_EQ(read_nff_file(three.c_str()), nullptr);
+  }
+  EXPECT_EQ(load_status(), st_out_of_memory);
+  EXPECT_EQ(object_count(), 1);
+  std::string console = take_console();
+  EXPECT_EQ(console.find("Loaded"), std::string::npos) << console;
+  EXPECT_NE(console.find("Out of memory after 1 object; it is kept.\n"), std::string::npos) << console;
+}
+
+TEST_F(Nff, ObjectsAreSizedFromTheirAnnouncedCounts) {
+  std::string text = "nff\n";
+  for (int i = 0; i < 300; ++i) text += "o" + std::to_string(i) + "\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff\n";
+  text += "wide\n100\n";
+  for (int i = 0; i < 100; ++i) text += std::to_string(i) + " 0 0\n";
+  text += "0\n";
+  object* last = read(text);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(object_count(), 301);
+  EXPECT_EQ(object_list.first_object->vertex_max, min_vertex_capacity);
+  EXPECT_EQ(last->vertex_max, 120);
+  EXPECT_EQ(object_list.last_object, last);
+  EXPECT_EQ(take_console().find("increased vertex space"), std::string::npos);
+}
+
+TEST_F(Nff, NamesAreCutAtACharacterBoundary) {
+  // 78 ASCII bytes and a 2-byte character: a cut at 79 bytes would split it.
+  std::string name = std::string(78, 'n') + "\xc3\xa9" + "x";
+  object* obj = read("nff\n" + name + "\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff _" + std::string(12, 'a') +
+                     "\xc3\xa9\n");
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(std::string(obj->name), std::string(78, 'n'));
+  EXPECT_EQ(std::string(obj->poly->attributes->name), std::string(12, 'a'));
 }

@@ -3,6 +3,7 @@
 
 #include "formats/format_fixture.h"
 #include "formats/pov_export.h"
+#include "model/lines.h"
 
 namespace {
 class Pov : public format_fixture {};
@@ -27,4 +28,26 @@ TEST_F(Pov, QuadsOnlyAndEmptyObjects) {
   object* empty = make_object("e", {}, {});
   EXPECT_EQ(write_pov_file(empty, path("e.pov").c_str()), st_nothing_in_file);
   EXPECT_TRUE(scratch_entries() == std::vector<std::string>{"q.pov"});
+}
+
+TEST_F(Pov, SaysHowManyPolysAndLinesWereLeftOut) {
+  struct Case {
+    std::vector<poly_spec> polys;
+    bool with_line;
+    const char* console;
+  };
+  const Case cases[] = {
+      {{{{0, 1, 2}, {1, 1, 1}}}, false, ""},
+      {{{{0, 1, 2, 3}, {1, 1, 1}}, {{0, 1, 2}, {1, 1, 1}}}, false,
+       "POV export left out 1 poly with more than 3 corners and 0 lines.\n"},
+      {{{{0, 1, 2, 3}, {1, 1, 1}}, {{3, 2, 1, 0}, {1, 1, 1}}}, true,
+       "POV export left out 2 polys with more than 3 corners and 1 line.\n"},
+  };
+  for (const Case& c : cases) {
+    object* obj = make_object("m", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, c.polys);
+    if (c.with_line) add_line(obj, &obj->vertex[0], &obj->vertex[2], rgb{1, 2, 3}, 1);
+    take_console();
+    ASSERT_EQ(write_pov_file(obj, path("m.pov").c_str()), st_ok);
+    EXPECT_EQ(take_console(), c.console);
+  }
 }

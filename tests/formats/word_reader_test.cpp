@@ -44,7 +44,8 @@ TEST_F(WordReader, WordsOfOneLine) {
       {"\"two words\" third\nnext\n", {"two words", "third"}},
       {"a#b a//b #c d\n", {"a#b", "a//b"}},
       {"x //y\n", {"x"}},
-      {"word\r\n", {"word\r"}},  // carriage return is part of the word
+      {"word\r\n", {"word"}},     // CR LF is a line end
+      {"a\rb c\n", {"a\rb", "c"}},  // a carriage return elsewhere is part of the word
       {"\"\" after\n", {"", "after"}},
       {"  \t \n", {}},
       {"last", {"last"}},

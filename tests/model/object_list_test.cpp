@@ -172,3 +172,21 @@ TEST_F(object_list_test, EmptyCurrentObjectResetsTheJournal) {
   undo(obj);
   EXPECT_EQ(obj->vertices, 0);
 }
+
+TEST_F(object_list_test, AppendingAfterDeletingTheTailKeepsTheOrder) {
+  object* b = new_object(20);
+  object* c = new_object(20);
+  delete_object(c);  // the tail
+  object* d = new_object(20);
+  EXPECT_EQ(b->next, d);
+  delete_object(obj);
+  delete_object(b);
+  delete_object(d);  // now empty
+  EXPECT_EQ(object_list.last_object, nullptr);
+  object* e = new_object(20);
+  object* f = new_object(20);
+  EXPECT_EQ(object_list.first_object, e);
+  EXPECT_EQ(e->next, f);
+  EXPECT_EQ(object_list.last_object, f);
+  EXPECT_EQ(object_list.object_count, 2);
+}

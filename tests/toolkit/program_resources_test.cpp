@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/temp_text_file.h"
 #include "toolkit/resource_file.h"
 
 namespace {
@@ -244,3 +247,27 @@ TEST_F(ProgramResources, LayoutsFitTheirWindowsWithoutOverlaps) {
 }
 
 }  // namespace
+
+namespace {
+// Every window's name, title and gadget count, in the display's order.
+std::string window_summary() {
+  std::string s;
+  for (const ui_window* w = app.display->windows; w; w = w->next)
+    s += std::string(w->name) + "|" + w->title + "|" + std::to_string(w->gadget_count) + "\n";
+  return s;
+}
+}  // namespace
+
+TEST_F(ProgramResources, WindowsLineEndsReadTheSame) {
+  std::string lf = window_summary();
+  std::ifstream in(GIMBLET_SOURCE_DIR "/resources/gim_194.prf", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string crlf;
+  for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  temp_text_file file(crlf);
+  stop_headless_app();
+  start_headless_app();
+  ASSERT_EQ(load_resource_file(app.display, file.path.c_str()), 0);
+  EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
+  EXPECT_EQ(window_summary(), lf);
+}

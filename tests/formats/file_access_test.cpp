@@ -1,0 +1,134 @@
+// Reading files a user names: anything but a regular file is refused at once
+// by every reader, CR LF line ends read as line ends in every text file, and
+// coordinates that are not finite numbers never reach an object.
+#include "formats/file_access.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+
+#include "formats/format_fixture.h"
+#include "formats/load_save.h"
+#include "support/temp_text_file.h"
+
+namespace {
+class FileAccess : public format_fixture {};
+
+const int reader_types[] = {ft_nff, ft_3d, ft_geo, ft_plg};
+
+// A reader that blocks or loops would hang the test: the alarm ends it.
+struct hang_guard {
+  hang_guard() { ::alarm(20); }
+  ~hang_guard() { ::alarm(0); }
+};
+
+std::string lines_of(const char* text, int size = 64) {
+  temp_text_file file(text);
+  FILE* f = std::fopen(file.path.c_str(), "r");
+  std::string all;
+  char buf[64];
+  while (read_text_line(buf, size, f)) all += std::string(buf) + "|";
+  std::fclose(f);
+  return all;
+}
+}  // namespace
+
+TEST_F(FileAccess, OnlyRegularFilesAreRead) {
+  hang_guard guard;
+  std::string fifo = path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string file;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {fifo, "not a regular file (a FIFO)"},
+      {"/dev/zero", "not a regular file (a character device)"},
+      {"/dev/null", "not a regular file (a character device)"},
+      {dir, "not a regular file (a folder)"},
+      {path("missing"), "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    for (int type : reader_types) {
+      set_load_status(st_ok);
+      EXPECT_EQ(read_mesh_file(type, c.file.c_str()), nullptr) << c.file << " type " << type;
+      EXPECT_EQ(load_status(), st_cant_open) << c.file << " type " << type;
+      EXPECT_STREQ(file_problem(), c.problem) << c.file << " type " << type;
+    }
+  }
+  EXPECT_EQ(object_count(), 0);
+  // The load command says why in its box, and the program goes on.
+  hl_queue_file_answer(fifo.c_str());
+  load_mesh_file(ft_nff);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text,
+            "Problem loading file " + fifo + ":\n Can't open file (error 1002).\n not a regular file (a FIFO).");
+}
+
+TEST_F(FileAccess, CarriageReturnsBeforeLineEndsAreLineEnds) {
+  EXPECT_EQ(lines_of("a\r\nb\r\n"), "a\n|b\n|");
+  EXPECT_EQ(lines_of("a\rb\r\nc\r"), "a\rb\n|c\n|");  // a CR inside a line stays
+  EXPECT_EQ(lines_of("abc\r\nd", 4), "abc|\n|d|");      // the CR fell at a buffer cut
+  EXPECT_EQ(lines_of("ab\r\nd", 4), "ab\n|d|");
+
+  struct Case {
+    int type;
+    const char* text;
+    int vertices, polys;
+  };
+  const Case cases[] = {
+      {ft_3d, "#simple 3D file\r\npoints 3\r\npolys 1\r\n\r\n# c\r\npoint 0 0 0\r\npoint 1 0 0\r\npoint 0 1 0\r\n"
+              "poly 3 0 1 2 255 0 0\r\n", 3, 1},
+      {ft_nff, "nff\r\nversion 2.1\r\nobj\r\n3\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n1\r\n3 0 1 2 0xfff both\r\n", 3, 1},
+      {ft_geo, "3DG1\r\n3\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n3 0 1 2 1\r\n", 3, 1},
+      {ft_plg, "# c\r\nobj 3 1\r\n0 0 0\r\n1 0 0\r\n0 1 0\r\n0x0fff 3 0 1 2\r\n", 3, 1},
+  };
+  for (const Case& c : cases) {
+    std::string p = write_text("crlf", c.text);
+    object* obj = read_mesh_file(c.type, p.c_str());
+    ASSERT_NE(obj, nullptr) << c.text << load_status();
+    EXPECT_EQ(obj->vertices, c.vertices) << c.text;
+    EXPECT_EQ(obj->polys, c.polys) << c.text;
+    EXPECT_EQ(std::string(obj->name).find('\r'), std::string::npos) << c.text;
+  }
+  std::string console = take_console();
+  EXPECT_EQ(console.find("Don't understand"), std::string::npos) << console;
+  EXPECT_EQ(console.find("invalid"), std::string::npos) << console;
+}
+
+TEST_F(FileAccess, NonFiniteCoordinatesAreRefused) {
+  struct Case {
+    int type;
+    const char* text;
+    status_code status;
+    const char* report;
+  };
+  const Case cases[] = {
+      {ft_nff, "nff\nobj\n2\n0 0 0\n1e999 0 0\n0\n", st_nff_bad_vertex, "Line 5.\nVertex coordinate invalid.\n"},
+      {ft_nff, "nff\nobj\n1\n0 -1e400 0\n0\n", st_nff_bad_vertex, "Line 4.\nVertex coordinate invalid.\n"},
+      {ft_geo, "3DG1\n2\n0 0 0\n0 0 1e999\n", st_no_mem_polygons, "Line 4.\nVertex coordinate invalid.\n"},
+      {ft_3d, "#simple 3D file\npoints 2\npolys 0\npoint 0 0 0\npoint nan 0 0\n", st_read_error,
+       "Line 5: point coordinate is not a finite number.\n"},
+      {ft_3d, "#simple 3D file\npoints 1\npolys 0\n\npoint 0 inf 0\n", st_read_error,
+       "Line 5: point coordinate is not a finite number.\n"},
+      {ft_3d, "#simple 3D file\npoints 1\npolys 0\npoint 0 0 1e999\n", st_read_error,
+       "Line 4: point coordinate is not a finite number.\n"},
+  };
+  for (const Case& c : cases) {
+    std::string p = write_text("bad", c.text);
+    take_console();
+    EXPECT_EQ(read_mesh_file(c.type, p.c_str()), nullptr) << c.text;
+    EXPECT_EQ(load_status(), c.status) << c.text;
+    EXPECT_NE(take_console().find(c.report), std::string::npos) << c.text;
+    EXPECT_EQ(object_count(), 0) << c.text;
+  }
+  // Normals and texture coordinates that overflow are reported and not kept.
+  std::string p = write_text("n.nff", "nff\nobj\n1\n0 0 0 norm 0 1e999 0 uv 1e999 0\n0\n");
+  object* obj = read_mesh_file(ft_nff, p.c_str());
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(obj->vertex[0].flags & (vf_has_normal | vf_has_uv), 0);
+}

@@ -1,0 +1,179 @@
+// Saving into a hostile or unlucky file system: links, planted links at the
+// temporary names, FIFOs, devices, read-only files and folders, a full disk,
+// the longest names, stale temporaries and a save killed half-way. After
+// each: the original bytes intact, a clear reason, no temporary left.
+#include "formats/file_output.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "formats/file_access.h"
+#include "formats/format_fixture.h"
+#include "formats/load_save.h"
+#include "support/child_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+class FileOutput : public format_fixture {
+ protected:
+  void SetUp() override {
+    format_fixture::SetUp();
+    set_current_object(make_big_object("big", 40));
+  }
+  // Saves the current object as NFF; the status and the reason as one text.
+  static std::string save(const std::string& target) {
+    status_code st = write_mesh_file(ft_nff, 0, target.c_str());
+    return std::to_string(st) + " " + file_problem();
+  }
+  bool is_nff(const std::string& p) const { return read_text(p).rfind("nff\n", 0) == 0; }
+};
+
+const char original[] = "original bytes";
+}  // namespace
+
+TEST_F(FileOutput, RefusedTargetsKeepTheirBytes) {
+  std::string ro = write_text("ro.nff", original);
+  ASSERT_EQ(::chmod(ro.c_str(), 0444), 0);
+  std::string fifo = path("fifo.nff");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string loop = path("loop.nff");
+  fs::create_symlink("loop.nff", loop);
+  fs::create_directory(path("sub.nff"));
+  struct Case {
+    std::string target;
+    const char* result;
+  };
+  std::vector<Case> cases = {
+      {ro, "1002 read-only"},  // read-only for root too: the bits say keep it
+      {fifo, "1002 not a regular file (a FIFO)"},
+      {path("sub.nff"), "1002 not a regular file (a folder)"},
+      {loop, "1002 too many levels of symbolic links"},
+      {path("no/such/dir/x.nff"), "1002 folder does not exist"},
+  };
+  // A device node of our own where the system lets us make one; /dev/null
+  // itself is only used when a wrong move could not replace it.
+  std::string device = path("dev.nff");
+  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+    cases.push_back({device, "1002 not a regular file (a character device)"});
+  } else if (::geteuid() != 0) {
+    fs::create_symlink("/dev/null", device);
+    cases.push_back({device, "1002 not a regular file (a character device)"});
+  }
+  auto before = scratch_entries();
+  for (const Case& c : cases) {
+    EXPECT_EQ(save(c.target), c.result) << c.target;
+    EXPECT_EQ(scratch_entries(), before) << c.target;
+  }
+  EXPECT_EQ(read_text(ro), original);
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  // The save command names the reason in its box.
+  hl_queue_file_answer(ro.c_str());
+  save_mesh_file(ft_nff, 0);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text, "Problem saving: Can't open file (read-only).");
+}
+
+TEST_F(FileOutput, LinksAreFollowedToTheFileTheyName) {
+  std::string real = write_text("real.nff", original);
+  fs::create_symlink("real.nff", path("link.nff"));
+  fs::create_symlink("link.nff", path("link2.nff"));
+  EXPECT_EQ(save(path("link2.nff")), "0 ");
+  EXPECT_TRUE(fs::is_symlink(path("link.nff")));
+  EXPECT_TRUE(fs::is_symlink(path("link2.nff")));
+  EXPECT_TRUE(is_nff(real));
+  // A dangling link makes the file it names.
+  fs::create_symlink("made.nff", path("dangling.nff"));
+  EXPECT_EQ(save(path("dangling.nff")), "0 ");
+  EXPECT_TRUE(is_nff(path("made.nff")));
+  EXPECT_EQ(scratch_entries(),
+            (std::vector<std::string>{"dangling.nff", "link.nff", "link2.nff", "made.nff", "real.nff"}));
+}
+
+TEST_F(FileOutput, PlantedLinksAtTemporaryNamesAreNeverFollowed) {
+  std::string victim = write_text("victim", original);
+  std::string target = write_text("t.nff", original);
+  seed_temporary_names(7);
+  std::vector<std::string> names;
+  for (int i = 0; i < 5; ++i) names.push_back(next_temporary_name("t.nff"));
+  seed_temporary_names(7);
+  for (const std::string& n : names) fs::create_symlink(victim, path(n.c_str()));
+  EXPECT_EQ(save(target), "0 ");
+  EXPECT_EQ(read_text(victim), original);
+  EXPECT_TRUE(is_nff(target));
+  EXPECT_EQ(scratch_entries(), (std::vector<std::string>{"t.nff", "victim"}));
+}
+
+TEST_F(FileOutput, KeepsPermissionsAndTakesLongNames) {
+  std::string target = write_text("perm.nff", original);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  EXPECT_EQ(save(target), "0 ");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  // The longest name a folder allows: the temporary name stays short.
+  std::string longest(255, 'n');
+  EXPECT_EQ(save(path(longest.c_str())), "0 ");
+  EXPECT_TRUE(is_nff(path(longest.c_str())));
+  EXPECT_EQ(scratch_entries(), (std::vector<std::string>{longest, "perm.nff"}));
+}
+
+TEST_F(FileOutput, KilledSaveLeavesTheTargetAndNeverBlocksTheNext) {
+  std::string target = write_text("k.nff", original);
+  std::string died = run_in_child([&] {
+    output_file out;
+    if (open_output(out, target.c_str()) != st_ok) return std::string("no temporary");
+    std::fprintf(out.stream, "half a file");
+    std::fflush(out.stream);
+    std::raise(SIGKILL);
+    return std::string("not killed");
+  });
+  EXPECT_EQ(died, "child died: signal 9");
+  EXPECT_EQ(read_text(target), original);
+  ASSERT_EQ(scratch_entries().size(), 2u);  // the target and the stale temporary
+  // A stale temporary of another target is not this save's to remove.
+  std::string other = path((next_temporary_name("other.nff")).c_str());
+  write_text(fs::path(other).filename().c_str(), "other's");
+  EXPECT_EQ(save(target), "0 ");
+  EXPECT_TRUE(is_nff(target));
+  EXPECT_EQ(scratch_entries(), (std::vector<std::string>{fs::path(other).filename().string(), "k.nff"}));
+}
+
+TEST_F(FileOutput, ReadOnlyFolder) {
+  fs::create_directory(path("ro"));
+  std::string target = write_text("ro/f.nff", original);
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+  ASSERT_EQ(::chmod(path("ro").c_str(), 0555), 0);
+  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  // As root the folder's bits do not stop anything: the save runs as nobody.
+  std::string result = run_in_child([&] {
+    if (::geteuid() == 0 && !become_nobody()) return std::string("skip");
+    return save(target);
+  });
+  ::chmod(path("ro").c_str(), 0755);
+  if (result == "skip") GTEST_SKIP() << "running as root and cannot become nobody";
+  EXPECT_EQ(result, "1002 folder not writable");
+  EXPECT_EQ(read_text(target), original);
+  EXPECT_EQ(fs::directory_iterator(path("ro"))->path().filename(), "f.nff");
+}
+
+TEST_F(FileOutput, FullDisk) {
+  fs::create_directory(path("small"));
+  std::string target = path("small/f.nff");
+  set_current_object(make_big_object("bigger", 700));
+  std::string result = run_in_child([&] {
+    if (!mount_small_tmpfs(path("small"), 16 * 1024)) return std::string("skip");
+    write_text("small/f.nff", original);
+    std::string r = save(target);
+    r += " [" + read_text(target) + "]";
+    for (const auto& e : fs::directory_iterator(path("small"))) r += " " + e.path().filename().string();
+    return r;
+  });
+  if (result == "skip") GTEST_SKIP() << "no private tmpfs mount allowed here";
+  EXPECT_EQ(result, std::string("1003 disk full [") + original + "] f.nff");
+}
