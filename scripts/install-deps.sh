@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick
   assimp-utils povray
   clang libclang-rt-14-dev
+  dpkg-dev lintian desktop-file-utils shared-mime-info
 )
 
 missing=()

@@ -8,6 +8,6 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "gimblet: no display found; set DISPLAY, or run it as: xvfb-run -a bash scripts/run.sh" >&2
   exit 1
 fi
-# The editor reads gim_194.prf and gim.opt from its current directory.
-cd "$top/build"
-exec ./gimblet
+# The editor finds gim_194.prf beside itself and reads gim.opt from the
+# current directory, else from ~/.config/gimblet; files named here are opened.
+exec "$top/build/gimblet" "$@"

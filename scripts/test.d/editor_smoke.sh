@@ -20,31 +20,18 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "editor_smoke: $*" >&2; exit 1; }
 
-# Xvfb picks a free display number itself and reports it, so parallel runs
-# never race for one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+. "$top/scripts/lib/xvfb.sh"
+start_xvfb
 # The test run selects Qt's offscreen platform for the unit tests; the real
 # editor must talk to the X server.
 export QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not answer on $DISPLAY"
 
 cp "$top/resources/gim_194.prf" "$work/"
-(cd "$work" && exec "$editor") >"$work/editor.log" 2>&1 &
+# The user's own saved options must not change what the test sees.
+(cd "$work" && XDG_CONFIG_HOME="$work/config" exec "$editor") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Gimblet V1\.94 - newobject$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended early: $(cat "$work/editor.log")"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window titled 'Gimblet V1.94 - newobject' within 20 s"
+wait_for_window '^Gimblet V1\.94 - newobject$' "$editor_pid" "$work/editor.log"
 sleep 1
 
 # The vertex mark is drawn in white: a pixel with its upper and left
@@ -76,11 +63,7 @@ xdotool windowfocus "$window" 2>/dev/null
 xdotool key u
 sleep 0.5
 xdotool key q
-for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
-if kill -0 "$editor_pid" 2>/dev/null; then
-  fail "the editor did not end within 10 s of 'q'"
-fi
-wait "$editor_pid"
+wait_for_exit "$editor_pid"
 rc=$?
 editor_pid=""
 [ "$rc" -eq 0 ] || fail "the editor ended with exit code $rc"

@@ -5,15 +5,15 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/command_line.h"
 #include "app/message_requesters.h"
 #include "app/startup.h"
+#include "formats/load_save.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editing_modes.h"
 
 namespace {
-
-constexpr const char* version = "1.94";
 
 // The modes that follow the mouse between presses want every motion report.
 int mode_tracks_motion(int mode) {
@@ -30,7 +30,7 @@ void run_main_loop() {
 
 }  // namespace
 
-int gim_main() {
+int gim_main(const std::vector<std::string>& files) {
   reset_program_state();
   app.display = ui_open_display();
   if (!app.display) {
@@ -40,6 +40,7 @@ int gim_main() {
   const int started = start_up();
   if (started == startup_exit_zero) return 0;
   if (started != 0) return started;
+  for (const std::string& path : files) load_mesh_path(path.c_str());
   run_main_loop();
   shut_down();
   return 0;
@@ -59,7 +60,7 @@ void request_quit(const char* fmt, ...) {
 
 void update_title() {
   char title[160];
-  std::snprintf(title, sizeof title, "Gimblet V%s - %s", version, object_name(object_list.current_object));
+  std::snprintf(title, sizeof title, "Gimblet V%s - %s", gimblet_version, object_name(object_list.current_object));
   ui_set_window_title(app.main_window, title);
 }
 

@@ -4,11 +4,16 @@
 // event being handled.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "toolkit/toolkit.h"
 
-// Runs the whole program: start-up, the main loop, shut-down. Returns the
-// process's exit code (0 after a normal quit; a start-up failure's status).
-int gim_main();
+// Runs the whole program: start-up, loading the files named on the command
+// line (each as the File menu would; a failure shows its problem box and the
+// next file is tried), the main loop, shut-down. Returns the process's exit
+// code (0 after a normal quit; a start-up failure's status).
+int gim_main(const std::vector<std::string>& files = {});
 
 // Shows the formatted message (160 characters at most) in a pop-up without
 // owner unless it comes out empty, then clears `app.running`.

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/app_state.h"
+#include "app/file_places.h"
 #include "app/settings.h"
 #include "formats/file_access.h"
 #include "formats/file_output.h"
@@ -126,8 +128,13 @@ ui_color parse_color_text(const char* text) {
 }
 
 status_code read_options() {
-  FILE* f = open_text_input("gim.ini");
-  if (!f) f = open_text_input("gim.opt");
+  FILE* f = nullptr;
+  for (const std::string& path : options_file_candidates()) {
+    f = open_text_input(path.c_str());
+    if (!f) continue;
+    file_places.options_file = path;
+    break;
+  }
   if (!f) return st_cant_open;
   word_begin(f);
   while (const char* word = next_word(1)) {
@@ -146,17 +153,23 @@ status_code read_options() {
 }
 
 status_code write_options() {
-  // Through a temporary beside "gim.opt" (never a fixed name a planted link
+  const std::string target = options_save_path();
+  // The config folder may not exist yet; when it cannot be made, the open
+  // below fails and says so.
+  const std::filesystem::path folder = std::filesystem::path(target).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
+  // Through a temporary beside the target (never a fixed name a planted link
   // could redirect), so a failed write leaves the old file as it was.
   output_file out;
-  status_code st = open_output(out, "gim.opt");
+  status_code st = open_output(out, target.c_str());
   if (st == st_ok) {
     bool ok = true;
     for (const option_entry& e : option_table) ok = ok && write_option(out.stream, e);
     st = ok ? finish_output(out) : abandon_output(out);
   }
   if (st != st_ok)
-    ui_console_printf(app.console, "Can't save the options to 'gim.opt': %s (%s).\n", status_message(st),
-                      file_problem());
+    ui_console_printf(app.console, "Can't save the options to '%s': %s (%s).\n", target.c_str(),
+                      status_message(st), file_problem());
   return st;
 }

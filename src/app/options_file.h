@@ -1,16 +1,18 @@
 // The options file: "gim.ini" (read only) or "gim.opt" (read and written),
 // one key and value per line, and the colour text used for ui_color values.
+// Where the files are looked for and saved: app/file_places.h.
 #pragma once
 #include <cstddef>
 
 #include "model/status.h"
 #include "toolkit/color.h"
 
-// Reads "gim.ini", else "gim.opt", from the current directory into settings.
-// 1002 when neither opens (settings untouched); unknown keys get a pop-up.
+// Reads the first options file that opens into settings and remembers its
+// path. 1002 when none opens (settings untouched); unknown keys get a pop-up.
 status_code read_options();
-// Writes the 36 keyed settings to "gim.opt". 1002 when it cannot be created,
-// 1003 when writing fails; the previous file is then left as it was.
+// Writes the 36 keyed settings to "gim.opt" where the options were read from
+// (or into the config folder, made when missing). 1002 when it cannot be
+// created, 1003 when writing fails; the previous file is then left as it was.
 status_code write_options();
 
 // Colour text of c: pens as "0x000000%02x", others byte by byte from the lowest.

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "app/app_state.h"
+#include "app/file_places.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "app/options_file.h"
@@ -48,12 +49,14 @@ int open_screen() {
 }
 
 int load_resources() {
-  const status_code status = load_resource_file(app.display, resource_file_name);
+  file_places.resource_file = find_resource_file(resource_file_name);
+  const char* path = file_places.resource_file.c_str();
+  const status_code status = load_resource_file(app.display, path);
   if (status == 0) return 0;
   if (status == st_cant_open)
-    request_quit("Help meee! Couldn't find resource file '%s', where is it?\n", resource_file_name);
+    request_quit("Help meee! Couldn't find resource file '%s', where is it?\n", path);
   else
-    request_quit("Gnarly resource file '%s' (got error %d parsing it)\n", resource_file_name, status);
+    request_quit("Gnarly resource file '%s' (got error %d parsing it)\n", path, status);
   close_display_after_failure();
   return status;
 }
@@ -106,6 +109,7 @@ void open_console() {
   ui_open_console(app.console, app.screen);
   ui_console_print(app.console, "Welcome to Gimblet.  Squid wrestle torque fibers.\n");
   ui_console_print(app.console, "Fly little gimblets!  Die little gimblets!\n\n");
+  report_files_used();
 }
 
 int open_main_window() {
@@ -162,6 +166,7 @@ void reset_program_state() {
   scan_reset();
   word_reset();
   reset_load_save();
+  reset_file_places();
   reset_generator_requesters();
 }
 

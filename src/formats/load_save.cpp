@@ -31,19 +31,29 @@ load_save_record state;
 
 struct file_type_info {
   const char* text;
-  const char* pattern;
+  const char* pattern;  // "*" and the extension the type is known by
+  bool readable;
 };
 
+// Indexed by type - 1. A new format added here is offered by the command
+// line and the help text at once; the installed desktop entry and MIME types
+// list the readable extensions too (packaging/).
+constexpr file_type_info types[] = {
+    {"(NFF format)", "*.nff", true},
+    {"(Slim .3d format)", "*.3d", true},
+    {"(VideoScape .geo format)", "*.geo", true},
+    {"(VR386 .plg format)", "*.plg", true},
+    {"(.pov format)", "*.pov", false},
+};
+constexpr int type_count = static_cast<int>(sizeof types / sizeof types[0]);
+
 // Requester text and pattern of a type; none for an unknown type.
-const file_type_info* type_info(int type) {
-  static const file_type_info types[] = {
-      {"(NFF format)", "*.nff"},
-      {"(Slim .3d format)", "*.3d"},
-      {"(VideoScape .geo format)", "*.geo"},
-      {"(VR386 .plg format)", "*.plg"},
-      {"(.pov format)", "*.pov"},
-  };
-  return type >= ft_nff && type <= ft_pov ? &types[type - 1] : nullptr;
+const file_type_info* type_info(int type) { return type >= 1 && type <= type_count ? &types[type - 1] : nullptr; }
+
+bool same_text_ignoring_case(const char* a, const char* b) {
+  for (; *a && *b; ++a, ++b)
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+  return *a == *b;
 }
 
 // The exchange formats' filters, one per line, in the requester's order.
@@ -92,13 +102,12 @@ void save_to(int type, int every_object, const char* path) {
   if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
 }
 
-// Reads and shows the object read, or reports the reader's status.
-void load_from(int type, const char* path) {
-  std::string chosen = path;
+// Shared by the File menu and the command line once a path is known.
+void load_chosen_path(int type, const char* path) {
   set_load_status(st_ok);
-  object* obj = read_mesh_file(type, chosen.c_str());
+  object* obj = read_mesh_file(type, path);
   if (!obj) {
-    show_load_problem(chosen, load_status());
+    show_load_problem(path, load_status());
     return;
   }
   set_current_object(obj);
@@ -161,11 +170,47 @@ void save_mesh_file(int type, int every_object) {
 
 void load_mesh_file(int type) {
   const file_type_info* info = type_info(type);
-  if (!info || type == ft_pov) return;
+  if (!info || !info->readable) return;
   std::string title = std::string("Load 3D file") + info->text;
   const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 0);
   if (!path) return;
-  load_from(type, path);
+  std::string chosen = path;  // the requester's text lives only until its next call
+  load_chosen_path(type, chosen.c_str());
+}
+
+int mesh_type_of_path(const char* path) {
+  const char* name = path;
+  for (const char* p = path; *p; ++p)
+    if (*p == '/' || *p == '\\') name = p + 1;
+  const char* dot = std::strrchr(name, '.');
+  if (!dot || dot == name) return 0;  // no extension, or a hidden file's name
+  for (int type = 1; type <= type_count; ++type)
+    if (types[type - 1].readable && same_text_ignoring_case(dot, types[type - 1].pattern + 1)) return type;
+  return 0;
+}
+
+const char* readable_extensions() {
+  static const std::string list = [] {
+    std::string text;
+    for (const file_type_info& t : types) {
+      if (!t.readable) continue;
+      if (!text.empty()) text += ", ";
+      text += t.pattern + 1;
+    }
+    return text;
+  }();
+  return list.c_str();
+}
+
+void load_mesh_path(const char* path) {
+  const int type = mesh_type_of_path(path);
+  if (type == 0) {
+    set_load_status(st_unknown_filetype);
+    clear_file_problem();
+    show_load_problem(path, st_unknown_filetype);
+    return;
+  }
+  load_chosen_path(type, path);
 }
 
 int exchange_type_of(const char* path) {
@@ -189,7 +234,7 @@ void import_mesh_file() {
     show_load_problem(chosen, st_unknown_filetype);
     return;
   }
-  load_from(type, chosen.c_str());
+  load_chosen_path(type, chosen.c_str());
 }
 
 void export_mesh_file() {

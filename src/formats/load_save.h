@@ -37,6 +37,15 @@ status_code write_mesh_file(int type, int every_object, const char* path);
 void load_mesh_file(int type);
 void save_mesh_file(int type, int every_object);
 
+// The type whose reader a file name's extension asks for (".nff", ".3d",
+// ".geo", ".plg", in any case); 0 when no reader takes that extension.
+int mesh_type_of_path(const char* path);
+// The readable extensions, as ".nff, .3d, .geo, .plg", for help texts.
+const char* readable_extensions();
+// Loads a named file as the File menu's load does once a path is chosen, the
+// type chosen by mesh_type_of_path; an unknown extension shows the usual load
+// problem box with 2015 and changes nothing.
+void load_mesh_path(const char* path);
 // The exchange format of a path by its extension (".obj", ".stl", ".ply", in
 // any case), or 0.
 int exchange_type_of(const char* path);

@@ -8,19 +8,22 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "app/file_places.h"
 #include "app/settings.h"
 #include "support/headless_fixture.h"
+#include "support/scoped_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Runs each test in a fresh temporary directory, since the options file is
-// always looked for in the current directory.
+// looked for in the current directory, with the config folder inside it.
 class OptionsFile : public headless_fixture {
  protected:
   void SetUp() override {
@@ -32,8 +35,10 @@ class OptionsFile : public headless_fixture {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     fs::current_path(dir_);
+    config_home_.emplace("XDG_CONFIG_HOME", (dir_ / "config").string());
   }
   void TearDown() override {
+    config_home_.reset();
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
     reset_settings();
@@ -47,7 +52,10 @@ class OptionsFile : public headless_fixture {
     return ss.str();
   }
   fs::path old_dir_, dir_;
+  std::optional<scoped_env> config_home_;
 };
+
+constexpr const char* config_options = "config/gimblet/gim.opt";
 
 TEST_F(OptionsFile, MissingFileLeavesDefaults) {
   EXPECT_EQ(read_options(), 1002);
@@ -152,8 +160,8 @@ TEST_F(OptionsFile, WritesThe36LinesInOrder) {
       "rot_degrees 5\nrot_free 0\nshow_move_as 3\nbg_color 0x00000000\nvert_color 0x01ff0000\n"
       "poly_color 0x00000000\nline_color 0x00000000\ngrid_color 0x00000000\nxhair_color 0x00000000\n"
       "aspect 1.000000\n";
-  EXPECT_EQ(read_file("gim.opt"), expected);
-  EXPECT_FALSE(fs::exists("gim.opt.tmp"));
+  EXPECT_EQ(read_file(config_options), expected);  // none was read: the config folder
+  EXPECT_FALSE(fs::exists(std::string(config_options) + ".tmp"));
 }
 
 TEST_F(OptionsFile, WriteThenReadRoundTrips) {
@@ -174,6 +182,7 @@ TEST_F(OptionsFile, WriteThenReadRoundTrips) {
 
 TEST_F(OptionsFile, FailedWriteIsReportedAndKeepsTheOldFile) {
   write_file("gim.opt", "grid_on 0\n");
+  ASSERT_EQ(read_options(), 0);                       // so the options are saved back here
   fs::permissions("gim.opt", fs::perms::owner_read);  // read-only
   EXPECT_EQ(write_options(), st_cant_open);
   EXPECT_EQ(read_file("gim.opt"), "grid_on 0\n");
@@ -187,11 +196,82 @@ TEST_F(OptionsFile, LinksAreFollowedAndPlantedLinksIgnored) {
   fs::create_symlink("precious", "gim.opt.tmp");
   write_file("real.opt", "grid_on 0\n");
   fs::create_symlink("real.opt", "gim.opt");
+  ASSERT_EQ(read_options(), 0);  // so the options are saved back through the link
   ASSERT_EQ(write_options(), 0);
   EXPECT_EQ(read_file("precious"), "keep me\n");
   EXPECT_TRUE(fs::is_symlink("gim.opt"));
   EXPECT_EQ(read_file("real.opt").rfind("assume_poly 0\n", 0), 0u);
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 4);
+}
+
+TEST_F(OptionsFile, ReadFromTheDirectoryElseTheConfigFolderAndSavedBackThere) {
+  const struct {
+    bool ini, opt, config;
+    const char* read;   // "" when none is read
+    const char* saved;
+  } cases[] = {
+      {false, false, false, "", config_options},
+      {false, false, true, config_options, config_options},
+      {false, true, true, "gim.opt", "gim.opt"},
+      {true, true, true, "gim.ini", "gim.opt"},  // gim.ini is never written
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.read);
+    fs::remove_all("config");
+    fs::remove("gim.ini");
+    fs::remove("gim.opt");
+    reset_settings();
+    reset_file_places();
+    if (c.ini) write_file("gim.ini", "grid_lines 1\n");
+    if (c.opt) write_file("gim.opt", "grid_lines 1\n");
+    if (c.config) {
+      fs::create_directories("config/gimblet");
+      write_file(config_options, "grid_lines 1\n");
+    }
+    EXPECT_EQ(read_options(), *c.read ? 0 : 1002);
+    const std::string read = c.read == config_options ? (dir_ / config_options).string() : c.read;
+    EXPECT_EQ(file_places.options_file, read);
+    EXPECT_EQ(settings.grid_lines, *c.read ? 1 : 0);
+    settings.grid_lines = 0;
+    ASSERT_EQ(write_options(), 0);
+    EXPECT_NE(read_file(c.saved).find("grid_lines 0\n"), std::string::npos);
+    if (c.ini) {
+      EXPECT_EQ(read_file("gim.ini"), "grid_lines 1\n");
+    }
+  }
+}
+
+TEST_F(OptionsFile, ConfigFolderComesFromTheEnvironment) {
+  const std::string home = (dir_ / "home").string();
+  const struct {
+    std::optional<std::string> xdg, home;
+    std::string folder;
+  } cases[] = {
+      {"/xdg", home, "/xdg/gimblet"},
+      {"relative/xdg", home, home + "/.config/gimblet"},  // only an absolute path counts
+      {"", home, home + "/.config/gimblet"},
+      {std::nullopt, home, home + "/.config/gimblet"},
+      {std::nullopt, std::nullopt, ""},
+  };
+  for (const auto& c : cases) {
+    scoped_env xdg("XDG_CONFIG_HOME", c.xdg);
+    scoped_env home_env("HOME", c.home);
+    EXPECT_EQ(user_config_folder(), c.folder);
+  }
+  // Nowhere to keep them: saved in the current directory as before.
+  scoped_env xdg("XDG_CONFIG_HOME", std::nullopt);
+  scoped_env no_home("HOME", std::nullopt);
+  EXPECT_EQ(read_options(), 1002);
+  ASSERT_EQ(write_options(), 0);
+  EXPECT_TRUE(fs::exists("gim.opt"));
+}
+
+TEST_F(OptionsFile, ConfigFolderThatCannotBeMadeFailsQuietly) {
+  write_file("blocker", "a file where the config folder would go\n");
+  scoped_env xdg("XDG_CONFIG_HOME", (dir_ / "blocker").string());
+  EXPECT_EQ(write_options(), 1002);
+  EXPECT_EQ(read_file("blocker"), "a file where the config folder would go\n");
+  EXPECT_TRUE(hl_messages().empty());
 }
 
 }  // namespace

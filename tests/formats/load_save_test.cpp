@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
@@ -194,4 +198,76 @@ TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
   hl_queue_file_cancel();
   import_mesh_file();
   EXPECT_EQ(object_count(), 4);
+}
+
+TEST_F(LoadSave, TypeFollowsTheExtensionInAnyCase) {
+  const struct {
+    const char* path;
+    int type;
+  } cases[] = {
+      {"a.nff", ft_nff},       {"A.NFF", ft_nff},        {"dir/b.3d", ft_3d},       {"c.Geo", ft_geo},
+      {"x.y.plg", ft_plg},     {"scene.pov", 0},         {"noext", 0},              {".nff", 0},
+      {"dir.nff/file", 0},     {"dir\\mesh.PLG", ft_plg}, {"", 0},                  {"a.nffx", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mesh_type_of_path(c.path), c.type) << c.path;
+  EXPECT_STREQ(readable_extensions(), ".nff, .3d, .geo, .plg");
+}
+
+TEST_F(LoadSave, LoadByNameReadsLikeTheMenuAndReportsProblems) {
+  std::string good = write_text("Tri.NFF", "nff\nnamed\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n");
+  load_mesh_path(good.c_str());
+  ASSERT_EQ(object_count(), 2);
+  EXPECT_STREQ(object_list.current_object->name, "named");
+  EXPECT_EQ(view_state.view_origin, (vec3{2, 1, 0}));
+  EXPECT_TRUE(hl_file_requests().empty());  // no requester is asked
+  EXPECT_TRUE(hl_messages().empty());
+
+  set_current_object(first);
+  const struct {
+    std::string path;
+    const char* message;
+    long code;
+    std::string reason;  // the file system's word, when it has one
+  } problems[] = {
+      {write_text("notes.txt", "nff\n"), "Unknown filetype", 2015, ""},
+      {write_text("wrong.geo", "nff\n"), "That's not a GEO (Videoscape) file", 2004, ""},
+      {path("missing.3d"), "Can't open file", 1002, "\n No such file or directory."},
+  };
+  for (const auto& c : problems) {
+    load_mesh_path(c.path.c_str());
+    EXPECT_EQ(hl_last_message(), "Problem loading file " + c.path + ":\n " + c.message + " (error " +
+                                     std::to_string(c.code) + ")." + c.reason);
+    EXPECT_EQ(object_list.current_object, first);
+    EXPECT_EQ(object_count(), 2);
+  }
+}
+
+// The desktop entry and the MIME types installed with the program must offer
+// exactly the formats the command line reads.
+TEST(DesktopFiles, ListEveryReadableExtension) {
+  auto text_of = [](const char* name) {
+    std::ifstream in(std::string(GIMBLET_SOURCE_DIR "/packaging/") + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  auto all_matches = [](const std::string& text, const std::regex& re) {
+    std::set<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), re), end; it != end; ++it) found.insert((*it)[1]);
+    return found;
+  };
+  const std::string xml = text_of("gimblet-mime.xml");
+  const std::string desktop = text_of("gimblet.desktop");
+  ASSERT_FALSE(xml.empty());
+  ASSERT_FALSE(desktop.empty());
+
+  std::set<std::string> extensions;
+  std::stringstream list(readable_extensions());
+  for (std::string ext; std::getline(list, ext, ',');) extensions.insert("*" + ext.substr(ext.find('.')));
+  EXPECT_EQ(all_matches(xml, std::regex("<glob pattern=\"([^\"]+)\"")), extensions);
+
+  std::smatch line;
+  ASSERT_TRUE(std::regex_search(desktop, line, std::regex("\nMimeType=([^\n]*)")));
+  const std::string types = line[1];
+  EXPECT_EQ(all_matches(types, std::regex("([^;]+);")), all_matches(xml, std::regex("<mime-type type=\"([^\"]+)\"")));
 }

@@ -1,5 +1,6 @@
 // The session fixture: each test runs in its own temporary directory, because
-// start-up reads "gim_194.prf" and "gim.opt" from the current directory.
+// start-up reads "gim_194.prf" and "gim.opt" from the current directory; the
+// user's config folder is a folder inside it.
 #include "support/app_session.h"
 
 #include <fstream>
@@ -16,6 +17,7 @@ void app_session::SetUp() {
   std::filesystem::create_directories(dir);
   std::filesystem::copy_file(GIMBLET_SOURCE_DIR "/resources/gim_194.prf", dir / "gim_194.prf");
   std::filesystem::current_path(dir);
+  config_home.emplace("XDG_CONFIG_HOME", (dir / "config").string());
   hl_reset();
   reset_program_state();
 }
@@ -25,6 +27,7 @@ void app_session::TearDown() {
   hl_reset();
   reset_program_state();
   std::filesystem::current_path(previous_dir);
+  config_home.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
 }

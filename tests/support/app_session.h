@@ -1,12 +1,15 @@
 // A whole-program session for end-to-end tests: a temporary working directory
-// holding the real resource file, start-up exactly as the main routine runs
-// it, scripted input through the headless layer, and shut-down.
+// holding the real resource file (and the config folder, "config"), start-up
+// exactly as the main routine runs it, scripted input through the headless
+// layer, and shut-down.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "support/scoped_env.h"
 #include "toolkit/headless/headless.h"
 
 struct object;
@@ -40,6 +43,7 @@ class app_session : public ::testing::Test {
 
  private:
   std::filesystem::path previous_dir;
+  std::optional<scoped_env> config_home;
   size_t console_seen = 0;
   bool started = false;
 };

@@ -1,15 +1,23 @@
-// Entry point of the editor on Qt: the application object must exist before
-// the toolkit opens its display; the program takes no arguments of its own.
+// Entry point of the editor on Qt. The command line is answered before Qt
+// starts, so --help and --version need no display; Qt sees only the
+// program's name, so a file named like one of Qt's own options stays a file.
 #include <QApplication>
+#include <QFile>
 
 #include <clocale>
 
+#include "app/command_line.h"
+#include "app/file_places.h"
 #include "app/main_routine.h"
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
+  const command_line line = parse_command_line(argc, argv);
+  if (const int exit_code = answer_command_line(line, stdout, stderr); exit_code >= 0) return exit_code;
+  int qt_argc = 1;  // QApplication keeps a reference: it must outlive it
+  QApplication application(qt_argc, argv);
   // Qt adopts the user's locale for the C library; numbers in mesh and
   // options files must keep the decimal point whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
-  return gim_main();
+  set_executable_folder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  return gim_main(line.files);
 }
