@@ -13,8 +13,11 @@
 #include "formats/geo_format.h"
 #include "formats/load_messages.h"
 #include "formats/nff_format.h"
+#include "formats/obj_format.h"
 #include "formats/plg_format.h"
+#include "formats/ply_format.h"
 #include "formats/pov_export.h"
+#include "formats/stl_format.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/view_drawing.h"
@@ -53,6 +56,10 @@ bool same_text_ignoring_case(const char* a, const char* b) {
   return *a == *b;
 }
 
+// The exchange formats' filters, one per line, in the requester's order.
+constexpr const char* exchange_descriptions =
+    "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)";
+constexpr const char* exchange_patterns = "*.obj\n*.stl\n*.ply";
 // The longest message box text the toolkit shows whole.
 constexpr size_t box_text_max = 255;
 
@@ -79,6 +86,20 @@ void show_load_problem(const std::string& path, status_code code) {
   const std::string head = "Problem loading file ";
   size_t room = box_text_max > head.size() + rest.size() ? box_text_max - head.size() - rest.size() : 0;
   ui_message(app.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
+}
+
+// Writes and reports; the current object counts as saved on success.
+void save_to(int type, int every_object, const char* path) {
+  std::string chosen = path;  // the requester's text lives only until its next call
+  status_code st = write_mesh_file(type, every_object, chosen.c_str());
+  if (st != st_ok) {
+    if (*file_problem())
+      ui_message(app.main_window, "Problem saving: %s (%s).", status_message(st), file_problem());
+    else
+      ui_message(app.main_window, "Problem saving: %s.", status_message(st));
+    return;
+  }
+  if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
 }
 
 // Shared by the File menu and the command line once a path is known.
@@ -113,6 +134,9 @@ object* read_mesh_file(int type, const char* path) {
     case ft_3d: obj = read_3d_file(path); break;
     case ft_geo: obj = read_geo_file(path); break;
     case ft_plg: obj = read_plg_file(path); break;
+    case ft_obj: obj = read_obj_file(path); break;
+    case ft_stl: obj = read_stl_file(path); break;
+    case ft_ply: obj = read_ply_file(path); break;
     default: set_load_status(st_unknown_filetype); break;
   }
   end_load_messages();
@@ -128,6 +152,9 @@ status_code write_mesh_file(int type, int every_object, const char* path) {
     case ft_geo: return write_geo_file(current, path);
     case ft_plg: return write_plg_file(current, path);
     case ft_pov: return write_pov_file(current, path);
+    case ft_obj: return write_obj_file(current, path);
+    case ft_stl: return write_stl_file(current, path);
+    case ft_ply: return write_ply_file(current, path);
     default: return st_unknown_filetype;
   }
 }
@@ -138,16 +165,7 @@ void save_mesh_file(int type, int every_object) {
   std::string title = std::string("Save 3D file ") + info->text;
   const char* path = ui_file_requester(app.main_window, title.c_str(), info->pattern, title.c_str(), 1);
   if (!path) return;
-  std::string chosen = path;  // the requester's text lives only until its next call
-  status_code st = write_mesh_file(type, every_object, chosen.c_str());
-  if (st != st_ok) {
-    if (*file_problem())
-      ui_message(app.main_window, "Problem saving: %s (%s).", status_message(st), file_problem());
-    else
-      ui_message(app.main_window, "Problem saving: %s.", status_message(st));
-    return;
-  }
-  if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
+  save_to(type, every_object, path);
 }
 
 void load_mesh_file(int type) {
@@ -193,4 +211,41 @@ void load_mesh_path(const char* path) {
     return;
   }
   load_chosen_path(type, path);
+}
+
+int exchange_type_of(const char* path) {
+  const char* dot = path ? std::strrchr(path, '.') : nullptr;
+  if (!dot || std::strchr(dot, '/')) return 0;
+  std::string ext;
+  for (const char* c = dot + 1; *c; ++c) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+  if (ext == "obj") return ft_obj;
+  if (ext == "stl") return ft_stl;
+  if (ext == "ply") return ft_ply;
+  return 0;
+}
+
+void import_mesh_file() {
+  const char* path =
+      ui_file_requester(app.main_window, "Import 3D file", exchange_patterns, exchange_descriptions, 0);
+  if (!path) return;
+  std::string chosen = path;
+  int type = exchange_type_of(chosen.c_str());
+  if (!type) {
+    show_load_problem(chosen, st_unknown_filetype);
+    return;
+  }
+  load_chosen_path(type, chosen.c_str());
+}
+
+void export_mesh_file() {
+  const char* path =
+      ui_file_requester(app.main_window, "Export 3D file", exchange_patterns, exchange_descriptions, 1);
+  if (!path) return;
+  std::string chosen = path;
+  int type = exchange_type_of(chosen.c_str());
+  if (!type) {
+    ui_message(app.main_window, "Problem saving: %s.", status_message(st_unknown_filetype));
+    return;
+  }
+  save_to(type, 0, chosen.c_str());
 }

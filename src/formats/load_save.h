@@ -14,6 +14,9 @@ enum mesh_file_type : int {
   ft_geo = 3,
   ft_plg = 4,
   ft_pov = 5,  // save only
+  ft_obj = 6,  // the exchange formats, reached through Import and Export
+  ft_stl = 7,
+  ft_ply = 8,
 };
 
 // The status a failed reader leaves for the load message (also 2018 from
@@ -43,3 +46,11 @@ const char* readable_extensions();
 // type chosen by mesh_type_of_path; an unknown extension shows the usual load
 // problem box with 2015 and changes nothing.
 void load_mesh_path(const char* path);
+// The exchange format of a path by its extension (".obj", ".stl", ".ply", in
+// any case), or 0.
+int exchange_type_of(const char* path);
+// Import and Export: one requester with a filter per exchange format; the
+// chosen name's extension picks the reader or writer (the current object is
+// exported), with the outcome shown as for load and save.
+void import_mesh_file();
+void export_mesh_file();

@@ -102,7 +102,9 @@ int ui_x_column(const ui_display* d, int x);
 int ui_y_row(const ui_display* d, int y);
 
 // ---- Dialogs and event calls (platform layer) --------------------------
-// File dialog with one filter (description, pattern). Save mode asks before
+// File dialog with one filter (description, pattern), or several: as many
+// lines in description as in pattern, paired in order; in save mode a name
+// without an extension gets the chosen filter's. Save mode asks before
 // overwriting; open mode requires an existing file. Returns the whole chosen
 // path (valid until the next call) or nullptr on cancel or error.
 const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,

@@ -60,12 +60,15 @@ void save_options_item(int) { write_options(); }
 void about_item(int) { open_about(); }
 void shortcuts_item(int) { open_shortcuts(); }
 void quit_item(int) { quit_command(); }
+void import_item(int) { import_mesh_file(); }
+void export_item(int) { export_mesh_file(); }
 
 constexpr menu_item_command file_items[] = {
     {0, load_nff_item},  {1, load_geo_item},      {2, load_plg_item},      {3, load_3d_item},
     {5, save_nff_item},  {6, save_all_nff_item},  {7, save_geo_item},      {8, save_plg_item},
     {9, save_pov_item},  {10, save_3d_item},      {12, new_object_item},   {14, save_options_item},
-    {15, about_item},    {16, shortcuts_item},    {18, quit_item},
+    {15, about_item},    {16, shortcuts_item},    {18, quit_item},         {20, import_item},
+    {21, export_item},
 };
 
 // ---- Edit menu.

@@ -1,5 +1,6 @@
-// Independent readers of what we write: assimp must read our NFF with the
-// same vertices and triangles, POV-Ray must parse our export. A missing tool
+// Independent readers of what we write: assimp must read our NFF, OBJ, STL
+// and PLY with the same vertices and triangles (and write OBJ, STL and PLY
+// that we read back the same), POV-Ray must parse our export. A missing tool
 // fails the test under CI and skips it elsewhere.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 
 #include "formats/format_fixture.h"
 #include "formats/nff_format.h"
+#include "formats/obj_format.h"
+#include "formats/ply_format.h"
+#include "formats/stl_format.h"
 #include "formats/pov_export.h"
 #include "model/polys.h"
 
@@ -84,4 +88,72 @@ TEST_F(ExternalReaders, PovRayParsesOurExport) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_EQ(out.find("Parse Error"), std::string::npos) << out;
   EXPECT_NE(out.find("Triangle "), std::string::npos) << out;  // the ray statistics name it
+}
+
+namespace {
+// A closed box of quads and a fan of a hexagon: shared vertices, polys of
+// 3 to 6 corners, several colours.
+object* make_exchange_object() {
+  object* obj = make_object("box", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+                            {{{3, 2, 1, 0}, {255, 0, 0}}, {{4, 5, 6, 7}, {0, 255, 0}}, {{0, 1, 5, 4}, {0, 0, 255}},
+                             {{1, 2, 6, 5}, {255, 0, 0}}, {{2, 3, 7, 6}, {9, 9, 9}}, {{3, 0, 4}, {1, 2, 3}},
+                             {{3, 4, 7}, {1, 2, 3}}});
+  set_current_object(obj);
+  return obj;
+}
+
+long triangle_count(const object* obj) {
+  long triangles = 0;
+  for (const poly* p = obj->poly; p; p = p->next) triangles += p->n - 2;
+  return triangles;
+}
+}  // namespace
+
+TEST_F(ExternalReaders, AssimpReadsOurObjStlPly) {
+  if (!have_tool("assimp")) return;
+  object* obj = make_exchange_object();
+  ASSERT_EQ(write_obj_file(obj, path("box.obj").c_str()), st_ok);
+  ASSERT_EQ(write_stl_file(obj, path("box.stl").c_str()), st_ok);
+  ASSERT_EQ(write_stl_file(obj, path("text.stl").c_str(), 1), st_ok);
+  ASSERT_EQ(write_ply_file(obj, path("box.ply").c_str()), st_ok);
+  ASSERT_EQ(write_ply_file(obj, path("text.ply").c_str(), 1), st_ok);
+  for (poly* p = obj->poly; p; p = p->next) p->color = rgb{7, 7, 7};
+  ASSERT_EQ(write_obj_file(obj, path("plain.obj").c_str()), st_ok);
+  // assimp makes one mesh per material, copying the vertices each uses, and
+  // keeps an STL vertex per position and facet normal: those vertex counts
+  // are its own (-1: not compared).
+  struct Case {
+    const char* name;
+    long meshes, vertices;
+  };
+  const Case cases[] = {{"box.obj", 5, -1},  {"plain.obj", 1, obj->vertices}, {"box.stl", 1, -1},
+                        {"text.stl", 1, -1}, {"box.ply", 1, obj->vertices},   {"text.ply", 1, obj->vertices}};
+  for (const Case& c : cases) {
+    std::string out;
+    ASSERT_EQ(run("timeout 120 assimp info " + path(c.name), out), 0) << c.name << out;
+    EXPECT_EQ(number_after(out, "Meshes"), c.meshes) << c.name << out;
+    if (c.vertices >= 0) {
+      EXPECT_EQ(number_after(out, "Vertices"), c.vertices) << c.name << out;
+    }
+    EXPECT_EQ(number_after(out, "Faces"), triangle_count(obj)) << c.name << out;
+  }
+}
+
+TEST_F(ExternalReaders, WeReadWhatAssimpWrites) {
+  if (!have_tool("assimp")) return;
+  object* obj = make_exchange_object();
+  ASSERT_EQ(write_ply_file(obj, path("ours.ply").c_str()), st_ok);
+  struct Case {
+    const char* name;
+    object* (*reader)(const char*);
+  };
+  const Case cases[] = {{"theirs.obj", read_obj_file}, {"theirs.stl", read_stl_file}, {"theirs.ply", read_ply_file}};
+  for (const Case& c : cases) {
+    std::string out;
+    ASSERT_EQ(run("timeout 120 assimp export " + path("ours.ply") + " " + path(c.name), out), 0) << c.name << out;
+    object* back = c.reader(path(c.name).c_str());
+    ASSERT_NE(back, nullptr) << c.name << take_console();
+    EXPECT_EQ(back->vertices, obj->vertices) << c.name;
+    EXPECT_EQ(triangle_count(back), triangle_count(obj)) << c.name;
+  }
 }

@@ -195,6 +195,39 @@ TEST_F(LoadSave, LongPathsKeepTheReasonAndCodeInTheBox) {
   EXPECT_NE(box.find("zzz.nff:\n That's not an NFF file (error 2003)."), std::string::npos) << box;
 }
 
+TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
+  for (const char* name : {"x.obj", "x.STL", "x.ply"}) {
+    hl_queue_file_answer(path(name).c_str());
+    export_mesh_file();
+    EXPECT_TRUE(hl_messages().empty()) << name;
+    hl_queue_file_answer(path(name).c_str());
+    import_mesh_file();
+    EXPECT_TRUE(hl_messages().empty()) << name;
+    EXPECT_EQ(object_list.current_object->vertices, 3) << name;
+    EXPECT_EQ(object_list.current_object->polys, 1) << name;
+  }
+  EXPECT_EQ(object_count(), 4);
+  const hl_file_request& r = hl_file_requests().back();
+  EXPECT_EQ(r.title, "Import 3D file");
+  EXPECT_EQ(r.description, "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)");
+  EXPECT_EQ(r.pattern, "*.obj\n*.stl\n*.ply");
+  EXPECT_FALSE(r.save);
+  // An unknown extension, a failed read and a failed write are shown; nothing is added.
+  std::string bad = write_text("bad.ply", "ply\n");
+  hl_queue_file_answer(path("x.txt").c_str());
+  import_mesh_file();
+  EXPECT_EQ(hl_last_message(), "Problem loading file " + path("x.txt") + ":\n Unknown filetype (error 2015).");
+  hl_queue_file_answer(bad.c_str());
+  import_mesh_file();
+  EXPECT_EQ(hl_last_message(), "Problem loading file " + bad + ":\n File read error (error 1004).");
+  hl_queue_file_answer(path("x.txt").c_str());
+  export_mesh_file();
+  EXPECT_EQ(hl_last_message(), "Problem saving: Unknown filetype.");
+  hl_queue_file_cancel();
+  import_mesh_file();
+  EXPECT_EQ(object_count(), 4);
+}
+
 TEST_F(LoadSave, TypeFollowsTheExtensionInAnyCase) {
   const struct {
     const char* path;

@@ -62,7 +62,7 @@ const std::vector<window_need>& program_windows() {
         {24, 24, toggle}, {30, 31, toggle}, {33, 33, toggle}, {17, 17, push}, {28, 28, push}, {32, 32, push},
         {39, 39, push}},
        true,
-       {{19, join({range(0, 3), range(5, 10), {12, 14, 15, 16, 18}}), {}},
+       {{22, join({range(0, 3), range(5, 10), {12, 14, 15, 16, 18, 20, 21}}), {}},
         {17, join({range(0, 5), range(7, 9), {11, 12, 14, 15, 16}}), {14, 15, 16}},
         {16, join({range(0, 4), range(6, 8), range(10, 13), {15}}), {6, 7, 8, 13}},
         {13, join({range(0, 6), range(8, 12)}), {}},

@@ -192,4 +192,18 @@ TEST_F(main_window_test, FileMenuSavesAndLoadsThroughTheRequester) {
   EXPECT_EQ(object_count(), 2);
 }
 
+TEST_F(main_window_test, FileMenuExportsAndImports) {
+  start_ok();
+  keys("CC");
+  const std::string path = (dir / "two.ply").string();
+  hl_queue_file_answer(path.c_str());
+  menu(0, 21);  // export
+  ASSERT_TRUE(std::filesystem::exists(path));
+  hl_queue_file_answer(path.c_str());
+  menu(0, 20);  // import
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_EQ(current()->vertices, 2);
+  EXPECT_STREQ(current()->name, "two");
+}
+
 }  // namespace

@@ -5,17 +5,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 #include "toolkit/qt/qt_layer.h"
 #include "toolkit/toolkit_private.h"
 
+namespace {
+// One Qt name filter per line of description and pattern.
+QStringList name_filters(const char* pattern, const char* description) {
+  QStringList patterns = QString::fromUtf8(pattern ? pattern : "*").split(QLatin1Char('\n'));
+  QStringList descriptions = QString::fromUtf8(description ? description : "").split(QLatin1Char('\n'));
+  QStringList filters;
+  for (qsizetype i = 0; i < patterns.size(); ++i) {
+    QString p = patterns[i];
+    p.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << QStringLiteral("%1 (%2)").arg(i < descriptions.size() ? descriptions[i] : QString(), p);
+  }
+  return filters;
+}
+
+// The extension of a filter "text (*.ext ...)": its first pattern's, or empty.
+QString filter_suffix(const QString& filter) {
+  qsizetype star = filter.lastIndexOf(QStringLiteral("(*."));
+  if (star < 0) return {};
+  QString rest = filter.mid(star + 3);
+  qsizetype end = rest.indexOf(QRegularExpression(QStringLiteral("[ )]")));
+  QString suffix = end < 0 ? rest : rest.left(end);
+  return suffix.contains(QLatin1Char('*')) ? QString() : suffix;
+}
+}  // namespace
+
 const char* ui_file_requester(ui_window* w, const char* title, const char* pattern, const char* description,
                               int save) {
   ui_present_changes(qt_layer.display);  // the dialog runs its own loop
-  QString patterns = QString::fromUtf8(pattern ? pattern : "*");
-  patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
-  QString filter = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(description ? description : ""), patterns);
-  QFileDialog dialog(qt_frame_of(w), QString::fromUtf8(title ? title : ""), QDir::currentPath(), filter);
+  QStringList filters = name_filters(pattern, description);
+  QFileDialog dialog(qt_frame_of(w), QString::fromUtf8(title ? title : ""), QDir::currentPath());
+  dialog.setNameFilters(filters);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) {
     // A name typed without extension gets the filter's; the dialog adds it
@@ -23,6 +48,12 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
     dialog.setDefaultSuffix(QString::fromStdString(ui_extension_of_pattern(pattern)).mid(1));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // asks before overwriting
+    if (filters.size() > 1) {
+      // The name gets the chosen filter's extension unless it has one.
+      dialog.setDefaultSuffix(filter_suffix(filters.first()));
+      QObject::connect(&dialog, &QFileDialog::filterSelected,
+                       [&dialog](const QString& f) { dialog.setDefaultSuffix(filter_suffix(f)); });
+    }
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);

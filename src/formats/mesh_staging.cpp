@@ -1,0 +1,185 @@
+// Staged meshes of the OBJ, STL and PLY readers and the objects built from
+// them. Every index was checked against the point list while staging; the
+// build checks what only the model knows: its vertex and poly limits.
+#include "formats/mesh_staging.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "app/app_state.h"
+#include "formats/file_access.h"
+#include "formats/load_messages.h"
+#include "formats/load_save.h"
+#include "formats/reader_support.h"
+#include "model/lines.h"
+#include "model/object.h"
+#include "model/polys.h"
+#include "model/vertices.h"
+
+namespace {
+constexpr int max_elements = std::numeric_limits<int16_t>::max();
+
+// Polys after fanning: a poly over the model's corner limit becomes n - 2 triangles.
+long built_poly_count(const staged_object& so) {
+  long count = 0;
+  for (const staged_poly& p : so.polys)
+    count += static_cast<long>(p.corners.size()) > max_poly_corners ? static_cast<long>(p.corners.size()) - 2 : 1;
+  return count;
+}
+
+// The file points the object holds, ascending (declaration order survives a
+// round trip): those its polys and lines use, and those declared while it was
+// open that nothing in the file uses.
+std::vector<int> points_of(const staged_mesh& mesh, const staged_object& so, const std::vector<char>& used_anywhere) {
+  std::vector<char> mine(mesh.points.size(), 0);
+  for (int i : so.own_points)
+    if (!used_anywhere[i]) mine[i] = 1;
+  for (const staged_poly& p : so.polys)
+    for (int i : p.corners) mine[i] = 1;
+  for (const staged_line& l : so.lines) mine[l.a] = mine[l.b] = 1;
+  std::vector<int> points;
+  for (size_t i = 0; i < mine.size(); ++i)
+    if (mine[i]) points.push_back(static_cast<int>(i));
+  return points;
+}
+
+std::vector<char> used_points(const staged_mesh& mesh) {
+  std::vector<char> used(mesh.points.size(), 0);
+  for (const staged_object& so : mesh.objects) {
+    for (const staged_poly& p : so.polys)
+      for (int i : p.corners) used[i] = 1;
+    for (const staged_line& l : so.lines) used[l.a] = used[l.b] = 1;
+  }
+  return used;
+}
+
+status_code add_staged_poly(object* obj, const staged_poly& p, const std::vector<int>& slots) {
+  int n = static_cast<int>(p.corners.size());
+  vertex* corners[max_poly_corners];
+  if (n <= max_poly_corners) {
+    for (int i = 0; i < n; ++i) corners[i] = &obj->vertex[slots[p.corners[i]]];
+    return add_poly(obj, n, p.color, corners, 1) ? st_ok : st_out_of_memory;
+  }
+  for (int i = 1; i + 1 < n; ++i) {
+    corners[0] = &obj->vertex[slots[p.corners[0]]];
+    corners[1] = &obj->vertex[slots[p.corners[i]]];
+    corners[2] = &obj->vertex[slots[p.corners[i + 1]]];
+    if (!add_poly(obj, 3, p.color, corners, 1)) return st_out_of_memory;
+  }
+  return st_ok;
+}
+
+status_code build_one(object* obj, const staged_mesh& mesh, const staged_object& so, const std::vector<int>& points) {
+  int count = static_cast<int>(points.size());
+  if (count > max_vertices_per_object) {
+    ui_console_printf(app.console, "Object '%s' has %d vertices (an object holds at most %d).\n", so.name.c_str(),
+                      count, max_vertices_per_object);
+    return st_bad_vertex_number;
+  }
+  long polys = built_poly_count(so);
+  if (polys > max_elements || static_cast<long>(so.lines.size()) > max_elements) {
+    ui_console_printf(app.console, "Object '%s' has %ld polys and %ld lines (an object holds at most %d of each).\n",
+                      so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements);
+    return st_no_mem_polygons;
+  }
+  if (status_code st = make_room_for_vertices(obj, count)) return st;
+  set_object_name(obj, so.name.c_str());
+  // Every vertex goes in before any poly: pointers into the array move while it grows.
+  std::vector<int> slots(mesh.points.size(), -1);
+  for (int i : points) {
+    if (!add_vertex(obj, mesh.points[i], nullptr, nullptr, 0, 1)) return st_out_of_memory;
+    slots[i] = obj->vertices - 1;
+  }
+  int fanned = 0;
+  for (const staged_poly& p : so.polys) {
+    if (static_cast<int>(p.corners.size()) > max_poly_corners) ++fanned;
+    if (status_code st = add_staged_poly(obj, p, slots)) return st;
+  }
+  for (const staged_line& l : so.lines)
+    if (!add_line(obj, &obj->vertex[slots[l.a]], &obj->vertex[slots[l.b]], l.color, 1)) return st_out_of_memory;
+  if (fanned)
+    ui_console_printf(app.console, "Object '%s': %d poly%s of more than %d corners fanned into triangles.\n",
+                      so.name.c_str(), fanned, fanned > 1 ? "s" : "", max_poly_corners);
+  return st_ok;
+}
+}  // namespace
+
+object* build_staged_mesh(const staged_mesh& mesh) {
+  std::vector<char> used = used_points(mesh);
+  std::vector<object*> built;
+  status_code st = st_ok;
+  for (const staged_object& so : mesh.objects) {
+    // An object whose points all went to others, with nothing of its own, is no object.
+    std::vector<int> points = points_of(mesh, so, used);
+    if (points.empty()) continue;
+    object* obj = new_object(min_vertex_capacity);
+    if (!obj) {
+      st = st_out_of_memory;
+      break;
+    }
+    built.push_back(obj);
+    st = build_one(obj, mesh, so, points);
+    if (st != st_ok) break;
+  }
+  if (st == st_ok && built.empty()) st = st_nothing_in_file;
+  if (st != st_ok) {
+    for (object* obj : built) delete_object(obj);
+    set_load_status(st);
+    return nullptr;
+  }
+  set_load_status(st_ok);
+  return built.back();
+}
+
+status_code refuse_at_line(status_code code, long line, const char* message) {
+  if (load_message_allowed(message)) ui_console_printf(app.console, "Line %ld: %s\n", line, message);
+  return code;
+}
+
+status_code refuse_at_byte(status_code code, long offset, const char* message) {
+  if (load_message_allowed(message)) ui_console_printf(app.console, "Byte %ld: %s\n", offset, message);
+  return code;
+}
+
+status_code read_whole_file(const char* path, std::string& text) {
+  text.clear();
+  // Only regular files: a device or a pipe could block or never end.
+  FILE* f = open_text_input(path);
+  if (!f) {
+    ui_console_printf(app.console, "Can't open file '%s' for input\n", path ? path : "");
+    return st_cant_open;
+  }
+  char buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, got);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  return failed ? st_read_error : st_ok;
+}
+
+bool parse_real_word(const std::string& word, double& value) {
+  if (word.empty()) return false;
+  char* end;
+  errno = 0;
+  value = std::strtod(word.c_str(), &end);
+  return end == word.c_str() + word.size() && std::isfinite(value);
+}
+
+bool parse_long_word(const std::string& word, long& value) {
+  if (word.empty()) return false;
+  char* end;
+  errno = 0;
+  value = std::strtol(word.c_str(), &end, 10);
+  return end == word.c_str() + word.size() && errno == 0;
+}
+
+std::string file_stem(const char* path) {
+  std::string base = path ? path : "";
+  base.erase(0, base.find_last_of('/') + 1);
+  size_t dot = base.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) base.erase(dot);
+  return base;
+}

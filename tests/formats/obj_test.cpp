@@ -1,0 +1,173 @@
+// The OBJ reader and writer: corner forms, negative numbers, objects,
+// materials, fanning of long faces, refusals with their lines, round trips.
+#include <gtest/gtest.h>
+
+#include "formats/format_fixture.h"
+#include "formats/load_save.h"
+#include "formats/obj_format.h"
+#include "formats/reader_support.h"
+#include "model/lines.h"
+
+namespace {
+class Obj : public format_fixture {
+ protected:
+  object* read(const std::string& text) { return read_obj_file(write_text("t.obj", text).c_str()); }
+};
+const char* const square = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\n";
+}  // namespace
+
+TEST_F(Obj, CornerFormsAndNegativeNumbersNameTheSameVertices) {
+  const char* faces[] = {
+      "f 1 2 3 4\n",
+      "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nf 1/1 2/2 3/3 4/4\n",
+      "vn 0 0 1\nf 1//1 2//1 3//1 4//1\n",
+      "vt 0 0\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1 4/1/1\n",
+      "f -4 -3 -2 -1\n",
+  };
+  for (const char* f : faces) {
+    object* obj = read(std::string(square) + f);
+    ASSERT_NE(obj, nullptr) << f << take_console();
+    EXPECT_STREQ(obj->name, "t");
+    ASSERT_EQ(obj->vertices, 4);
+    ASSERT_EQ(obj->polys, 1);
+    EXPECT_EQ(corner_slots(obj, obj->poly), (std::vector<int>{0, 1, 2, 3})) << f;
+    delete_object(obj);
+  }
+}
+
+TEST_F(Obj, ObjectsLinesAndMaterials) {
+  write_text("t.mtl", "newmtl red\nKd 1 0 0\nnewmtl half\nKd 0.5 2 -1\n");
+  object* last = read("mtllib t.mtl\no first\n" + std::string(square) +
+                      "usemtl red\nf 1 2 3\nusemtl half\nf 1 3 4\n"
+                      "g second\nv 5 5 5\nf 1 3 5\nl 3 4 5\n");
+  ASSERT_NE(last, nullptr) << take_console();
+  ASSERT_EQ(object_count(), 2);
+  object* first = object_list.first_object;
+  EXPECT_STREQ(first->name, "first");
+  EXPECT_EQ(first->vertices, 4);
+  EXPECT_EQ(first->polys, 2);
+  EXPECT_EQ(first->poly->color, (rgb{128, 255, 0}));  // newest first
+  EXPECT_EQ(first->poly->next->color, (rgb{255, 0, 0}));
+  // The second object holds copies of the points it uses, in file order.
+  EXPECT_STREQ(last->name, "second");
+  ASSERT_EQ(last->vertices, 4);
+  EXPECT_EQ(last->vertex[3].position, (vec3{5, 5, 5}));
+  EXPECT_EQ(last->polys, 1);
+  EXPECT_EQ(last->lines, 2);
+}
+
+TEST_F(Obj, AGroupWithoutANameKeepsTheLastName) {
+  ASSERT_NE(read("o a\n" + std::string(square) + "f 1 2 3\ng\nf 1 3 4\n"), nullptr);
+  ASSERT_EQ(object_count(), 2);
+  EXPECT_STREQ(object_list.first_object->name, "a");
+  EXPECT_STREQ(object_list.first_object->next->name, "a");
+}
+
+TEST_F(Obj, MissingMaterialsCostOnlyColours) {
+  object* obj = read("mtllib none.mtl\n" + std::string(square) + "usemtl red\nf 1 2 3\n");
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(obj->poly->color, (rgb{255, 255, 255}));
+  EXPECT_EQ(take_console(),
+            "Can't open file '" + dir + "/none.mtl' for input\n"
+            "Line 1: material file 'none.mtl' not read; its colours are left white.\n"
+            "Line 6: material 'red' has no colour; white is used.\n");
+}
+
+TEST_F(Obj, LongFacesAreFannedWithAConsoleLine) {
+  for (int n : {80, 81}) {
+    std::string text, face = "f";
+    for (int i = 0; i < n; ++i) text += "v " + std::to_string(i) + " " + std::to_string(i * i) + " 0\n";
+    for (int i = 1; i <= n; ++i) face += " " + std::to_string(i);
+    take_console();
+    object* obj = read(text + face + "\n");
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->polys, n == 80 ? 1 : 79);
+    EXPECT_EQ(obj->poly->n, n == 80 ? 80 : 3);
+    EXPECT_EQ(take_console().find("fanned") != std::string::npos, n == 81);
+    delete_object(obj);
+  }
+}
+
+TEST_F(Obj, RefusalsLeaveNothingAndNameTheLine) {
+  struct Case {
+    std::string text;
+    status_code status;
+    const char* console;
+  };
+  const Case cases[] = {
+      {"", st_nothing_in_file, ""},
+      {"# only a comment\ns off\n", st_nothing_in_file, ""},
+      {"v 1 2\n", st_nff_bad_vertex, "Line 1: a vertex needs three numbers\n"},
+      {"v 1 2 x\n", st_nff_bad_vertex, "Line 1: a vertex needs three numbers\n"},
+      {"v 1 2 nan\n", st_nff_bad_vertex, "Line 1: a vertex needs three numbers\n"},
+      {std::string(square) + "f 1 2\n", st_nff_bad_polygon, "Line 5: a face needs at least 3 corners\n"},
+      {std::string(square) + "f 1 2 5\n", st_bad_face, "Line 5: corner '5' names no vertex read before it\n"},
+      {std::string(square) + "f 1 2 0\n", st_bad_face, "Line 5: corner '0' names no vertex read before it\n"},
+      {std::string(square) + "f 1 2 -5\n", st_bad_face, "Line 5: corner '-5' names no vertex read before it\n"},
+      {std::string(square) + "f 1 2 3x\n", st_bad_face, "Line 5: corner '3x' names no vertex read before it\n"},
+      {std::string(square) + "f 1 2/1 3\n", st_bad_face, "Line 5: corner '2/1' has a bad texture or normal number\n"},
+      {std::string(square) + "vn 0 0 1\nf 1 2//2 3\n", st_bad_face,
+       "Line 6: corner '2//2' has a bad texture or normal number\n"},
+      {std::string(square) + "f 1 2/ 3\n", st_bad_face, "Line 5: corner '2/' has a bad texture or normal number\n"},
+      {std::string(square) + "l 1\n", st_nff_bad_polygon, "Line 5: a line needs at least 2 vertices\n"},
+      {std::string(square) + "f 1 2 3\no b\nf 1 2 9\n", st_bad_face,
+       "Line 7: corner '9' names no vertex read before it\n"},
+  };
+  for (const Case& c : cases) {
+    take_console();
+    EXPECT_EQ(read(c.text), nullptr) << c.text;
+    EXPECT_EQ(load_status(), c.status) << c.text;
+    EXPECT_EQ(take_console(), c.console) << c.text;
+    EXPECT_EQ(object_count(), 0) << c.text;
+  }
+}
+
+TEST_F(Obj, TheVertexLimitIsReportedAndNothingKept) {
+  std::string full;
+  for (int i = 0; i < max_vertices_per_object; ++i) full += "v " + std::to_string(i) + " 0 0\n";
+  // Each object holds the points declared in it: two full objects read.
+  object* obj = read("o a\n" + full + "f 1 2 3\no b\n" + full + "f -1 -2 -3\n");
+  ASSERT_NE(obj, nullptr) << take_console();
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_EQ(obj->vertices, max_vertices_per_object);
+  delete_all_objects();
+  // One point more in the second: the first object goes too.
+  take_console();
+  EXPECT_EQ(read("o a\n" + full + "f 1 2 3\no b\n" + full + "v -1 0 0\nf -1 -2 -3\n"), nullptr);
+  EXPECT_EQ(load_status(), st_bad_vertex_number);
+  EXPECT_EQ(object_count(), 0);
+  std::string expected = "Object 'b' has " + std::to_string(max_vertices_per_object + 1) +
+                         " vertices (an object holds at most " + std::to_string(max_vertices_per_object) + ").\n";
+  EXPECT_NE(take_console().find(expected), std::string::npos);
+}
+
+TEST_F(Obj, WritesAndReadsBackWithColoursAndLines) {
+  object* obj = make_object("my shape", {{0.1, -2, 3e10}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}},
+                            {{{0, 1, 2}, {255, 0, 0}}, {{1, 3, 2}, {0, 0, 255}}, {{3, 0, 1}, {255, 0, 0}}});
+  add_line(obj, &obj->vertex[0], &obj->vertex[3], rgb{1, 2, 3}, 1);
+  ASSERT_EQ(write_obj_file(obj, path("out.obj").c_str()), st_ok);
+  std::string text = read_text(path("out.obj"));
+  EXPECT_NE(text.find("mtllib out.mtl\no my shape\nv 0.1 -2 3e+10\n"), std::string::npos);
+  EXPECT_NE(text.find("usemtl gim_FF0000\nf 1 2 3\nusemtl gim_0000FF\nf 2 4 3\nusemtl gim_FF0000\nf 4 1 2\nl 1 4\n"),
+            std::string::npos);
+  EXPECT_EQ(read_text(path("out.mtl")),
+            "# Materials written by Gimblet: each poly colour as a diffuse colour\n\n"
+            "newmtl gim_0000FF\nKd 0 0 1\n\nnewmtl gim_FF0000\nKd 1 0 0\n");
+  object* back = read_obj_file(path("out.obj").c_str());
+  ASSERT_NE(back, nullptr);
+  EXPECT_STREQ(back->name, "my shape");
+  ASSERT_EQ(back->vertices, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(back->vertex[i].position, obj->vertex[i].position);
+  ASSERT_EQ(back->polys, 3);
+  EXPECT_EQ(corner_slots(back, back->poly), corner_slots(obj, obj->poly));
+  EXPECT_EQ(back->poly->next->color, (rgb{0, 0, 255}));
+  EXPECT_EQ(back->lines, 1);
+  EXPECT_EQ(write_obj_file(make_object("e", {}, {}), path("e.obj").c_str()), st_nothing_in_file);
+}
+
+TEST_F(Obj, MaterialPathReplacesTheExtension) {
+  EXPECT_EQ(obj_material_path("/a/b.obj"), "/a/b.mtl");
+  EXPECT_EQ(obj_material_path("/a.d/b"), "/a.d/b.mtl");
+  EXPECT_EQ(obj_material_path("b.x.OBJ"), "b.x.mtl");
+  EXPECT_EQ(obj_material_path("/a/.obj"), "/a/.obj.mtl");
+}
