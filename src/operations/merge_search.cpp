@@ -22,7 +22,30 @@ constexpr int grid_cells = 10;
 
 struct merge_counts {
   int found = 0, removed = 0;
+  journal_sizes journalled;  // what the merges so far recorded, at most
 };
+
+// The search cannot know beforehand how many pairs it welds. Before each weld
+// it checks that the operation so far plus this weld still fits the undo
+// ring; when not, undo is switched off for the object with a console line,
+// because a ring overflowing inside one operation would end the program.
+int merge_within_journal(object* obj, vertex* kept, vertex* removed, int connected, merge_counts* c) {
+  if (obj->undo_active) {
+    const journal_sizes step = merge_journal_sizes(removed);
+    journal_sizes& j = c->journalled;
+    const journal_sizes total{j.add_vertices + step.add_vertices, j.add_polys + step.add_polys,
+                              j.add_lines + step.add_lines,       j.remove_vertices + step.remove_vertices,
+                              j.remove_polys + step.remove_polys, j.remove_lines + step.remove_lines,
+                              j.moves + step.moves};
+    if (journal_fits(obj, total)) {
+      j = total;
+    } else {
+      ui_console_print(app.console, " too many merges for the undo buffer: undo is off for this object.\n");
+      set_undo_active(obj, 0);
+    }
+  }
+  return merge_vertex_pair(kept, removed, connected);
+}
 
 bool considered(const vertex& v, bool selection_only) { return !selection_only || (v.flags & vf_selected); }
 
@@ -45,7 +68,7 @@ void pairwise_search(object* obj, bool selection_only, int considered_count, mer
       if (++compared % refresh == 0) show_progress(compared / half_square);
       if (!near_enough(obj->vertex[j].position, obj->vertex[i].position, d)) continue;
       ++c->found;
-      if (merge_vertex_pair(&obj->vertex[j], &obj->vertex[i], connected)) {
+      if (merge_within_journal(obj, &obj->vertex[j], &obj->vertex[i], connected, c)) {
         ++c->removed;
         --i;
       }
@@ -133,7 +156,7 @@ void search_cell(object* obj, bucket_grid* g, int row, int col, merge_counts* c)
       w.prev->twin = w.next;  // out of the list whether merged or not
       ++c->found;
       const vertex* last = &obj->vertex[obj->vertices - 1];
-      if (!merge_vertex_pair(w.r, q, connected)) continue;
+      if (!merge_within_journal(obj, w.r, q, connected, c)) continue;
       ++c->removed;
       if (last != q) redirect_links(obj, g, &w, last, q);
     }

@@ -101,3 +101,10 @@ int merge_vertex_pair(vertex* kept, vertex* removed, int connected) {
   place_vertex(k, target);
   return 1;
 }
+
+journal_sizes merge_journal_sizes(const vertex* removed) {
+  int polys = 0, lines = 0;
+  for (const vertex_ref* r = removed->references; r; r = r->next) (r->kind == ref_poly ? polys : lines)++;
+  return {.add_polys = polys, .add_lines = polys + lines, .remove_vertices = 1, .remove_polys = polys,
+          .remove_lines = lines, .moves = 1};
+}

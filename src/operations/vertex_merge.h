@@ -3,6 +3,8 @@
 // the merge of close vertices and the weld editing mode.
 #pragma once
 
+#include "app/held_commands.h"
+
 struct vertex;
 
 // Merges `removed` into `kept` in the current object, journalling every
@@ -10,3 +12,8 @@ struct vertex;
 // `connected` is set; otherwise such a pair is refused with no change.
 // 1 when merged, 0 when refused.
 int merge_vertex_pair(vertex* kept, vertex* removed, int connected);
+
+// At most what welding `removed` records: each poly and line using it removed
+// and added again (a collapsed triangle adds a line instead), the vertex
+// removed and the kept one placed.
+journal_sizes merge_journal_sizes(const vertex* removed);

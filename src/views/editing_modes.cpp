@@ -67,22 +67,12 @@ vertex* nearest_in_space(const vertex* v) {
   return best;
 }
 
-// At most what welding `removed` records: each poly and line using it removed
-// and added again (a collapsed triangle adds a line instead), the vertex
-// removed and the kept one placed.
-journal_sizes merge_sizes(const vertex* removed) {
-  int polys = 0, lines = 0;
-  for (const vertex_ref* r = removed->references; r; r = r->next) (r->kind == ref_poly ? polys : lines)++;
-  return {.add_polys = polys, .add_lines = polys + lines, .remove_vertices = 1, .remove_polys = polys,
-          .remove_lines = lines, .moves = 1};
-}
-
 void merge_with_nearest(vertex* v) {
   vertex* other = nearest_in_space(v);
   if (!other) return;
   object* obj = current();
   const int kept = vertex_slot(obj, v), removed = vertex_slot(obj, other);
-  obj = journal_room(obj, merge_sizes(other));
+  obj = journal_room(obj, merge_journal_sizes(other));
   // A wait for the user may have changed the vertices: pick again by slot.
   if (!obj || kept >= obj->vertices || removed >= obj->vertices || kept == removed) return;
   v = &obj->vertex[kept];

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "app/app_state.h"
 #include "app/settings.h"
 #include "model/check.h"
 #include "model/lines.h"
@@ -311,6 +312,41 @@ TEST_F(cleanup_test, every_corpus_mesh_stays_sound_and_undoes_exactly) {
       EXPECT_EQ(snapshot(obj()).rows, before.rows);
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A strip of separate triangles whose neighbouring corners coincide: far more
+// welds than the default undo ring holds in one operation.
+TEST_F(cleanup_test, a_merge_larger_than_the_undo_ring_switches_undo_off_instead_of_quitting) {
+  for (int grid : {0, 1}) {
+    SCOPED_TRACE(grid);
+    reset_object_list();
+    set_current_object(new_object(400));
+    for (int i = 0; i < 60; ++i) make({add(i, 0, 0), add(i + 1, 0, 0), add(i, 1, 0)});
+    ASSERT_TRUE(obj()->undo_active);
+    console();
+    EXPECT_EQ(merge_vertices(grid), 1);
+    EXPECT_EQ(app.running, 1);
+    EXPECT_FALSE(obj()->undo_active);
+    EXPECT_NE(console().find(" too many merges for the undo buffer: undo is off for this object.\n"),
+              std::string::npos);
+    EXPECT_LT(obj()->vertices, 180);
+    expect_sound();
+  }
+}
+
+// A merge that fits keeps undo on and is undone in one step.
+TEST_F(cleanup_test, a_merge_that_fits_the_undo_ring_stays_undoable) {
+  for (int i = 0; i < 3; ++i) make({add(i, 0, 0), add(i + 1, 0, 0), add(i, 1, 0)});
+  EXPECT_EQ(merge_vertices(1), 1);
+  EXPECT_TRUE(obj()->undo_active);
+  EXPECT_EQ(obj()->vertices, 7);
+  undo(obj());
+  EXPECT_EQ(obj()->vertices, 9);
+  expect_sound();
 }
 
 }  // namespace
