@@ -68,11 +68,12 @@ wait_for_window '^Gimblet V1\.94 - wedge$' "$editor_pid" "$work/editor.log"
 sleep 1
 
 # File menu (the first title of the menu bar), then up from the bottom past
-# Quit, Keyboard Shortcuts and About to Save Options.
+# Export, Import, Quit, Keyboard Shortcuts and About to Save Options
+# (keyboard moves skip separators).
 options="$home/.config/gimblet/gim.opt"
 xdotool mousemove --window "$window" 20 10 click 1
 sleep 1
-for _ in 1 2 3 4; do xdotool key Up; sleep 0.2; done
+for _ in 1 2 3 4 5 6; do xdotool key Up; sleep 0.2; done
 xdotool key Return
 for _ in $(seq 50); do [ -s "$options" ] && break; sleep 0.2; done
 [ -s "$options" ] || fail "Save Options wrote no $options"

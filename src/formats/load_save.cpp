@@ -44,6 +44,9 @@ constexpr file_type_info types[] = {
     {"(VideoScape .geo format)", "*.geo", true},
     {"(VR386 .plg format)", "*.plg", true},
     {"(.pov format)", "*.pov", false},
+    {"(Wavefront .obj format)", "*.obj", true},
+    {"(STL format)", "*.stl", true},
+    {"(Stanford .ply format)", "*.ply", true},
 };
 constexpr int type_count = static_cast<int>(sizeof types / sizeof types[0]);
 

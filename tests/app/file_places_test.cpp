@@ -98,3 +98,13 @@ TEST_F(file_places_test, FilesOnTheCommandLineLoadInOrderAndProblemsDoNotStopThe
 }
 
 }  // namespace
+
+namespace {
+// The exchange formats open from the command line like the others.
+TEST_F(file_places_test, ExchangeFormatsLoadFromTheCommandLine) {
+  write_file("Tri.OBJ", "o tri\nv 0 0 0\nv 4 0 0\nv 0 2 0\nf 1 2 3\n");
+  hl_queue_key("gim", 'q');
+  EXPECT_EQ(gim_main({"Tri.OBJ"}), 0);
+  EXPECT_TRUE(hl_messages().empty());
+}
+}  // namespace

@@ -61,7 +61,7 @@ TEST_F(LoadSave, RequesterTextsAndFilters) {
   size_t asked = hl_file_requests().size();
   load_mesh_file(ft_pov);
   load_mesh_file(0);
-  save_mesh_file(6, 0);
+  save_mesh_file(ft_ply + 1, 0);
   EXPECT_EQ(hl_file_requests().size(), asked);
 }
 
@@ -236,9 +236,10 @@ TEST_F(LoadSave, TypeFollowsTheExtensionInAnyCase) {
       {"a.nff", ft_nff},       {"A.NFF", ft_nff},        {"dir/b.3d", ft_3d},       {"c.Geo", ft_geo},
       {"x.y.plg", ft_plg},     {"scene.pov", 0},         {"noext", 0},              {".nff", 0},
       {"dir.nff/file", 0},     {"dir\\mesh.PLG", ft_plg}, {"", 0},                  {"a.nffx", 0},
+      {"m.OBJ", ft_obj},       {"s.stl", ft_stl},        {"p.Ply", ft_ply},
   };
   for (const auto& c : cases) EXPECT_EQ(mesh_type_of_path(c.path), c.type) << c.path;
-  EXPECT_STREQ(readable_extensions(), ".nff, .3d, .geo, .plg");
+  EXPECT_STREQ(readable_extensions(), ".nff, .3d, .geo, .plg, .obj, .stl, .ply");
 }
 
 TEST_F(LoadSave, LoadByNameReadsLikeTheMenuAndReportsProblems) {
