@@ -95,7 +95,9 @@ bool short_decimal(const char* token, long& number) {
   const char* p = token + (*token == '-');
   long n = 0;
   int digits = 0;
-  for (; *p >= '0' && *p <= '9'; ++p, ++digits) n = n * 10 + (*p - '0');
+  // The count stops the sum at ten digits, so a long run of digits never
+  // overflows; more than nine go to strtol, which clamps.
+  for (; *p >= '0' && *p <= '9' && digits <= 9; ++p, ++digits) n = n * 10 + (*p - '0');
   if (*p || digits == 0 || digits > 9) return false;
   number = *token == '-' ? -n : n;
   return true;

@@ -133,7 +133,7 @@ TEST_F(LineScanner, UngetStepsBackOnlyWithinTheLine) {
 }
 
 TEST_F(LineScanner, ValueReadersAndTheirReports) {
-  temp_text_file file("1.5 abc -2e3 7\n12 -7 0x1F 1F 70000 12a 0x10\n");
+  temp_text_file file("1.5 abc -2e3 7\n12 -7 0x1F 1F 70000 12a 0x10 1234567890 99999999999999999999999990\n");
   ASSERT_EQ(scan_open(file.path.c_str()), 0);
   double v[3] = {};
   ASSERT_TRUE(scan_real3("Vertex coordinate", v));
@@ -147,7 +147,9 @@ TEST_F(LineScanner, ValueReadersAndTheirReports) {
   ASSERT_EQ(scan_line(), 1);
   struct row { int base; bool ok; int16_t value; };
   const row rows[] = {{10, true, 12}, {10, true, -7}, {16, true, 31}, {16, true, 31},
-                      {10, true, 4464}, {10, false, 0}, {10, false, 0}};
+                      {10, true, 4464}, {10, false, 0}, {10, false, 0},
+                      // Long runs of digits never overflow on the way: strtol clamps, 16 bits are kept.
+                      {10, true, static_cast<int16_t>(1234567890 & 0xffff)}, {10, true, -1}};
   for (const row& r : rows) {
     int16_t got = 0;
     EXPECT_EQ(scan_integer("Number of vertices", r.base, got), r.ok);
