@@ -1,4 +1,4 @@
-# Sourced by the Windows stage (scripts/test.d/windows.sh): the smoke session
+# Sourced by the editor smoke tests (editor_smoke.sh, windows.sh): the smoke session
 # The caller defines fail MESSAGE and a scratch folder $work; start_xvfb sets
 # xvfb_pid, which the caller's clean-up must kill. Every wait is bounded.
 

@@ -20,7 +20,8 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "editor_smoke: $*" >&2; exit 1; }
 
-. "$top/scripts/lib/xvfb.sh"
+# start_xvfb and the click-undo-quit session are shared with the Windows stage.
+. "$top/scripts/smoke_lib.sh"
 start_xvfb
 # The test run selects Qt's offscreen platform for the unit tests; the real
 # editor must talk to the X server.
@@ -31,40 +32,6 @@ cp "$top/resources/gim_194.prf" "$work/"
 (cd "$work" && XDG_CONFIG_HOME="$work/config" exec "$editor") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
-wait_for_window '^Gimblet V1\.94 - newobject$' "$editor_pid" "$work/editor.log"
-sleep 1
-
-# The vertex mark is drawn in white: a pixel with its upper and left
-# neighbours set. Prints how many such pixels lie within 6 pixels of (x, y).
-marks_near() {  # image x y
-  convert "$1" -crop 13x13+$(($2 - 6))+$(($3 - 6)) +repage txt:- 2>/dev/null | awk '
-    /^#/ { next }
-    { split($1, p, /[,:]/); white[p[1] "," p[2]] = ($3 == "#FFFFFF") }
-    END {
-      n = 0
-      for (k in white) if (white[k]) {
-        split(k, q, ",")
-        if (white[q[1] "," (q[2] - 1)] && white[(q[1] - 1) "," q[2]]) n++
-      }
-      print n
-    }'
-}
-
-x=400; y=250
-import -window "$window" "$work/before.png" || fail "no screenshot"
-[ "$(marks_near "$work/before.png" $x $y)" -eq 0 ] || fail "a mark is there before the click"
-xdotool mousemove --window "$window" $x $y click 1
-sleep 1
-import -window "$window" "$work/after.png" || fail "no screenshot"
-[ "$(marks_near "$work/after.png" $x $y)" -ge 1 ] || fail "no vertex mark near ($x, $y) after the click"
-
-# Undo the vertex (so nothing is unsaved), then quit with "q".
-xdotool windowfocus "$window" 2>/dev/null
-xdotool key u
-sleep 0.5
-xdotool key q
-wait_for_exit "$editor_pid"
-rc=$?
+smoke_session "$editor_pid" "$work/editor.log"
 editor_pid=""
-[ "$rc" -eq 0 ] || fail "the editor ended with exit code $rc"
 echo "editor_smoke: passed"
