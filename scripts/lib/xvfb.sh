@@ -4,8 +4,11 @@
 
 # Starts Xvfb on a display number it picks itself (so parallel runs never
 # race for one), exports DISPLAY and sets xvfb_pid; the caller kills it.
+# -noreset: by default the server resets when its last client leaves, and a
+# client connecting during that reset (the editor, right after xdpyinfo) is
+# refused.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.2; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
