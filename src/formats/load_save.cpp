@@ -155,7 +155,7 @@ status_code write_mesh_file(int type, int every_object, const char* path) {
     case ft_geo: return write_geo_file(current, path);
     case ft_plg: return write_plg_file(current, path);
     case ft_pov: return write_pov_file(current, path);
-    case ft_obj: return write_obj_file(current, path);
+    case ft_obj: return every_object ? write_obj_all(path) : write_obj_file(current, path);
     case ft_stl: return write_stl_file(current, path);
     case ft_ply: return write_ply_file(current, path);
     default: return st_unknown_filetype;

@@ -29,8 +29,8 @@ void reset_load_save();
 // Runs the reader of the type on path: the object read, or none with the
 // load status set. None with 2015 for a type that has no reader.
 object* read_mesh_file(int type, const char* path);
-// Runs the writer of the type (NFF: every object when every_object is set,
-// else the current object) and returns its status; 2015 for an unknown type.
+// Runs the writer of the type (NFF and OBJ: every object when every_object
+// is set, else the current object) and returns its status; 2015 for an unknown type.
 status_code write_mesh_file(int type, int every_object, const char* path);
 
 // The File menu commands. Any other type does nothing.

@@ -16,6 +16,9 @@ std::string obj_material_path(const char* obj_path);
 // The object, with its colours in the .mtl beside it: 0, 2001 (no vertices),
 // 1002 (cannot create), 1003 (write failed).
 status_code write_obj_file(const object* obj, const char* path);
+// Every object that has vertices, in list order, each as an "o" object; 2001
+// when no object has any.
+status_code write_obj_all(const char* path);
 // The last object read (every object of the file in the list), or none with
 // the load status set and no object of the file left.
 object* read_obj_file(const char* path);

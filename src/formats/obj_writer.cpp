@@ -1,6 +1,7 @@
-// The OBJ writer: one object, its vertices in slot order, polys in the order
-// they were made, then its lines; each distinct poly colour becomes a
-// material "gim_RRGGBB" in the .mtl beside the OBJ file.
+// The OBJ writer: one object, or every object with vertices, each started by
+// an "o" line with its vertices in slot order, polys in the order they were
+// made, then its lines; vertex numbers run on over the whole file. Each
+// distinct poly colour becomes a material "gim_RRGGBB" in the .mtl beside it.
 #include <charconv>
 #include <cstdio>
 #include <set>
@@ -39,43 +40,62 @@ status_code write_materials(const std::set<int>& colors, const std::string& path
   return finish_output(out);
 }
 
-void write_body(FILE* f, const object* obj, const std::vector<const poly*>& polys, const std::string& mtl_name) {
-  std::fprintf(f, "# OBJ file written by Gimblet\nmtllib %s\no %s\n", mtl_name.c_str(), obj->name);
+// One object's part of the file; `first` is the file-wide number of its
+// vertex 0. The material carries over from the object before.
+void write_object(FILE* f, const object* obj, long first, int& material) {
+  std::fprintf(f, "o %s\n", obj->name);
   for (int i = 0; i < obj->vertices; ++i) {
     const vec3& p = obj->vertex[i].position;
     std::fprintf(f, "v %s %s %s\n", number_text(p.x).c_str(), number_text(p.y).c_str(), number_text(p.z).c_str());
   }
-  int material = -1;
-  for (const poly* p : polys) {
+  for (const poly* p : polys_in_order(obj)) {
     if (color_key(p->color) != material) {
       material = color_key(p->color);
       std::fprintf(f, "usemtl gim_%06X\n", material);
     }
     std::fprintf(f, "f");
-    for (int i = 0; i < p->n; ++i) std::fprintf(f, " %d", vertex_slot(obj, p->vertices[i]) + 1);
+    for (int i = 0; i < p->n; ++i) std::fprintf(f, " %ld", first + vertex_slot(obj, p->vertices[i]));
     std::fprintf(f, "\n");
   }
   std::vector<const line*> lines;
   for (const line* l = obj->line; l; l = l->next) lines.push_back(l);
   for (auto l = lines.rbegin(); l != lines.rend(); ++l)
-    std::fprintf(f, "l %d %d\n", vertex_slot(obj, (*l)->a) + 1, vertex_slot(obj, (*l)->b) + 1);
+    std::fprintf(f, "l %ld %ld\n", first + vertex_slot(obj, (*l)->a), first + vertex_slot(obj, (*l)->b));
+}
+
+status_code write_objects(const std::vector<const object*>& objects, const char* path) {
+  if (objects.empty()) return st_nothing_in_file;
+  if (!path || !*path) return st_cant_open;
+  std::set<int> colors;
+  for (const object* obj : objects)
+    for (const poly* p = obj->poly; p; p = p->next) colors.insert(color_key(p->color));
+  std::string mtl_path = obj_material_path(path);
+  size_t slash = mtl_path.find_last_of('/');
+  std::string mtl_name = slash == std::string::npos ? mtl_path : mtl_path.substr(slash + 1);
+  for (const object* obj : objects) ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
+  // The materials first: a failure there leaves the OBJ file untouched.
+  if (status_code st = write_materials(colors, mtl_path)) return st;
+  output_file out;
+  if (open_output(out, path) != st_ok) return st_cant_open;
+  std::fprintf(out.stream, "# OBJ file written by Gimblet\nmtllib %s\n", mtl_name.c_str());
+  long first = 1;
+  int material = -1;
+  for (const object* obj : objects) {
+    write_object(out.stream, obj, first, material);
+    first += obj->vertices;
+  }
+  return finish_output(out);
 }
 }  // namespace
 
 status_code write_obj_file(const object* obj, const char* path) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
-  if (!path || !*path) return st_cant_open;
-  std::vector<const poly*> polys = polys_in_order(obj);
-  std::set<int> colors;
-  for (const poly* p : polys) colors.insert(color_key(p->color));
-  std::string mtl_path = obj_material_path(path);
-  size_t slash = mtl_path.find_last_of('/');
-  std::string mtl_name = slash == std::string::npos ? mtl_path : mtl_path.substr(slash + 1);
-  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
-  // The materials first: a failure there leaves the OBJ file untouched.
-  if (status_code st = write_materials(colors, mtl_path)) return st;
-  output_file out;
-  if (open_output(out, path) != st_ok) return st_cant_open;
-  write_body(out.stream, obj, polys, mtl_name);
-  return finish_output(out);
+  return write_objects({obj}, path);
+}
+
+status_code write_obj_all(const char* path) {
+  std::vector<const object*> objects;
+  for (const object* obj = object_list.first_object; obj; obj = obj->next)
+    if (obj->vertices > 0) objects.push_back(obj);
+  return write_objects(objects, path);
 }

@@ -171,3 +171,34 @@ TEST_F(Obj, MaterialPathReplacesTheExtension) {
   EXPECT_EQ(obj_material_path("b.x.OBJ"), "b.x.mtl");
   EXPECT_EQ(obj_material_path("/a/.obj"), "/a/.obj.mtl");
 }
+
+// Every object with vertices goes into one file, vertex numbers running on
+// over the objects; an empty object is left out. Read back, each object comes
+// back under its own name with its own polys and lines.
+TEST_F(Obj, EveryObjectGoesIntoOneFile) {
+  make_object("first", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {255, 0, 0}}});
+  make_object("empty", {}, {});
+  object* b = make_object("second", {{5, 0, 0}, {6, 0, 0}, {6, 1, 0}, {5, 1, 0}}, {{{0, 1, 2, 3}, {0, 255, 0}}});
+  add_line(b, &b->vertex[0], &b->vertex[2], rgb{1, 2, 3}, 1);
+  ASSERT_EQ(write_mesh_file(ft_obj, 1, path("all.obj").c_str()), st_ok);
+  const std::string text = read_text(path("all.obj"));
+  EXPECT_NE(text.find("o first\n"), std::string::npos);
+  EXPECT_EQ(text.find("o empty\n"), std::string::npos);
+  EXPECT_NE(text.find("o second\nv 5 0 0\nv 6 0 0\nv 6 1 0\nv 5 1 0\nusemtl gim_00FF00\nf 4 5 6 7\nl 4 6\n"),
+            std::string::npos);
+  reset_object_list();
+  ASSERT_NE(read_obj_file(path("all.obj").c_str()), nullptr);
+  ASSERT_EQ(object_list.object_count, 2);
+  const object* first = object_list.first_object;
+  const object* second = first->next;
+  EXPECT_STREQ(first->name, "first");
+  EXPECT_EQ(first->vertices, 3);
+  EXPECT_EQ(first->polys, 1);
+  EXPECT_STREQ(second->name, "second");
+  EXPECT_EQ(second->vertices, 4);
+  EXPECT_EQ(second->polys, 1);
+  EXPECT_EQ(second->lines, 1);
+  EXPECT_EQ(second->poly->color, (rgb{0, 255, 0}));
+  reset_object_list();
+  EXPECT_EQ(write_obj_all(path("none.obj").c_str()), st_nothing_in_file);
+}
