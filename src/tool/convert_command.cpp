@@ -1,0 +1,45 @@
+// gimblet-tool convert: one mesh file to another format, both chosen by
+// extension unless named.
+#include <string>
+
+#include "tool/progress_bar.h"
+#include "tool/tool_commands.h"
+#include "tool/tool_files.h"
+#include "tool/tool_session.h"
+
+namespace {
+
+const char* const help_text =
+    "Usage: gimblet-tool convert [OPTION]... IN OUT\n"
+    "Reads IN and writes its objects to OUT, each format chosen by the file's\n"
+    "extension: .nff .3d .geo .plg .obj .stl .ply, and .pov (written only).\n"
+    "NFF and OBJ hold several objects; for the other formats name one object\n"
+    "with --object, or write one file per object with %n (the object's name)\n"
+    "in OUT. OUT is replaced only when the whole file was written.\n\n"
+    "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply)\n"
+    "  --in-type FORMAT  read IN as FORMAT\n"
+    "  --object NAME     write only the object NAME\n"
+    "  -v, --verbose     the readers' and writers' messages on stderr\n\n"
+    "Exit status 0 on success, 1 when IN cannot be read or OUT written (the\n"
+    "status code and message on stderr), 2 for a usage error.\n";
+
+int run_convert(const tool_arguments& a) {
+  expect_operands(a, 2, 2, "gimblet-tool convert IN OUT");
+  const std::string& in = a.operands[0];
+  const std::string& out = a.operands[1];
+  const int in_type = chosen_format(in, a, "--in-type", false);
+  const int out_type = chosen_format(out, a, "--type", true);
+  progress_begin("converting " + in);
+  begin_core_step();
+  read_objects(in, in_type);
+  progress_step(0.5);
+  begin_core_step();
+  write_objects(out, out_type, a);
+  return 0;
+}
+
+}  // namespace
+
+const tool_command convert_command = {
+    "convert", "convert a mesh file to another format", help_text, {"--type", "--in-type", "--object"}, {},
+    run_convert};

@@ -1,0 +1,159 @@
+// gimblet-tool info: for each file, its objects with their counts, bounds,
+// centre and the figures of the object statistics, as text or as JSON. A
+// file that cannot be read is reported and the others still are; the exit
+// status is then 1.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "formats/file_access.h"
+#include "model/object.h"
+#include "operations/object_statistics.h"
+#include "tool/progress_bar.h"
+#include "tool/tool_commands.h"
+#include "tool/tool_files.h"
+#include "tool/tool_session.h"
+
+namespace {
+
+const char* const help_text =
+    "Usage: gimblet-tool info [--json] [--type FORMAT] FILE...\n"
+    "Describes every object of each FILE: its vertex, poly and line counts, the\n"
+    "polys by number of sides, its bounds and centre, the distances of its\n"
+    "vertices from the centre and the lengths of its poly edges (an edge of two\n"
+    "polys counts for each). The centre is the average of the vertices.\n\n"
+    "  --json           one JSON document on stdout, for scripts\n"
+    "  --type FORMAT    read every FILE as FORMAT (nff, 3d, geo, plg, obj, stl,\n"
+    "                   ply) instead of choosing by extension\n"
+    "  -v, --verbose    the readers' messages on stderr\n\n"
+    "Exit status 0 when every file was read, 1 when one could not be (its\n"
+    "status code and message on stderr, and in the JSON), 2 for a usage error.\n";
+
+std::string number(double v) {
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
+std::string json_string(const char* text) {
+  std::string out = "\"";
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+    if (*p == '"' || *p == '\\') {
+      out += '\\';
+      out += static_cast<char>(*p);
+    } else if (*p < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", *p);
+      out += escape;
+    } else {
+      out += static_cast<char>(*p);
+    }
+  }
+  return out + "\"";
+}
+
+std::string json_point(vec3 p) { return "[" + number(p.x) + ", " + number(p.y) + ", " + number(p.z) + "]"; }
+
+// Bounds: the extents over every vertex; a single vertex is its own bounds.
+void bounds_of(const object_statistics& s, vec3* min, vec3* max) {
+  *min = s.has_extents ? s.min : s.center;
+  *max = s.has_extents ? s.max : s.center;
+}
+
+std::string object_json(const object* obj) {
+  const object_statistics s = measure_object(obj);
+  std::string j = "{\"name\": " + json_string(obj->name) + ", \"vertices\": " + std::to_string(s.vertices) +
+                  ", \"polys\": " + std::to_string(s.polys) + ", \"lines\": " + std::to_string(s.lines);
+  j += ", \"sides\": {";
+  bool first = true;
+  for (int n = 0; n < histogram_sizes; ++n) {
+    if (!s.sides[n]) continue;
+    j += std::string(first ? "" : ", ") + "\"" + std::to_string(n) + "\": " + std::to_string(s.sides[n]);
+    first = false;
+  }
+  j += "}";
+  if (s.has_distances) {
+    vec3 min, max;
+    bounds_of(s, &min, &max);
+    j += ", \"bounds\": {\"min\": " + json_point(min) + ", \"max\": " + json_point(max) + "}";
+    j += ", \"centre\": " + json_point(s.center);
+    j += ", \"distances\": {\"nearest\": " + number(s.nearest) + ", \"farthest\": " + number(s.farthest) +
+         ", \"average\": " + number(s.average_distance) + "}";
+  }
+  if (s.has_edges)
+    j += ", \"edges\": {\"count\": " + std::to_string(s.edges) + ", \"shortest\": " + number(s.shortest) +
+         ", \"longest\": " + number(s.longest) + ", \"average\": " + number(s.average_edge) + "}";
+  return j + "}";
+}
+
+void print_object_text(const object* obj) {
+  const object_statistics s = measure_object(obj);
+  std::printf("  object %s: %d vertices, %d polys, %d lines\n", json_string(obj->name).c_str(), s.vertices, s.polys,
+              s.lines);
+  for (int n = 0; n < histogram_sizes; ++n)
+    if (s.sides[n]) std::printf("    %ld polys of %d sides\n", s.sides[n], n);
+  if (s.has_distances) {
+    vec3 min, max;
+    bounds_of(s, &min, &max);
+    std::printf("    bounds: x %s .. %s, y %s .. %s, z %s .. %s\n", number(min.x).c_str(), number(max.x).c_str(),
+                number(min.y).c_str(), number(max.y).c_str(), number(min.z).c_str(), number(max.z).c_str());
+    std::printf("    centre: %s %s %s\n", number(s.center.x).c_str(), number(s.center.y).c_str(),
+                number(s.center.z).c_str());
+    std::printf("    centre to vertices: nearest %s, farthest %s, average %s\n", number(s.nearest).c_str(),
+                number(s.farthest).c_str(), number(s.average_distance).c_str());
+  }
+  if (s.has_edges)
+    std::printf("    poly edges: %ld, shortest %s, longest %s, average %s\n", s.edges, number(s.shortest).c_str(),
+                number(s.longest).c_str(), number(s.average_edge).c_str());
+}
+
+// One file: its text (or JSON entry) on stdout; false when it could not be read.
+bool describe_file(const std::string& path, int type, bool json, std::string& json_files) {
+  reset_object_list();
+  begin_core_step();
+  std::string entry = "{\"file\": " + json_string(path.c_str());
+  try {
+    read_objects(path, type);
+  } catch (const tool_failure& f) {
+    std::fputs(step_messages().c_str(), stderr);  // the reader's lines say where it stopped
+    std::fprintf(stderr, "gimblet-tool info: %s: %s (error %d)%s%s\n", f.what.c_str(), status_message(f.code),
+                 static_cast<int>(f.code), f.reason.empty() ? "" : "; ", f.reason.c_str());
+    entry += ", \"error\": {\"status\": " + std::to_string(f.code) +
+             ", \"message\": " + json_string(status_message(f.code)) + "}}";
+    json_files += (json_files.empty() ? "" : ", ") + entry;
+    return false;
+  }
+  if (json) {
+    entry += ", \"objects\": [";
+    for (const object* obj = object_list.first_object; obj; obj = obj->next)
+      entry += (obj == object_list.first_object ? "" : ", ") + object_json(obj);
+    json_files += (json_files.empty() ? "" : ", ") + entry + "]}";
+  } else {
+    std::printf("%s: %d object%s\n", path.c_str(), object_list.object_count, object_list.object_count == 1 ? "" : "s");
+    for (const object* obj = object_list.first_object; obj; obj = obj->next) print_object_text(obj);
+  }
+  return true;
+}
+
+int run_info(const tool_arguments& a) {
+  expect_operands(a, 1, SIZE_MAX, "gimblet-tool info [--json] FILE...");
+  const bool json = a.has("--json");
+  std::vector<int> types;
+  for (const std::string& path : a.operands) types.push_back(chosen_format(path, a, "--type", false));
+  std::string json_files;
+  bool all_read = true;
+  progress_begin("reading");
+  for (size_t i = 0; i < a.operands.size(); ++i) {
+    progress_step(static_cast<double>(i) / static_cast<double>(a.operands.size()));
+    all_read &= describe_file(a.operands[i], types[i], json, json_files);
+  }
+  progress_end();
+  if (json) std::printf("{\"files\": [%s]}\n", json_files.c_str());
+  return all_read ? 0 : 1;
+}
+
+}  // namespace
+
+const tool_command info_command = {"info", "describe the objects of mesh files", help_text, {"--type"}, {"--json"},
+                                   run_info};

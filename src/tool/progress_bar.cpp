@@ -1,0 +1,74 @@
+// The progress bar: one line rewritten in place with a carriage return.
+#include "tool/progress_bar.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+using clock_type = std::chrono::steady_clock;
+
+constexpr auto quiet_time = std::chrono::seconds(1);
+constexpr auto redraw_gap = std::chrono::milliseconds(100);
+
+struct progress_record {
+  bool running = false;
+  bool drawn = false;
+  std::string label;
+  clock_type::time_point start, last_draw;
+};
+progress_record progress;
+
+int terminal_width() {
+  winsize ws{};
+  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) return ws.ws_col;
+  return 80;
+}
+}  // namespace
+
+std::string progress_line(const std::string& label, double fraction, int width) {
+  if (!(fraction >= 0.0)) fraction = 0.0;  // also NaN
+  if (fraction > 1.0) fraction = 1.0;
+  const int percent = static_cast<int>(std::floor(fraction * 100.0));
+  std::string tail = " " + std::to_string(percent) + "%";
+  const int room = width - 1 - static_cast<int>(tail.size()) - 3;  // one column kept free, " [" and "]"
+  std::string name = label;
+  int bar = room - static_cast<int>(name.size());
+  if (bar < 10) {
+    const int keep = room - 10 > 0 ? room - 10 : 0;
+    if (static_cast<int>(name.size()) > keep) name = name.substr(0, keep);
+    bar = room - static_cast<int>(name.size());
+  }
+  if (bar < 1) return tail.substr(1);
+  const int filled = static_cast<int>(std::floor(fraction * bar));
+  return name + " [" + std::string(filled, '#') + std::string(bar - filled, '.') + "]" + tail;
+}
+
+void progress_begin(const std::string& label) {
+  progress_end();
+  progress.running = isatty(STDERR_FILENO) == 1;
+  progress.label = label;
+  progress.start = clock_type::now();
+}
+
+void progress_step(double fraction) {
+  if (!progress.running) return;
+  const auto now = clock_type::now();
+  if (now - progress.start < quiet_time) return;
+  if (progress.drawn && now - progress.last_draw < redraw_gap) return;
+  progress.drawn = true;
+  progress.last_draw = now;
+  std::fprintf(stderr, "\r%s", progress_line(progress.label, fraction, terminal_width()).c_str());
+  std::fflush(stderr);
+}
+
+void progress_end() {
+  if (progress.drawn) {
+    std::fprintf(stderr, "\r%*s\r", terminal_width() - 1, "");
+    std::fflush(stderr);
+  }
+  progress = progress_record{};
+}

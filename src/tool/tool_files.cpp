@@ -1,0 +1,142 @@
+// Reading and writing for the batch tool through the core's readers and
+// writers (read_mesh_file, write_mesh_file), which write atomically.
+#include "tool/tool_files.h"
+
+#include <cctype>
+#include <vector>
+
+#include "formats/file_access.h"
+#include "formats/load_save.h"
+#include "model/journal.h"
+#include "model/object.h"
+
+namespace {
+
+struct format_entry {
+  const char* name;  // also the extension
+  int type;
+  bool readable;
+  bool several;  // one file holds several objects
+};
+
+constexpr format_entry formats[] = {
+    {"nff", ft_nff, true, true},   {"3d", ft_3d, true, false},   {"geo", ft_geo, true, false},
+    {"plg", ft_plg, true, false},  {"pov", ft_pov, false, false}, {"obj", ft_obj, true, true},
+    {"stl", ft_stl, true, false},  {"ply", ft_ply, true, false},
+};
+
+std::string lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+const format_entry* entry_named(const std::string& name) {
+  for (const format_entry& f : formats)
+    if (lower(name) == f.name) return &f;
+  return nullptr;
+}
+
+const format_entry* entry_of_type(int type) {
+  for (const format_entry& f : formats)
+    if (f.type == type) return &f;
+  return nullptr;
+}
+
+std::string extension_of(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
+  if (dot == (slash == std::string::npos ? 0 : slash + 1)) return "";  // a hidden file's name
+  return path.substr(dot + 1);
+}
+
+[[noreturn]] void fail(status_code code, const std::string& what) {
+  throw tool_failure{code, what, file_problem()};
+}
+
+// A name usable as part of a file name: no folder separators.
+std::string file_name_part(const char* name) {
+  std::string part = *name ? name : "object";
+  for (char& c : part)
+    if (c == '/') c = '_';
+  return part;
+}
+
+std::string with_name(const std::string& pattern, const char* name) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+      out += file_name_part(name);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+void write_current(const std::string& out, int type, int every_object) {
+  if (status_code st = write_mesh_file(type, every_object, out.c_str())) fail(st, "cannot write " + out);
+}
+
+// One file per object of the list, each named by the pattern.
+void write_each(const std::string& pattern, int type) {
+  std::vector<object*> objects;
+  for (object* obj = object_list.first_object; obj; obj = obj->next) objects.push_back(obj);
+  for (size_t i = 0; i < objects.size(); ++i)
+    for (size_t j = 0; j < i; ++j)
+      if (with_name(pattern, objects[i]->name) == with_name(pattern, objects[j]->name))
+        throw usage_error{"two objects are named '" + file_name_part(objects[i]->name) +
+                          "': %n would write one file twice"};
+  for (object* obj : objects) {
+    set_current_object(obj);
+    write_current(with_name(pattern, obj->name), type, 0);
+  }
+}
+
+}  // namespace
+
+const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply"; }
+
+int chosen_format(const std::string& path, const tool_arguments& a, const char* option, bool writing) {
+  const format_entry* f = nullptr;
+  if (a.has(option)) {
+    f = entry_named(a.value(option));
+    if (!f) throw usage_error{"unknown format '" + a.value(option) + "' (one of " + tool_format_names() + ")"};
+  } else {
+    f = entry_named(extension_of(path));
+    if (!f)
+      throw usage_error{"cannot tell the format of '" + path + "' by its extension; name it with " + option};
+  }
+  if (!writing && !f->readable) throw usage_error{std::string("format ") + f->name + " cannot be read"};
+  return f->type;
+}
+
+void read_objects(const std::string& path, int type) {
+  set_load_status(st_ok);
+  object* last = read_mesh_file(type, path.c_str());
+  if (!last) fail(load_status() ? load_status() : status_code{st_nothing_in_file}, "cannot read " + path);
+  for (object* obj = object_list.first_object; obj; obj = obj->next) set_undo_active(obj, 0);
+  set_current_object(last);
+}
+
+void write_objects(const std::string& out, int type, const tool_arguments& a) {
+  const format_entry* f = entry_of_type(type);
+  if (a.has("--object")) {
+    object* obj = find_object(a.value("--object").c_str());
+    if (!obj) throw usage_error{"there is no object named '" + a.value("--object") + "'"};
+    set_current_object(obj);
+    write_current(with_name(out, obj->name), type, 0);
+  } else if (out.find("%n") != std::string::npos) {
+    write_each(out, type);
+  } else if (f && f->several) {
+    write_current(out, type, 1);
+  } else if (object_list.object_count == 1) {
+    set_current_object(object_list.first_object);
+    write_current(out, type, 0);
+  } else {
+    throw usage_error{std::to_string(object_list.object_count) + " objects, and a " + (f ? f->name : "") +
+                      " file holds one: choose one with --object NAME, or write one file each with %n in " +
+                      out};
+  }
+}

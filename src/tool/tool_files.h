@@ -1,0 +1,28 @@
+// The mesh files of a run: the format a path's extension or a --type option
+// names, reading a file into the (otherwise empty) object list, and writing
+// the list's objects to one file, to one file per object ("%n" in the path
+// is the object's name) or, with --object, just the one named.
+#pragma once
+#include <string>
+
+#include "tool/tool_arguments.h"
+
+// "nff, 3d, geo, plg, pov, obj, stl, ply", for help texts.
+const char* tool_format_names();
+
+// The format of `path` by its extension, or the one `option` names when it
+// was given; a usage error when there is none or it cannot be read (or
+// written, for `writing`).
+int chosen_format(const std::string& path, const tool_arguments& a, const char* option, bool writing);
+
+// Every object of the file into the object list, each without undo, the
+// last current. A tool_failure with the reader's status when it refuses;
+// nothing of the file is left then.
+void read_objects(const std::string& path, int type);
+
+// Writes the list's objects to `out` in format `type`: all of them when the
+// format holds several; else the one named by --object; else one file per
+// object when `out` holds "%n"; else the only object. A usage error when
+// that does not decide it, a tool_failure with the writer's status when it
+// fails (the target is never left half written).
+void write_objects(const std::string& out, int type, const tool_arguments& a);

@@ -1,0 +1,98 @@
+// gimblet-tool: reads, writes, generates and changes mesh files from a shell
+// with the editor's own core. Exit status 0 on success, 1 when the core
+// refuses (its status code and message on stderr), 2 for a usage error.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tool/progress_bar.h"
+#include "tool/tool_commands.h"
+#include "tool/tool_session.h"
+
+namespace {
+
+const tool_command* const commands[] = {&info_command, &convert_command, &generate_command, &apply_command};
+
+void print_usage(FILE* out) {
+  std::fputs("Usage: gimblet-tool COMMAND [ARGUMENT]...\n"
+             "Reads, converts, generates and changes 3D mesh files without a display.\n\n",
+             out);
+  for (const tool_command* c : commands) std::fprintf(out, "  %-9s %s\n", c->name, c->summary);
+  std::fputs("\n'gimblet-tool COMMAND --help' describes a command. Every command takes\n"
+             "-v, --verbose (the core's messages on stderr) and -h, --help.\n"
+             "Exit status: 0 success, 1 a file or an operation failed (the status code\n"
+             "and its message on stderr), 2 the command line was wrong.\n",
+             out);
+}
+
+const tool_command* find_command(const char* name) {
+  for (const tool_command* c : commands)
+    if (std::strcmp(c->name, name) == 0) return c;
+  return nullptr;
+}
+
+// The core's messages on stderr: all of them when asked for, else after a
+// failure those of the step that failed (they say where it stopped).
+void show_core_messages(bool verbose, bool failed) {
+  const std::string text = verbose ? all_core_messages() : failed ? step_messages() : std::string();
+  if (!text.empty()) std::fputs(text.c_str(), stderr);
+}
+
+int run_command(const tool_command& c, int argc, char** argv) {
+  tool_arguments a;
+  try {
+    a = parse_arguments(argc, argv, 2, c.valued, c.flags);
+  } catch (const usage_error& e) {
+    std::fprintf(stderr, "gimblet-tool %s: %s\nTry 'gimblet-tool %s --help'.\n", c.name, e.message.c_str(), c.name);
+    return 2;
+  }
+  if (a.help) {
+    std::fputs(c.help, stdout);
+    return 0;
+  }
+  start_tool_session();
+  int status = 0;
+  try {
+    status = c.run(a);
+    progress_end();
+    show_core_messages(a.verbose, false);
+  } catch (const usage_error& e) {
+    progress_end();
+    show_core_messages(a.verbose, false);
+    std::fprintf(stderr, "gimblet-tool %s: %s\nTry 'gimblet-tool %s --help'.\n", c.name, e.message.c_str(), c.name);
+    status = 2;
+  } catch (const tool_failure& f) {
+    progress_end();
+    show_core_messages(a.verbose, true);
+    std::fprintf(stderr, "gimblet-tool %s: %s: %s (error %d)%s%s\n", c.name, f.what.c_str(), status_message(f.code),
+                 static_cast<int>(f.code), f.reason.empty() ? "" : "; ", f.reason.c_str());
+    status = 1;
+  }
+  end_tool_session();
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    print_usage(stderr);
+    return 2;
+  }
+  const char* name = argv[1];
+  if (std::strcmp(name, "-h") == 0 || std::strcmp(name, "--help") == 0 || std::strcmp(name, "help") == 0) {
+    print_usage(stdout);
+    return 0;
+  }
+  if (std::strcmp(name, "-V") == 0 || std::strcmp(name, "--version") == 0) {
+    std::printf("gimblet-tool %s\n", GIMBLET_VERSION);
+    return 0;
+  }
+  const tool_command* c = find_command(name);
+  if (!c) {
+    std::fprintf(stderr, "gimblet-tool: unknown command '%s'\n", name);
+    print_usage(stderr);
+    return 2;
+  }
+  return run_command(*c, argc, argv);
+}

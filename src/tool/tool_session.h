@@ -1,0 +1,42 @@
+// The program state the batch tool runs the core in, set up once per run:
+// the core's console text collected for stderr, objects made without undo
+// journals (so no journal question can ever be asked), and the few settings
+// the operations read. This file and its .cpp are the only ones of the tool
+// that reach beyond src/model, src/formats, src/generators and
+// src/operations.
+#pragma once
+#include <string>
+
+struct object;
+
+// Starts from every record's defaults with an empty object list.
+void start_tool_session();
+void end_tool_session();
+
+// The console text the core wrote, in steps: a step starts before each
+// piece of work (reading a file, an operation on one object, writing), so a
+// failure can show just the lines of the step that failed.
+void begin_core_step();
+// The text written since the current step began.
+std::string step_messages();
+// Everything written in the run so far.
+std::string all_core_messages();
+
+// A new empty object with room for `capacity` vertices, made current.
+// None when it cannot be made.
+object* new_tool_object(const char* name, int capacity);
+
+// The merge of close vertices reads these.
+void set_merge_choices(double distance, bool connected, bool by_grid);
+// Extrude's depth direction follows this world axis (0 X, 1 Y, 2 Z).
+void set_extrude_depth_axis(int axis);
+// The axis the editor's start-up view looks along (extrude's depth) and the
+// one it shows upright (spin's axis).
+int startup_depth_axis();
+int startup_vertical_axis();
+
+// The largest vertex count the tool lets an object reach. The model's limit
+// is fixed today (max_object_vertices); once it is a setting, this is the one
+// place the tool sets it, from --max-vertices.
+constexpr long tool_max_vertices_default = 65535;
+void apply_vertex_limit(long max_vertices);
