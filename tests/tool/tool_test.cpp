@@ -1,0 +1,310 @@
+// gimblet-tool run as a program on small files: each command's main path,
+// usage errors (exit 2), files and operations the core refuses (exit 1 with
+// the status code on stderr, no output file left or clobbered), --help, and
+// assimp reading what the tool writes with the same counts.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct run_result {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+// Two objects, a triangle and a square, in one OBJ file.
+const char* const two_objects =
+    "o tri\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
+    "o square\nv 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 4 5 6 7\n";
+
+class Tool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/gimblet-tool-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+
+  std::string path(const std::string& name) const { return dir + "/" + name; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+  }
+
+  // Runs the tool in the test's folder with stdin empty.
+  run_result run(const std::string& args) const {
+    const std::string command = "cd '" + dir + "' && '" GIMBLET_TOOL "' " + args +
+                                " </dev/null >'" + path(".out") + "' 2>'" + path(".err") + "'";
+    run_result r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = read_file(path(".out"));
+    r.err = read_file(path(".err"));
+    return r;
+  }
+
+  // A count from `info --json` of one file: the first "key": N.
+  long json_count(const std::string& file, const char* key) const {
+    const run_result r = run("info --json " + file);
+    std::smatch m;
+    if (r.status != 0 || !std::regex_search(r.out, m, std::regex(std::string("\"") + key + R"(": (\d+))")))
+      return -1;
+    return std::stol(m[1]);
+  }
+
+  std::string dir;
+};
+
+TEST_F(Tool, GlobeTesselatedToStlAsInTheManual) {
+  ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
+  EXPECT_EQ(json_count("g.obj", "vertices"), 86);  // (rings - 1) * segments + 2
+  EXPECT_EQ(json_count("g.obj", "polys"), 96);
+  ASSERT_EQ(run("apply tesselate 2 g.obj -o t.stl").status, 0);
+  const run_result info = run("info t.stl");
+  ASSERT_EQ(info.status, 0) << info.err;
+  // 24 pole triangles and 72 quads, each into 4; STL holds the quads as two triangles.
+  EXPECT_NE(info.out.find("t.stl: 1 object\n"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("672 polys of 3 sides"), std::string::npos) << info.out;
+  EXPECT_NE(info.out.find("bounds: x -1 .. 1, y -1 .. 1, z -1 .. 1"), std::string::npos) << info.out;
+  EXPECT_EQ(info.err, "");
+}
+
+TEST_F(Tool, EveryGeneratorTakesItsRequestersArguments) {
+  const struct {
+    const char* args;
+    long vertices, polys;
+  } cases[] = {
+      {"tetrahedron 10", 4, 4},
+      {"octahedron 10 --radius", 6, 8},
+      {"cube 10", 8, 6},
+      {"icosahedron 10", 12, 20},
+      {"dodecahedron 10", 20, 12},
+      {"rhombic-dodecahedron 10", 14, 12},
+      {"cuboctahedron 10", 12, 14},
+      {"globe 100 8 16", 114, 128},
+      {"torus 100 25 12 24", 288, 288},
+      {"cylinder 50 100 16", 32, 18},
+      {"cylinder 50 100 16 --caps fan", 34, 48},
+      {"cylinder 50 100 16 --caps none", 32, 16},
+      {"cone 50 100 16", 17, 17},
+      {"box 1 2 3", 8, 6},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(std::string("generate ") + c.args + " -o s.ply");
+    ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
+    EXPECT_EQ(json_count("s.ply", "vertices"), c.vertices) << c.args;
+    EXPECT_EQ(json_count("s.ply", "polys"), c.polys) << c.args;
+  }
+}
+
+TEST_F(Tool, EveryOperationRunsOnEveryObject) {
+  ASSERT_EQ(run("generate cube 2 -o cube.nff").status, 0);
+  const struct {
+    const char* args;
+    long polys;  // of the result; -1 when only success is checked
+  } cases[] = {
+      {"tesselate 3", 54},
+      {"stellate 1", 24},
+      {"stellate 1 --direction normal --from mean", 24},
+      {"extrude 1", 24},  // the polys, their caps and a wall on each cube edge
+      {"extrude 1 --direction radial --walls all --axis z", 36},
+      {"spin 1 4 --axis y", -1},
+      {"merge --distance 0.5 --pairwise", -1},
+      {"redundant", 6},
+      {"orient", 6},
+      {"centre", 6},
+      {"spherize", 6},
+      {"flip x --about centre", 6},
+      {"swap xz", 6},
+      {"split-quads", 12},
+      {"triangulate", 6},
+      {"dual", 8},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(std::string("apply ") + c.args + " cube.nff -o out.obj");
+    ASSERT_EQ(r.status, 0) << c.args << ": " << r.err;
+    EXPECT_EQ(r.err, "") << c.args;
+    if (c.polys >= 0) {
+      EXPECT_EQ(json_count("out.obj", "polys"), c.polys) << c.args;
+    }
+  }
+  // Both objects of a file are changed and written.
+  write("two.obj", two_objects);
+  ASSERT_EQ(run("apply tesselate 2 two.obj -o two4.obj").status, 0);
+  const std::string text = read_file(path("two4.obj"));
+  EXPECT_NE(text.find("o tri\n"), std::string::npos);
+  EXPECT_NE(text.find("o square\n"), std::string::npos);
+  EXPECT_NE(run("info two4.obj").out.find("4 polys of 3 sides"), std::string::npos);
+}
+
+TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
+  write("g.geo", "3DG1\n4\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n4 0 1 2 3 14\n3 0 1 2 12\n");
+  ASSERT_EQ(run("convert g.geo g.obj").status, 0);
+  EXPECT_EQ(json_count("g.obj", "polys"), 2);
+  ASSERT_EQ(run("convert --type geo --in-type obj g.obj back.txt").status, 0);
+  EXPECT_EQ(read_file(path("back.txt")).rfind("3DG1\n4\n", 0), 0u);
+
+  write("two.obj", two_objects);
+  ASSERT_EQ(run("convert two.obj both.nff").status, 0);  // NFF holds several
+  EXPECT_NE(run("info both.nff").out.find("both.nff: 2 objects"), std::string::npos);
+  const run_result many = run("convert two.obj one.stl");
+  EXPECT_EQ(many.status, 2);
+  EXPECT_NE(many.err.find("--object"), std::string::npos) << many.err;
+  EXPECT_FALSE(exists(path("one.stl")));
+  ASSERT_EQ(run("convert two.obj one.stl --object square").status, 0);
+  EXPECT_EQ(json_count("one.stl", "polys"), 2);
+  ASSERT_EQ(run("convert two.obj 'each-%n.ply'").status, 0);
+  EXPECT_EQ(json_count("each-tri.ply", "vertices"), 3);
+  EXPECT_EQ(json_count("each-square.ply", "vertices"), 4);
+  EXPECT_EQ(run("convert two.obj x.stl --object nobody").status, 2);
+}
+
+TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
+  write("two.obj", two_objects);
+  const char* const cases[] = {
+      "",
+      "frobnicate",
+      "info",
+      "info --colour two.obj",
+      "info --type xyz two.obj",
+      "info two.txt",
+      "convert two.obj",
+      "convert two.obj out.pov --in-type pov",
+      "generate globe 1 8 12",
+      "generate globe 1 8 -o out.obj",
+      "generate globe one 8 12 -o out.obj",
+      "generate globe 1 8 99999999999 -o out.obj",
+      "generate globe 1 1 12 -o out.obj",
+      "generate cylinder 1 1 8 --caps round -o out.obj",
+      "generate box 1 2 3 --radius -o out.obj",
+      "generate sphere 1 -o out.obj",
+      "generate globe 1 8 12 -o",
+      "apply tesselate 30 two.obj -o out.obj",
+      "apply tesselate two.obj -o out.obj",
+      "apply tesselate 2 two.obj",
+      "apply melt two.obj -o out.obj",
+      "apply tesselate 2 two.obj -o out.obj --walls all",
+      "apply spin 1 0 two.obj -o out.obj",
+      "apply flip w two.obj -o out.obj",
+      "apply merge --distance -1 two.obj -o out.obj",
+  };
+  for (const char* args : cases) {
+    const run_result r = run(args);
+    EXPECT_EQ(r.status, 2) << args << ": " << r.err;
+    EXPECT_FALSE(r.err.empty()) << args;
+    EXPECT_FALSE(exists(path("out.obj"))) << args;
+  }
+}
+
+TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
+  write("bad.obj", "v 0 0 0\nv 1 0 0\nf 1 2 9\n");
+  write("out.stl", "old contents");
+  const struct {
+    const char* args;
+    const char* code;
+    const char* console;  // a line the core printed, or ""
+  } cases[] = {
+      {"convert missing.obj out.stl", "(error 1002)", "missing.obj"},
+      {"convert bad.obj out.stl", "(error 2013)", "Line 3:"},
+      {"info bad.obj", "(error 2013)", "Line 3:"},
+      {"generate globe 1 100 100 -o out.stl", "(error 1001)", "vertices"},
+      {"apply tesselate 20 g.obj -o out.stl", "(error 1001)", "not enough memory"},
+      {"generate box 1 1 1 -o sub.stl", "(error 1002)", "not a regular file"},
+  };
+  ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
+  mkdir(path("sub.stl").c_str(), 0755);
+  for (const auto& c : cases) {
+    const run_result r = run(c.args);
+    EXPECT_EQ(r.status, 1) << c.args;
+    EXPECT_NE(r.err.find(c.code), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_NE(r.err.find(c.console), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(read_file(path("out.stl")), "old contents") << c.args;
+  }
+  // One bad file among good ones: the good ones are still described.
+  const run_result r = run("info g.obj bad.obj");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("g.obj: 1 object"), std::string::npos);
+  EXPECT_NE(r.err.find("bad.obj"), std::string::npos);
+}
+
+TEST_F(Tool, HelpOnEveryCommand) {
+  for (const char* command : {"info", "convert", "generate", "apply"}) {
+    const run_result r = run(std::string(command) + " --help");
+    EXPECT_EQ(r.status, 0) << command;
+    EXPECT_EQ(r.out.rfind(std::string("Usage: gimblet-tool ") + command, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("Exit status"), std::string::npos) << command;
+  }
+  const run_result all = run("--help");
+  EXPECT_EQ(all.status, 0);
+  for (const char* command : {"info", "convert", "generate", "apply"})
+    EXPECT_NE(all.out.find(std::string("  ") + command), std::string::npos);
+  EXPECT_EQ(run("--version").out, "gimblet-tool 1.94\n");
+}
+
+TEST_F(Tool, InfoJsonCarriesTheStatistics) {
+  ASSERT_EQ(run("generate cube 2 -o c.obj").status, 0);
+  const run_result r = run("info --json c.obj");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\"name\": \"cube\", \"vertices\": 8, \"polys\": 6, \"lines\": 0, \"sides\": {\"4\": 6}"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("\"bounds\": {\"min\": [-1, -1, -1], \"max\": [1, 1, 1]}"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"edges\": {\"count\": 24, \"shortest\": 2, \"longest\": 2, \"average\": 2}"),
+            std::string::npos)
+      << r.out;
+  write("bad.obj", "v 0 0 0\nf 1 2 3\n");
+  const run_result bad = run("info --json bad.obj");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.out.find("\"error\": {\"status\": 2013"), std::string::npos) << bad.out;
+}
+
+// Independent readers: assimp reads the manual's files with the counts the
+// tool reports. A missing assimp fails under CI and skips elsewhere.
+TEST_F(Tool, AssimpAgreesOnTheCounts) {
+  if (std::system("command -v assimp >/dev/null 2>&1") != 0) {
+    if (std::getenv("CI")) FAIL() << "assimp is not installed";
+    GTEST_SKIP() << "assimp is not installed";
+  }
+  ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
+  ASSERT_EQ(run("apply tesselate 2 g.obj -o t.stl").status, 0);
+  ASSERT_EQ(run("convert g.obj g.ply").status, 0);
+  const struct {
+    const char* file;
+    long vertices;  // -1: assimp does not share STL corners
+    long triangles;
+  } cases[] = {{"g.obj", 86, 168}, {"g.ply", 86, 168}, {"t.stl", -1, 672}};
+  for (const auto& c : cases) {
+    std::system(("timeout 120 assimp info '" + path(c.file) + "' >'" + path(c.file) + ".assimp' 2>&1").c_str());
+    const std::string text = read_file(path(c.file) + ".assimp");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Faces:\s+(\d+))"))) << text;
+    EXPECT_EQ(std::stol(m[1]), c.triangles) << c.file;
+    if (c.vertices >= 0) {
+      ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Vertices:\s+(\d+))"))) << text;
+      EXPECT_EQ(std::stol(m[1]), c.vertices) << c.file;
+    }
+  }
+  // The tool's own count of the STL's triangles.
+  EXPECT_EQ(json_count("t.stl", "polys"), 672);
+}
+
+}  // namespace
