@@ -3,8 +3,8 @@
 # Included from the top CMakeLists.txt after the programs are defined.
 
 # Every installed program has its manual page packaging/<program>.1; a new
-# program (the batch tool) joins this list.
-set(GIMBLET_PROGRAMS gimblet)
+# program joins this list.
+set(GIMBLET_PROGRAMS gimblet gimblet-tool)
 
 set(gimblet_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(gimblet_gzipped ${CMAKE_BINARY_DIR}/packaging)
@@ -50,7 +50,8 @@ set(CPACK_PACKAGE_DESCRIPTION
   "Gimblet edits named objects made of vertices, polygons and lines in three
 orthographic views, with the mouse and the keyboard and with undo for each
 object. It reads and writes NFF, simple .3d, VideoScape GEO and VR386 PLG
-files and exports POV-Ray scenes.")
+files, imports and exports OBJ, STL and PLY and exports POV-Ray scenes.
+gimblet-tool reads, converts, generates and changes mesh files from a shell.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

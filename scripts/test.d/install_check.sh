@@ -55,6 +55,14 @@ clean_env=(env -i PATH=/usr/bin:/bin HOME="$home")
 version=$(cd "$run" && "${clean_env[@]}" gimblet --version) || fail "gimblet --version failed"
 [ "$version" = "gimblet 1.94" ] || fail "gimblet --version printed '$version'"
 
+# The batch tool works from an empty folder without a display.
+[ -x /usr/bin/gimblet-tool ] || fail "/usr/bin/gimblet-tool is not installed"
+(cd "$run" && "${clean_env[@]}" gimblet-tool convert "$nff" "$work/meshes/wedge.obj" &&
+  "${clean_env[@]}" gimblet-tool info "$work/meshes/wedge.obj") >"$work/tool.log" 2>&1 ||
+  fail "gimblet-tool failed: $(cat "$work/tool.log")"
+grep -q '1 polys of 3 sides' "$work/tool.log" || fail "gimblet-tool info printed: $(cat "$work/tool.log")"
+rm -f "$work/meshes/wedge.obj" "$work/meshes/wedge.mtl"
+
 start_xvfb
 
 # The command line of the installed desktop entry, its %F being the file.
@@ -91,5 +99,6 @@ apt_get remove -y gimblet >"$work/remove.log" 2>&1 || fail "apt-get remove faile
 installed=""
 dpkg-query -W -f='${Status}' gimblet 2>/dev/null | grep -q "install ok installed" && fail "gimblet is still installed"
 [ -e /usr/bin/gimblet ] && fail "/usr/bin/gimblet is left after removal"
+[ -e /usr/bin/gimblet-tool ] && fail "/usr/bin/gimblet-tool is left after removal"
 [ -e /usr/share/gimblet ] && fail "/usr/share/gimblet is left after removal"
 echo "install_check: passed"
