@@ -103,7 +103,7 @@ TEST_F(Tool, EveryGeneratorTakesItsRequestersArguments) {
       {"globe 100 8 16", 114, 128},
       {"torus 100 25 12 24", 288, 288},
       {"cylinder 50 100 16", 32, 18},
-      {"cylinder 50 100 16 --caps fan", 34, 48},
+      {"cylinder 50 100 16 --caps=fan", 34, 48},
       {"cylinder 50 100 16 --caps none", 32, 16},
       {"cone 50 100 16", 17, 17},
       {"box 1 2 3", 8, 6},
@@ -125,6 +125,7 @@ TEST_F(Tool, EveryOperationRunsOnEveryObject) {
       {"tesselate 3", 54},
       {"stellate 1", 24},
       {"stellate 1 --direction normal --from mean", 24},
+      {"stellate -0.5", 24},  // a negative number is an operand, not an option
       {"extrude 1", 24},  // the polys, their caps and a wall on each cube edge
       {"extrude 1 --direction radial --walls all --axis z", 36},
       {"spin 1 4 --axis y", -1},
