@@ -51,6 +51,7 @@ int run_command(const tool_command& c, int argc, char** argv) {
     return 0;
   }
   start_tool_session();
+  apply_vertex_limit(tool_max_vertices_default);
   int status = 0;
   try {
     status = c.run(a);

@@ -71,4 +71,5 @@ void set_extrude_depth_axis(int axis) { view_state.d.axis = static_cast<int16_t>
 int startup_depth_axis() { return view_state_record{}.d.axis; }
 int startup_vertical_axis() { return view_state_record{}.v.axis; }
 
+// The model's limit cannot be changed yet.
 void apply_vertex_limit(long) {}

@@ -35,8 +35,9 @@ void set_extrude_depth_axis(int axis);
 int startup_depth_axis();
 int startup_vertical_axis();
 
-// The largest vertex count the tool lets an object reach. The model's limit
-// is fixed today (max_object_vertices); once it is a setting, this is the one
-// place the tool sets it, from --max-vertices.
+// The vertex-array limit the tool runs with, far above the editor's: the
+// model's limit is still the constant max_object_vertices, so this does
+// nothing yet; once the limit is a setting, apply_vertex_limit sets it (and
+// a --max-vertices option passes its value here instead of the default).
 constexpr long tool_max_vertices_default = 65535;
 void apply_vertex_limit(long max_vertices);
