@@ -33,7 +33,9 @@ std::string progress_line(const std::string& label, double fraction, int width) 
   if (!(fraction >= 0.0)) fraction = 0.0;  // also NaN
   if (fraction > 1.0) fraction = 1.0;
   const int percent = static_cast<int>(std::floor(fraction * 100.0));
-  std::string tail = " " + std::to_string(percent) + "%";
+  char tail_text[8];
+  std::snprintf(tail_text, sizeof tail_text, " %3d%%", percent);  // fixed width, so the bar never jumps
+  const std::string tail = tail_text;
   const int room = width - 1 - static_cast<int>(tail.size()) - 3;  // one column kept free, " [" and "]"
   std::string name = label;
   int bar = room - static_cast<int>(name.size());
@@ -42,7 +44,7 @@ std::string progress_line(const std::string& label, double fraction, int width) 
     if (static_cast<int>(name.size()) > keep) name = name.substr(0, keep);
     bar = room - static_cast<int>(name.size());
   }
-  if (bar < 1) return tail.substr(1);
+  if (bar < 1) return std::to_string(percent) + "%";
   const int filled = static_cast<int>(std::floor(fraction * bar));
   return name + " [" + std::string(filled, '#') + std::string(bar - filled, '.') + "]" + tail;
 }
