@@ -16,7 +16,7 @@ const char* const help_text =
     "Usage: gimblet-tool generate KIND ARGUMENT... -o OUT [OPTION]...\n"
     "Makes one solid, centred on the origin with its axis along Y, and writes\n"
     "it to OUT (format by extension, or --type). The arguments are those of\n"
-    "the Create menu's requesters:\n\n"
+    "the Create menu's requesters (sizes are numbers from 0 up):\n\n"
     "  tetrahedron SIZE, octahedron SIZE, cube SIZE, icosahedron SIZE,\n"
     "  dodecahedron SIZE, rhombic-dodecahedron SIZE, cuboctahedron SIZE\n"
     "                    SIZE is the edge length (--radius: the radius)\n"
@@ -44,6 +44,13 @@ int polyhedron_of(const std::string& kind) {
   return -1;
 }
 
+// Sizes, as the requesters' fields take them: numbers from 0 up.
+double size_operand(const std::string& text, const char* field) {
+  const double v = number_operand(text, field);
+  if (v < 0) throw usage_error{std::string(field) + " must not be negative, not " + text};
+  return v;
+}
+
 cap_kind caps_of(const tool_arguments& a) {
   switch (choice_operand(a.value("--caps", "flat"), "--caps", {"flat", "fan", "none"})) {
     case 0: return caps_polygon;
@@ -64,29 +71,29 @@ status_code generate_kind(const tool_arguments& a) {
   const std::string& kind = a.operands[0];
   if (const int type = polyhedron_of(kind); type >= 0) {
     const auto& v = values_for(a, 1, "SIZE");
-    return generate_polyhedron(type, number_operand(v[1], "SIZE"), a.has("--radius") ? size_radius : size_edge);
+    return generate_polyhedron(type, size_operand(v[1], "SIZE"), a.has("--radius") ? size_radius : size_edge);
   }
   if (kind == "globe") {
     const auto& v = values_for(a, 3, "RADIUS RINGS SEGMENTS");
-    return generate_globe(number_operand(v[1], "RADIUS"), count_operand(v[2], "RINGS"),
+    return generate_globe(size_operand(v[1], "RADIUS"), count_operand(v[2], "RINGS"),
                           count_operand(v[3], "SEGMENTS"));
   }
   if (kind == "torus") {
     const auto& v = values_for(a, 4, "MAJOR MINOR POINTS RINGS");
-    return generate_torus(number_operand(v[1], "MAJOR"), number_operand(v[2], "MINOR"),
+    return generate_torus(size_operand(v[1], "MAJOR"), size_operand(v[2], "MINOR"),
                           count_operand(v[3], "POINTS"), count_operand(v[4], "RINGS"));
   }
   if (kind == "cylinder" || kind == "cone") {
     const auto& v = values_for(a, 3, "RADIUS HEIGHT SEGMENTS");
-    const double radius = number_operand(v[1], "RADIUS"), height = number_operand(v[2], "HEIGHT");
+    const double radius = size_operand(v[1], "RADIUS"), height = size_operand(v[2], "HEIGHT");
     const long segments = count_operand(v[3], "SEGMENTS");
     return kind == "cone" ? generate_cone(radius, height, segments, caps_of(a))
                           : generate_cylinder(radius, height, segments, caps_of(a));
   }
   if (kind == "box") {
     const auto& v = values_for(a, 3, "WIDTH HEIGHT DEPTH");
-    return generate_box(number_operand(v[1], "WIDTH"), number_operand(v[2], "HEIGHT"),
-                        number_operand(v[3], "DEPTH"));
+    return generate_box(size_operand(v[1], "WIDTH"), size_operand(v[2], "HEIGHT"),
+                        size_operand(v[3], "DEPTH"));
   }
   throw usage_error{"unknown kind '" + kind + "'"};
 }

@@ -195,6 +195,8 @@ TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
       "generate globe one 8 12 -o out.obj",
       "generate globe 1 8 99999999999 -o out.obj",
       "generate globe 1 1 12 -o out.obj",
+      "generate cube -5 -o out.obj",
+      "generate torus 100 -25 12 24 -o out.obj",
       "generate cylinder 1 1 8 --caps round -o out.obj",
       "generate box 1 2 3 --radius -o out.obj",
       "generate sphere 1 -o out.obj",
