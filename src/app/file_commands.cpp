@@ -80,7 +80,8 @@ void load_chosen_path(int type, const char* path) {
 void save_mesh_file(int type, int every_object) {
   if (!mesh_type_text(type)) return;
   std::string title = std::string("Save 3D file ") + mesh_type_text(type);
-  const char* path = ui_file_requester(app.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 1);
+  const char* path =
+      ui_file_requester(app.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 1);
   if (!path) return;
   save_to(type, every_object, path);
 }
@@ -88,7 +89,8 @@ void save_mesh_file(int type, int every_object) {
 void load_mesh_file(int type) {
   if (!mesh_type_readable(type)) return;
   std::string title = std::string("Load 3D file") + mesh_type_text(type);
-  const char* path = ui_file_requester(app.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 0);
+  const char* path =
+      ui_file_requester(app.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 0);
   if (!path) return;
   std::string chosen = path;  // the requester's text lives only until its next call
   load_chosen_path(type, chosen.c_str());

@@ -97,7 +97,8 @@ void set_initial_check_marks(ui_window* w) {
       {5, 0, settings.show_coords},   {5, 1, settings.crosshair},     {5, 2, view_state.show_axes},
       {5, 3, 0},                      {5, 4, settings.display_dtool}, {5, 6, settings.grid_on},
       {5, 7, settings.grid_snap},     {5, 8, settings.pnorm_show},    {5, 9, settings.vnorm_show},
-      {1, 16, core_settings.require_allv}, {1, 15, core_settings.polys_only},   {1, 14, core_settings.vertices_only},
+      {1, 16, core_settings.require_allv}, {1, 15, core_settings.polys_only},
+      {1, 14, core_settings.vertices_only},
       {2, 6, settings.axes == 1},     {2, 7, settings.axes == 2},     {2, 8, settings.axes == 3},
       {2, 13, view_state.hide_back},
   };

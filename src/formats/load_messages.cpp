@@ -30,7 +30,7 @@ void end_load_messages() {
     std::string shown = kind;  // kinds are often whole messages: drop their line end
     while (!shown.empty() && (shown.back() == '\n' || shown.back() == '.')) shown.pop_back();
     console_printf("%ld more \"%s\" messages not shown.\n", n - load_messages_per_kind,
-                      shown.c_str());
+                   shown.c_str());
   }
   counts.clear();
 }

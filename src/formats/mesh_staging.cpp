@@ -76,13 +76,13 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
   int count = static_cast<int>(points.size());
   if (count > max_vertices_per_object) {
     console_printf("Object '%s' has %d vertices (an object holds at most %d).\n", so.name.c_str(),
-                      count, max_vertices_per_object);
+                   count, max_vertices_per_object);
     return st_bad_vertex_number;
   }
   long polys = built_poly_count(so);
   if (polys > max_elements || static_cast<long>(so.lines.size()) > max_elements) {
     console_printf("Object '%s' has %ld polys and %ld lines (an object holds at most %d of each).\n",
-                      so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements);
+                   so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements);
     return st_no_mem_polygons;
   }
   if (status_code st = make_room_for_vertices(obj, count)) return st;
@@ -102,7 +102,7 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
     if (!add_line(obj, &obj->vertex[slots[l.a]], &obj->vertex[slots[l.b]], l.color, 1)) return st_out_of_memory;
   if (fanned)
     console_printf("Object '%s': %d poly%s of more than %d corners fanned into triangles.\n",
-                      so.name.c_str(), fanned, fanned > 1 ? "s" : "", max_poly_corners);
+                   so.name.c_str(), fanned, fanned > 1 ? "s" : "", max_poly_corners);
   return st_ok;
 }
 }  // namespace

@@ -296,7 +296,7 @@ object* read_nff_file(const char* path) {
   if (st == st_out_of_memory) {
     // Not a success: the file was not read to its end. What was complete stays.
     console_printf("Out of memory after %d object%s; %s kept.\n", count, count > 1 ? "s" : "",
-                      count > 1 ? "they are" : "it is");
+                   count > 1 ? "they are" : "it is");
     set_load_status(st);
     return nullptr;
   }

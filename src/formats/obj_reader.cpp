@@ -145,7 +145,7 @@ void read_materials(obj_reading& r, const std::string& file) {
     // The reason belongs to this file only, not to the OBJ file's outcome.
     clear_file_problem();
     console_printf("Line %ld: material file '%s' not read; its colours are left white.\n", r.line,
-                      file.c_str());
+                   file.c_str());
     return;
   }
   std::string name;
@@ -241,6 +241,6 @@ object* read_obj_file(const char* path) {
   }
   if (r.ignored)
     console_printf("%ld line%s of kinds without use here skipped.\n", r.ignored,
-                      r.ignored > 1 ? "s" : "");
+                   r.ignored > 1 ? "s" : "");
   return build_staged_mesh(r.mesh);
 }

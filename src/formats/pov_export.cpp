@@ -35,6 +35,6 @@ status_code write_pov_file(const object* obj, const char* path) {
   status_code st = finish_output(out);
   if (st == st_ok && (left_out > 0 || obj->lines > 0))
     console_printf("POV export left out %d poly%s with more than 3 corners and %d line%s.\n",
-                      left_out, left_out == 1 ? "" : "s", obj->lines, obj->lines == 1 ? "" : "s");
+                   left_out, left_out == 1 ? "" : "s", obj->lines, obj->lines == 1 ? "" : "s");
   return st;
 }

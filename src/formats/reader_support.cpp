@@ -6,7 +6,7 @@
 status_code make_room_for_vertices(object* obj, int count) {
   if (count > max_vertices_per_object) {
     console_printf("Too many vertices: %d (an object holds at most %d).\n", count,
-                      max_vertices_per_object);
+                   max_vertices_per_object);
     return st_bad_vertex_number;
   }
   if (count < obj->vertex_max) return st_ok;

@@ -168,6 +168,6 @@ object* read_stl_file(const char* path) {
   }
   if (s.dropped)
     console_printf("%ld triangle%s with coinciding corners dropped.\n", s.dropped,
-                      s.dropped > 1 ? "s" : "");
+                   s.dropped > 1 ? "s" : "");
   return build_staged_mesh(s.mesh);
 }

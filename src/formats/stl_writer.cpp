@@ -78,7 +78,7 @@ status_code write_stl_file(const object* obj, const char* path, int ascii) {
   if (open_output(out, path) != st_ok) return st_cant_open;
   console_printf("Writing object '%s'\n", obj->name);
   if (obj->lines) console_printf("%d line%s not written: STL holds triangles only.\n", obj->lines,
-                                    obj->lines > 1 ? "s" : "");
+                                 obj->lines > 1 ? "s" : "");
   std::vector<triangle> triangles = fan_triangles(obj);
   if (ascii)
     write_text(out.stream, obj, triangles);

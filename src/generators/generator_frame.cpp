@@ -17,7 +17,7 @@
 int size_usable(const char* field, double value) {
   if (std::isfinite(value) && std::fabs(value) <= max_generator_size) return 1;
   console_printf("%s must lie between %g and %g\n", field, -max_generator_size,
-                    max_generator_size);
+                 max_generator_size);
   return 0;
 }
 

@@ -138,7 +138,7 @@ status_code generate_round(double radius, double height, int32_t segments, cap_k
   return run_generator(counts(segments, made), [&] {
     if (made != caps)
       console_printf("Caps of %d corners are more than a poly may have (%d): making fan caps\n",
-                        segments, max_poly_corners);
+                     segments, max_poly_corners);
     make(radius, height, segments, made != caps_off, made == caps_fan, style_both_sides);
   });
 }

@@ -40,14 +40,14 @@ void check_user(const object* obj, const void* user, const vertex* v, int kind) 
   slot_info at = locate(obj, v);
   if (at.slot < 0 || at.slot >= obj->vertices)
     console_printf("Mucho problemo! %s %p refs vertex %p (#%ld), only %d verts in the object.\n",
-                      what, user, static_cast<const void*>(v), at.slot, obj->vertices);
+                   what, user, static_cast<const void*>(v), at.slot, obj->vertices);
   if (!at.readable || refers_to(v, user, kind)) return;
   if (kind == ref_line)
     console_printf("Damn it! line %p refs vertex %p, but the vert doesn't ref the line!\n", user,
-                      static_cast<const void*>(v));
+                   static_cast<const void*>(v));
   else
     console_printf("Egad! poly %p refs vertex %p, but the vert doesn't ref the poly!\n", user,
-                      static_cast<const void*>(v));
+                   static_cast<const void*>(v));
 }
 
 void check_ends(const object* obj, const line* l) {

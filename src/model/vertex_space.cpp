@@ -56,7 +56,7 @@ status_code grow_vertex_space(object* obj, int new_capacity) {
   if (!block) {
     console_printf("Object %s currently has %d vertices,\n", obj->name, obj->vertices);
     console_printf(" not enough memory for %d more vertices!\n",
-                      new_capacity - obj->vertices);
+                   new_capacity - obj->vertices);
     return st_out_of_memory;
   }
   for (int i = 0; i < obj->vertices; i++) block[i] = obj->vertex[i];

@@ -117,7 +117,7 @@ object* make_dual(status_code* status) {
   // One vertex per poly, and an object keeps one slot free.
   if (source->polys >= max_object_vertices) {
     console_printf("A dual of %d polys needs more than the %d vertices an object holds.\n",
-                      source->polys, max_object_vertices - 1);
+                   source->polys, max_object_vertices - 1);
     if (status) *status = st_out_of_memory;
     return nullptr;
   }

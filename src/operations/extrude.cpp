@@ -55,7 +55,8 @@ vec3 pushed(vec3 p, vec3 c, double distance, int direction, int d) {
   return c + e;
 }
 
-void copy_vertices(object* obj, int count, bool selection_only, double distance, int direction, int depth_axis) {
+void copy_vertices(object* obj, int count, bool selection_only, double distance, int direction,
+                   int depth_axis) {
   const vec3 c = direction == extrude_depth ? vec3{} : object_center(obj);
   for (int i = 0; i < count; ++i) {
     vertex* p = &obj->vertex[i];

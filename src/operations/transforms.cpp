@@ -47,11 +47,11 @@ int moving_count(const object* obj, bool* selection_only) {
 }
 
 void print(const char* fmt, auto... args) { console_printf(fmt, args...); }
-
-}  // namespace
-
-vec3 selection_center() {
-  const object* obj = current();
+                                                           
+                                                           }  // namespace
+                                                           
+                                                           vec3 selection_center() {
+                                                           const object* obj = current();
   vec3 sum;
   int n = 0;
   for (int i = 0; obj && i < obj->vertices; ++i) {

@@ -118,7 +118,8 @@ void finish_move(int x, int y, int buttons) {
 
 vec3 drag_target(const vertex& v) {
   if (interaction.drag == drag_rotate)
-    return rotate_in_view(v.position, interaction.rotation_centre, interaction.rotation_angle, current_view_axes());
+    return rotate_in_view(v.position, interaction.rotation_centre, interaction.rotation_angle,
+                          current_view_axes());
   return v.position + interaction.drag_offset;
 }
 
