@@ -100,15 +100,15 @@ status_code run_extrude(const tool_arguments& a, const operands& v) {
   const double distance = number_operand(v[0], "DISTANCE");
   const int direction = 1 + choice_operand(a.value("--direction", "depth"), "--direction", {"depth", "radial", "flat"});
   const int walls = 2 - choice_operand(a.value("--walls", "outline"), "--walls", {"all", "outline", "open"});
-  set_extrude_depth_axis(a.has("--axis") ? axis_of(a.value("--axis"), "--axis") : startup_depth_axis());
-  return bracketed([&] { return extrude_polys(distance, direction, walls); });
+  const int axis = a.has("--axis") ? axis_of(a.value("--axis"), "--axis") : startup_depth_axis;
+  return bracketed([&] { return extrude_polys(distance, direction, walls, axis); });
 }
 
 status_code run_spin(const tool_arguments& a, const operands& v) {
   const double turns = number_operand(v[0], "TURNS");
   const long steps = count_operand(v[1], "STEPS");
   if (steps < 1) throw usage_error{"STEPS must be at least 1"};
-  const int axis = a.has("--axis") ? axis_of(a.value("--axis"), "--axis") : startup_vertical_axis();
+  const int axis = a.has("--axis") ? axis_of(a.value("--axis"), "--axis") : startup_vertical_axis;
   return bracketed([&] { return spin_edges(axis, turns, static_cast<int32_t>(steps)); });
 }
 
@@ -191,7 +191,8 @@ void apply_to_each(const operation_entry& op, const tool_arguments& a) {
   std::vector<object*> objects;
   for (object* obj = object_list.first_object; obj; obj = obj->next) objects.push_back(obj);
   for (size_t i = 0; i < objects.size(); ++i) {
-    progress_step(0.1 + 0.8 * static_cast<double>(i) / static_cast<double>(objects.size()));
+    const double n = static_cast<double>(objects.size());
+    progress_part(0.1 + 0.8 * static_cast<double>(i) / n, 0.1 + 0.8 * static_cast<double>(i + 1) / n);
     set_current_object(objects[i]);
     begin_core_step();
     if (status_code st = op.run(a, values))
@@ -213,9 +214,11 @@ int run_apply(const tool_arguments& a) {
   const int out_type = chosen_format(out, a, "--type", true);
   progress_begin(std::string(op.name) + " " + in);
   begin_core_step();
+  progress_part(0.0, 0.1);
   read_objects(in, in_type);
   apply_to_each(op, a);
   begin_core_step();
+  progress_part(0.9, 1.0);
   write_objects(out, out_type, a);
   return 0;
 }

@@ -31,8 +31,9 @@ int run_convert(const tool_arguments& a) {
   const int out_type = chosen_format(out, a, "--type", true);
   progress_begin("converting " + in);
   begin_core_step();
+  progress_part(0.0, 0.5);
   read_objects(in, in_type);
-  progress_step(0.5);
+  progress_part(0.5, 1.0);
   begin_core_step();
   write_objects(out, out_type, a);
   return 0;

@@ -6,6 +6,7 @@
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
+#include "tool/progress_bar.h"
 #include "tool/tool_commands.h"
 #include "tool/tool_files.h"
 #include "tool/tool_session.h"
@@ -108,6 +109,8 @@ int run_generate(const tool_arguments& a) {
   if (a.has("--radius") && polyhedron_of(a.operands[0]) < 0) throw usage_error{"--radius is for a polyhedron"};
   if (!new_tool_object(a.operands[0].c_str(), 20)) throw tool_failure{st_out_of_memory, "cannot make an object", ""};
   begin_core_step();
+  progress_begin("generating " + a.operands[0]);
+  progress_part(0.0, 0.8);
   const status_code st = generate_kind(a);
   if (st == gen_refused) {
     std::string why = step_messages();
@@ -117,6 +120,7 @@ int run_generate(const tool_arguments& a) {
   }
   if (st != st_ok) throw tool_failure{st == gen_cancelled ? status_code{st_out_of_memory} : st, "cannot make the " + a.operands[0], ""};
   begin_core_step();
+  progress_part(0.8, 1.0);
   write_objects(out, out_type, a);
   return 0;
 }

@@ -145,7 +145,8 @@ int run_info(const tool_arguments& a) {
   bool all_read = true;
   progress_begin("reading");
   for (size_t i = 0; i < a.operands.size(); ++i) {
-    progress_step(static_cast<double>(i) / static_cast<double>(a.operands.size()));
+    const double n = static_cast<double>(a.operands.size());
+    progress_part(static_cast<double>(i) / n, static_cast<double>(i + 1) / n);
     all_read &= describe_file(a.operands[i], types[i], json, json_files);
   }
   progress_end();

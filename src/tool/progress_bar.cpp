@@ -18,6 +18,7 @@ struct progress_record {
   bool running = false;
   bool drawn = false;
   std::string label;
+  double from = 0.0, to = 1.0;  // the current part of the whole
   clock_type::time_point start, last_draw;
 };
 progress_record progress;
@@ -56,7 +57,8 @@ void progress_begin(const std::string& label) {
   progress.start = clock_type::now();
 }
 
-void progress_step(double fraction) {
+namespace {
+void show(double fraction) {
   if (!progress.running) return;
   const auto now = clock_type::now();
   if (now - progress.start < quiet_time) return;
@@ -65,6 +67,19 @@ void progress_step(double fraction) {
   progress.last_draw = now;
   std::fprintf(stderr, "\r%s", progress_line(progress.label, fraction, terminal_width()).c_str());
   std::fflush(stderr);
+}
+}  // namespace
+
+void progress_part(double from, double to) {
+  progress.from = from;
+  progress.to = to;
+  show(from);
+}
+
+void progress_within(double fraction) {
+  if (!(fraction >= 0.0)) fraction = 0.0;
+  if (fraction > 1.0) fraction = 1.0;
+  show(progress.from + fraction * (progress.to - progress.from));
 }
 
 void progress_end() {

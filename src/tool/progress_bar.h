@@ -7,8 +7,11 @@
 
 // Starts timing a piece of work named by `label` ("reading g.obj").
 void progress_begin(const std::string& label);
-// The work is `fraction` (0..1) done.
-void progress_step(double fraction);
+// The next part of the work runs from fraction `from` to `to` (0..1) of the
+// whole; the bar shows `from`.
+void progress_part(double from, double to);
+// The current part is `fraction` (0..1) done, as the core reports it.
+void progress_within(double fraction);
 // The work ended: erases the bar if it was drawn.
 void progress_end();
 

@@ -1,75 +1,65 @@
-// The batch tool's program state. The core still reports through the
-// toolkit's console and reads the editor's settings record, so the tool
-// opens a display of the headless platform layer (no window, no screen of
-// a window system) with a console whose text it collects.
+// The batch tool's program state: the core's records at their defaults, its
+// feedback record pointed at the tool (console text collected for stderr,
+// progress to the progress bar, message boxes as console text), and new
+// objects made without undo journals.
 #include "tool/tool_session.h"
 
-#include "app/app_state.h"
-#include "app/settings.h"
-#include "app/startup.h"
-#include "model/journal.h"
+#include "formats/load_save.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/object.h"
-#include "toolkit/headless/headless.h"
-#include "toolkit/toolkit.h"
-#include "views/view_state.h"
+#include "tool/progress_bar.h"
 
 namespace {
-size_t step_start = 0;  // bytes of the console text before the current step
+std::string console;    // everything the core wrote in this run
+size_t step_start = 0;  // bytes of it before the current step
 
-std::string console_text() { return app.console ? hl_console_output(app.console) : std::string(); }
+void collect_text(const char* text) { console += text; }
+void collect_alert(const char* text) {
+  console += text;
+  console += '\n';
+}
 }  // namespace
 
 void start_tool_session() {
-  reset_program_state();
-  hl_reset();
+  reset_feedback();
+  reset_core_settings();
+  reset_object_list();
+  reset_load_save();
+  feedback.console_text = collect_text;
+  feedback.alert = collect_alert;
+  feedback.journal_fatal = collect_alert;
+  feedback.progress = progress_within;
   // Objects are made without journals: nothing the tool does is undone, and
   // a journal that cannot take an operation would ask the user.
-  settings.default_undo = 0;
-  app.display = ui_open_display();
-  if (app.display) app.screen = ui_open_default_screen(app.display, "");
-  if (app.screen) app.console = ui_create_console(app.display, 35, 78, 65, 22, cf_percent);
-  if (app.console && ui_open_console(app.console, app.screen) != 1) {
-    ui_destroy_console(app.console);
-    app.console = nullptr;
-  }
+  core_settings.default_undo = 0;
+  console.clear();
   step_start = 0;
 }
 
 void end_tool_session() {
   reset_object_list();
-  if (app.display) ui_close_display(app.display);
-  reset_program_state();
-  hl_reset();
+  reset_feedback();
+  reset_core_settings();
 }
 
-void begin_core_step() { step_start = console_text().size(); }
-
-std::string step_messages() {
-  const std::string all = console_text();
-  return all.size() > step_start ? all.substr(step_start) : std::string();
-}
-
-std::string all_core_messages() { return console_text(); }
+void begin_core_step() { step_start = console.size(); }
+std::string step_messages() { return console.substr(step_start); }
+std::string all_core_messages() { return console; }
 
 object* new_tool_object(const char* name, int capacity) {
   object* obj = new_object(capacity);
   if (!obj) return nullptr;
-  set_undo_active(obj, 0);
   set_object_name(obj, name);
   set_current_object(obj);
   return obj;
 }
 
 void set_merge_choices(double distance, bool connected, bool by_grid) {
-  settings.merge_distance = distance;
-  settings.merge_connected = connected ? 1 : 0;
-  settings.merge_by_grid = by_grid ? 1 : 0;
+  core_settings.merge_distance = distance;
+  core_settings.merge_connected = connected ? 1 : 0;
+  core_settings.merge_by_grid = by_grid ? 1 : 0;
 }
-
-void set_extrude_depth_axis(int axis) { view_state.d.axis = static_cast<int16_t>(axis); }
-
-int startup_depth_axis() { return view_state_record{}.d.axis; }
-int startup_vertical_axis() { return view_state_record{}.v.axis; }
 
 // The model's limit cannot be changed yet.
 void apply_vertex_limit(long) {}

@@ -1,9 +1,8 @@
 // The program state the batch tool runs the core in, set up once per run:
-// the core's console text collected for stderr, objects made without undo
-// journals (so no journal question can ever be asked), and the few settings
-// the operations read. This file and its .cpp are the only ones of the tool
-// that reach beyond src/model, src/formats, src/generators and
-// src/operations.
+// the core's feedback record pointed at the tool (console text collected for
+// stderr, progress to the progress bar), objects made without undo journals
+// (so no journal question can ever be asked), and the few settings the
+// operations read.
 #pragma once
 #include <string>
 
@@ -28,12 +27,12 @@ object* new_tool_object(const char* name, int capacity);
 
 // The merge of close vertices reads these.
 void set_merge_choices(double distance, bool connected, bool by_grid);
-// Extrude's depth direction follows this world axis (0 X, 1 Y, 2 Z).
-void set_extrude_depth_axis(int axis);
-// The axis the editor's start-up view looks along (extrude's depth) and the
-// one it shows upright (spin's axis).
-int startup_depth_axis();
-int startup_vertical_axis();
+
+// World axes (0 X, 1 Y, 2 Z) of the editor's start-up view, the top view:
+// it looks along Y (extrude's depth direction) and shows Z upright (the axis
+// spin turns about), so the tool's defaults give what the editor gives.
+constexpr int startup_depth_axis = 1;
+constexpr int startup_vertical_axis = 2;
 
 // The vertex-array limit the tool runs with, far above the editor's: the
 // model's limit is still the constant max_object_vertices, so this does

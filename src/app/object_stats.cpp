@@ -4,8 +4,8 @@
 // from the top; an edge shared by two polys counts once for each.
 #include "app/app_state.h"
 #include "model/object.h"
+#include "app/stats_colors.h"
 #include "operations/object_statistics.h"
-#include "operations/stats_colors.h"
 #include "toolkit/toolkit.h"
 
 namespace {
