@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "model/vertex_limit.h"
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "bench_meshes.h"
@@ -39,7 +40,7 @@ struct command {
 // A fresh sphere as the only object (the start-up object cannot grow to
 // the sphere's size), so no command meets what an earlier one left.
 void set_scene() {
-  object* obj = new_object(max_object_vertices);
+  object* obj = new_object(max_vertices());
   set_current_object(obj);
   for (object* o = object_list.first_object; o;) {
     object* next = o->next;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
@@ -74,7 +75,7 @@ object* fresh(const std::function<void(object*)>& build, bool journalled) {
   reset_settings();
   settings.default_undo = journalled ? 1 : 0;
   settings.action_buf = 32767;
-  object* o = new_object(max_object_vertices);
+  object* o = new_object(max_vertices());
   set_current_object(o);
   build(o);
   return o;

@@ -1,4 +1,5 @@
 // The redraw benchmarks' scene (see sphere_scene.h).
+#include "model/vertex_limit.h"
 #include "sphere_scene.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ double densest_spacing(bool horizontal) {
 
 sphere_scene::sphere_scene() {
   open_bench_display();
-  object* o = new_object(max_object_vertices);
+  object* o = new_object(max_vertices());
   set_current_object(o);
   build_sphere(o, 250.0);
   for (int i = 0; i < o->vertices; i += 3) o->vertex[i].flags |= vf_selected;

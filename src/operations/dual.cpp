@@ -17,6 +17,7 @@
 #include "operations/transforms.h"
 #include "views/main_commands.h"
 #include "views/view_drawing.h"
+#include "model/vertex_limit.h"
 
 namespace {
 
@@ -118,13 +119,13 @@ object* make_dual(status_code* status) {
   object* source = object_list.current_object;
   if (!source || !source->poly) return nullptr;
   // One vertex per poly, and an object keeps one slot free.
-  if (source->polys >= max_object_vertices) {
+  if (source->polys >= max_vertices()) {
     ui_console_printf(app.console, "A dual of %d polys needs more than the %d vertices an object holds.\n",
-                      source->polys, max_object_vertices - 1);
+                      source->polys, max_vertices_per_object());
     if (status) *status = st_out_of_memory;
     return nullptr;
   }
-  object* dual = new_object(std::min(source->polys * 5 / 4, max_object_vertices));
+  object* dual = new_object(std::min(source->polys * 5 / 4, max_vertices()));
   if (!dual) {
     if (status) *status = st_out_of_memory;
     return nullptr;
