@@ -3,8 +3,10 @@
 // its vertices selected), each from the same fresh scene, best of three runs.
 // Requesters a command opens are dismissed at once, so their time is that of
 // opening them; such commands are marked "(requester)". Prints the slowest commands and every one over 16 ms; the
-// exit code is 1 when any command is over.
-//   command_times [RUNS]
+// exit code is 1 when any command is over. With --large the object is a
+// sphere of 65,002 vertices and 130,000 triangles (max_vertices 65535) and
+// the bound is 100 ms.
+//   command_times [RUNS] [--large]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,7 +31,8 @@
 
 namespace {
 
-constexpr double limit_ms = 16.0;
+double limit_ms = 16.0;
+int sphere_rings = largest_rings, sphere_segments = largest_segments;
 
 struct command {
   std::string name;  // ends in " (requester)" once a run opened a requester
@@ -40,14 +43,14 @@ struct command {
 // A fresh sphere as the only object (the start-up object cannot grow to
 // the sphere's size), so no command meets what an earlier one left.
 void set_scene() {
-  object* obj = new_object(max_vertices());
+  object* obj = new_object(sphere_rings * sphere_segments + 3);
   set_current_object(obj);
   for (object* o = object_list.first_object; o;) {
     object* next = o->next;
     if (o != obj) delete_object(o);
     o = next;
   }
-  build_sphere(obj, 250.0);
+  build_sphere(obj, 250.0, sphere_rings, sphere_segments);
   for (int i = 0; i < obj->vertices; i += 3) select_vertex(&obj->vertex[i]);
   reset_journal(obj);
   project_object(obj);
@@ -116,6 +119,7 @@ std::vector<command> every_command() {
 
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const bool large = argc > 2 && std::string(argv[2]) == "--large";
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("gimblet_command_times_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -127,6 +131,12 @@ int main(int argc, char** argv) {
   if (!app.display || start_up() != 0) {
     std::fprintf(stderr, "start-up failed\n");
     return 2;
+  }
+  if (large) {
+    set_max_vertices(max_max_vertices);
+    sphere_rings = 250;
+    sphere_segments = 260;
+    limit_ms = 100.0;
   }
   struct result {
     std::string name;
@@ -155,7 +165,7 @@ int main(int argc, char** argv) {
     requesters += r.name.find("(requester)") != std::string::npos;
   }
   std::printf("%zu commands on a %d-vertex sphere (%d only opening a requester), best of %d; %d over %.0f ms\n",
-              results.size(), largest_rings * largest_segments + 2, requesters, runs, over, limit_ms);
+              results.size(), sphere_rings * sphere_segments + 2, requesters, runs, over, limit_ms);
   for (size_t i = 0; i < results.size() && (i < 15 || results[i].ms > limit_ms); ++i)
     std::printf("%8.2f ms  %s\n", results[i].ms, results[i].name.c_str());
   return over ? 1 : 0;
