@@ -26,8 +26,10 @@
 #include "model/selection.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/toolkit.h"
+#include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
 #include "views/view_geometry.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ int sphere_rings = largest_rings, sphere_segments = largest_segments;
 
 struct command {
   std::string name;  // ends in " (requester)" once a run opened a requester
-  int kind;  // 0 menu, 1 gadget, 2 key
+  int kind;  // 0 menu, 1 gadget, 2 key, 3 mouse gesture (a: the editing mode)
   int a, b;
 };
 
@@ -64,6 +66,16 @@ void close_requesters() {
   hl_dispatch();
 }
 
+// A press near the sphere's middle, a drag and a release, in one mode.
+void queue_gesture(int mode) {
+  set_mode(mode);
+  const int x = view_state.center_x + 20, y = view_state.center_y + 10;
+  hl_queue_mouse_move("gim", x, y);
+  hl_queue_button_down("gim", 1);
+  for (int step = 1; step <= 4; ++step) hl_queue_mouse_move("gim", x + 15 * step, y + 10 * step);
+  hl_queue_button_up("gim", 1);
+}
+
 // Milliseconds of one run of the command from a fresh scene; negative when
 // it failed in the headless layer.
 double time_once(const command& c, bool& opened_requester) {
@@ -75,6 +87,7 @@ double time_once(const command& c, bool& opened_requester) {
     if (c.kind == 0) hl_queue_menu("gim", c.a, c.b);
     if (c.kind == 1) hl_queue_gadget_click("gim", c.a);
     if (c.kind == 2) hl_queue_key("gim", c.a);
+    if (c.kind == 3) queue_gesture(c.a);
     hl_dispatch();
   } catch (const headless_error& e) {
     std::fprintf(stderr, "%s: %s\n", c.name.c_str(), e.what());
@@ -112,6 +125,8 @@ std::vector<command> every_command() {
     std::string name = k >= ' ' && k <= '~' ? std::string("key '") + static_cast<char>(k) + "'" : "key " + std::to_string(k);
     list.push_back({name, 2, k, 0});
   }
+  for (int mode = mode_add_vertex; mode <= mode_merge_nearest; ++mode)
+    list.push_back({"gesture in mode " + std::to_string(mode), 3, mode, 0});
   return list;
 }
 

@@ -81,11 +81,30 @@ bool poly_visible(const poly* p) {
   return !(view_state.hide_back && world_coordinate(p->normal, view_state.d.axis) > 0.01);
 }
 
-void draw_poly_edges(const poly* p) {
-  for (int i = 0; i < p->n; ++i) {
-    const vertex* a = p->vertices[i];
-    const vertex* b = p->vertices[i + 1 < p->n ? i + 1 : 0];
-    draw_clipped_line(vertex_clip_point(a), vertex_clip_point(b));
+void draw_poly_edges(const poly* p, const vertex* base, const screen_point* screen) {
+  // Each corner's position is read once, from the compact copy when given. A
+  // poly wholly beyond one side of the view draws nothing, nor does an edge
+  // whose ends share a pixel (a line leaves its end pixel out): on a large
+  // object most edges are a pixel or two long, and many share one.
+  const int n = p->n;
+  screen_point corner[max_poly_corners];
+  const bool cached = n <= max_poly_corners;
+  int outside = cached ? 0xf : 0;
+  for (int i = 0; i < n && cached; ++i) {
+    corner[i] = screen ? screen[p->vertices[i] - base] : p->vertices[i]->screen_position;
+    outside &= corner[i].clip;
+  }
+  ui_window* w = app.main_window;
+  for (int i = 0; i < n && !outside; ++i) {
+    const int j = i + 1 < n ? i + 1 : 0;
+    if (cached && corner[i].clip == 0 && corner[j].clip == 0) {
+      if (corner[i].x == corner[j].x && corner[i].y == corner[j].y) continue;
+      if (!w) continue;
+      ui_move_to(w, corner[i].x, corner[i].y);
+      ui_draw_to(w, corner[j].x, corner[j].y);
+      continue;
+    }
+    draw_clipped_line(vertex_clip_point(p->vertices[i]), vertex_clip_point(p->vertices[j]));
   }
   if (settings.pnorm_show)
     draw_clipped_line(project_point(p->center), project_point(p->center + p->normal * settings.pnorm_length));
