@@ -14,6 +14,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "bench_meshes.h"
+#include "sphere_scene.h"
 #include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/object.h"
@@ -33,23 +34,7 @@
 
 namespace {
 
-constexpr int rings = 250, segments = 260;
-
-struct large_scene {
-  object* obj = nullptr;
-  large_scene() {
-    open_bench_display();
-    set_max_vertices(max_max_vertices);
-    obj = new_object(rings * segments + 3);
-    set_current_object(obj);
-    build_sphere(obj, 250.0, rings, segments);
-    set_undo_active(obj, 1);
-    reset_journal(obj);
-    project_object(obj);
-  }
-  ~large_scene() { close_bench_display(); }
-  bool ok() const { return obj && obj->vertices == rings * segments + 2 && obj->triangles == 2 * rings * segments; }
-};
+using large_scene = large_sphere_scene;
 
 void BM_large_redraw(benchmark::State& state) {
   large_scene scene;
