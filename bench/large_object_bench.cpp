@@ -119,9 +119,10 @@ BENCHMARK(BM_large_rotate_and_undo)->Unit(benchmark::kMillisecond);
 
 void BM_large_tesselate_selection_and_undo(benchmark::State& state) {
   large_scene scene;
-  for (int i = 0; i < 600; ++i) select_vertex(&scene.obj->vertex[1 + i]);
+  // The pole and 150 of the first ring: the sphere leaves only 532 slots.
+  for (int i = 0; i <= 150; ++i) select_vertex(&scene.obj->vertex[i]);
   for (auto _ : state) {
-    if (tesselate_command(2) != st_ok) state.SkipWithError("tesselate failed");
+    if (status_code st = tesselate_command(2)) state.SkipWithError(("tesselate failed: " + std::to_string(st)).c_str());
     undo(scene.obj);
   }
 }
