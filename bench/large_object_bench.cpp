@@ -110,7 +110,7 @@ void BM_large_rotate_and_undo(benchmark::State& state) {
   large_scene scene;
   select_all();
   for (auto _ : state) {
-    rotate_vertices(vec3{}, 0.1);
+    rotate_vertices(vec3{}, 0.1, current_view_axes());
     undo(scene.obj);
   }
   if (scene.obj->action_bufsize < 29 * scene.obj->vertices) state.SkipWithError("ring did not grow");
