@@ -87,5 +87,5 @@ bool grow_action_ring(object* obj, long long needed) {
 
 bool ring_grows_with(const object* obj, int add_vertices) {
   if (max_vertices() <= default_max_vertices) return false;  // the classic rings, exactly
-  return obj->vertex_max > default_max_vertices || obj->vertices + add_vertices > default_max_vertices;
+  return obj->vertex_max > default_max_vertices || obj->vertices + static_cast<long long>(add_vertices) > default_max_vertices;
 }
