@@ -38,9 +38,9 @@ bool mark_visible(const vertex* v) { return !(v->flags & vf_hidden) && v->screen
 // left of and above it; the line leaves b out, so one step draws a alone, and
 // two steps straight along an axis add the pixel between, which is beside a
 // (going left or up) or beside b (going right or down) on the covered side.
-bool under_marks(screen_point a, screen_point b, uint8_t a_marked, uint8_t b_marked) {
+bool under_marks(int ax, int ay, int bx, int by, uint8_t a_marked, uint8_t b_marked) {
   if (!a_marked || !b_marked) return false;
-  const int dx = std::abs(a.x - b.x), dy = std::abs(a.y - b.y);
+  const int dx = std::abs(ax - bx), dy = std::abs(ay - by);
   return std::max(dx, dy) <= 1 || (std::max(dx, dy) == 2 && std::min(dx, dy) == 0);
 }
 
@@ -102,11 +102,16 @@ void draw_poly_edges(const poly* p, const vertex* base, const screen_point* scre
   // redraw, one the vertex marks cover: on a large object most edges are a
   // pixel or two long.
   const int n = p->n;
-  screen_point corner[max_poly_corners];
+  // Left uninitialised on purpose (no default member values): zeroing 80
+  // corners per poly cost more than reading them.
+  struct corner_point {
+    int16_t x, y, clip;
+  } corner[max_poly_corners];
   const bool cached = n <= max_poly_corners;
   int outside = cached ? 0xf : 0;
   for (int i = 0; i < n && cached; ++i) {
-    corner[i] = screen ? screen[p->vertices[i] - base] : p->vertices[i]->screen_position;
+    const screen_point& s = screen ? screen[p->vertices[i] - base] : p->vertices[i]->screen_position;
+    corner[i] = {s.x, s.y, s.clip};
     outside &= corner[i].clip;
   }
   ui_window* w = app.main_window;
@@ -114,7 +119,8 @@ void draw_poly_edges(const poly* p, const vertex* base, const screen_point* scre
     const int j = i + 1 < n ? i + 1 : 0;
     if (cached && corner[i].clip == 0 && corner[j].clip == 0) {
       if (corner[i].x == corner[j].x && corner[i].y == corner[j].y) continue;
-      if (!w || (marked && under_marks(corner[i], corner[j], marked[p->vertices[i] - base], marked[p->vertices[j] - base])))
+      if (!w || (marked && under_marks(corner[i].x, corner[i].y, corner[j].x, corner[j].y, marked[p->vertices[i] - base],
+                                  marked[p->vertices[j] - base])))
         continue;
       ui_move_to(w, corner[i].x, corner[i].y);
       ui_draw_to(w, corner[j].x, corner[j].y);
