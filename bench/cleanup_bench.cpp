@@ -6,6 +6,7 @@
 // overflow never decides what is measured.
 #include <benchmark/benchmark.h>
 
+#include "model/vertex_limit.h"
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "bench_meshes.h"
@@ -23,7 +24,7 @@ namespace {
 
 object* fresh_object() {
   reset_object_list();
-  object* o = new_object(max_object_vertices);
+  object* o = new_object(max_vertices());
   set_current_object(o);
   set_undo_active(o, 0);
   return o;
@@ -39,7 +40,7 @@ object* sphere_object(int rings = largest_rings, int segments = largest_segments
 // between the copies: 760 vertices, 380 pairs to merge.
 object* soup_object() {
   object* o = fresh_object();
-  object* sphere = new_object(max_object_vertices);
+  object* sphere = new_object(max_vertices());
   build_sphere(sphere, 250.0, 19, 20);  // 382 vertices
   const int points = 380;
   for (int copy = 0; copy < 2; ++copy)

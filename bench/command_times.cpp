@@ -3,8 +3,10 @@
 // its vertices selected), each from the same fresh scene, best of three runs.
 // Requesters a command opens are dismissed at once, so their time is that of
 // opening them; such commands are marked "(requester)". Prints the slowest commands and every one over 16 ms; the
-// exit code is 1 when any command is over.
-//   command_times [RUNS]
+// exit code is 1 when any command is over. With --large the object is a
+// sphere of 65,002 vertices and 130,000 triangles (max_vertices 65535) and
+// the bound is 100 ms.
+//   command_times [RUNS] [--large]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include <unistd.h>
 
+#include "model/vertex_limit.h"
 #include "app/app_state.h"
 #include "app/startup.h"
 #include "bench_meshes.h"
@@ -23,30 +26,33 @@
 #include "model/selection.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/toolkit.h"
+#include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
 #include "views/view_geometry.h"
+#include "views/view_state.h"
 
 namespace {
 
-constexpr double limit_ms = 16.0;
+double limit_ms = 16.0;
+int sphere_rings = largest_rings, sphere_segments = largest_segments;
 
 struct command {
   std::string name;  // ends in " (requester)" once a run opened a requester
-  int kind;  // 0 menu, 1 gadget, 2 key
+  int kind;  // 0 menu, 1 gadget, 2 key, 3 mouse gesture (a: the editing mode)
   int a, b;
 };
 
 // A fresh sphere as the only object (the start-up object cannot grow to
 // the sphere's size), so no command meets what an earlier one left.
 void set_scene() {
-  object* obj = new_object(max_object_vertices);
+  object* obj = new_object(sphere_rings * sphere_segments + 3);
   set_current_object(obj);
   for (object* o = object_list.first_object; o;) {
     object* next = o->next;
     if (o != obj) delete_object(o);
     o = next;
   }
-  build_sphere(obj, 250.0);
+  build_sphere(obj, 250.0, sphere_rings, sphere_segments);
   for (int i = 0; i < obj->vertices; i += 3) select_vertex(&obj->vertex[i]);
   reset_journal(obj);
   project_object(obj);
@@ -60,6 +66,16 @@ void close_requesters() {
   hl_dispatch();
 }
 
+// A press near the sphere's middle, a drag and a release, in one mode.
+void queue_gesture(int mode) {
+  set_mode(mode);
+  const int x = view_state.center_x + 20, y = view_state.center_y + 10;
+  hl_queue_mouse_move("gim", x, y);
+  hl_queue_button_down("gim", 1);
+  for (int step = 1; step <= 4; ++step) hl_queue_mouse_move("gim", x + 15 * step, y + 10 * step);
+  hl_queue_button_up("gim", 1);
+}
+
 // Milliseconds of one run of the command from a fresh scene; negative when
 // it failed in the headless layer.
 double time_once(const command& c, bool& opened_requester) {
@@ -71,6 +87,7 @@ double time_once(const command& c, bool& opened_requester) {
     if (c.kind == 0) hl_queue_menu("gim", c.a, c.b);
     if (c.kind == 1) hl_queue_gadget_click("gim", c.a);
     if (c.kind == 2) hl_queue_key("gim", c.a);
+    if (c.kind == 3) queue_gesture(c.a);
     hl_dispatch();
   } catch (const headless_error& e) {
     std::fprintf(stderr, "%s: %s\n", c.name.c_str(), e.what());
@@ -108,6 +125,8 @@ std::vector<command> every_command() {
     std::string name = k >= ' ' && k <= '~' ? std::string("key '") + static_cast<char>(k) + "'" : "key " + std::to_string(k);
     list.push_back({name, 2, k, 0});
   }
+  for (int mode = mode_add_vertex; mode <= mode_merge_nearest; ++mode)
+    list.push_back({"gesture in mode " + std::to_string(mode), 3, mode, 0});
   return list;
 }
 
@@ -115,6 +134,7 @@ std::vector<command> every_command() {
 
 int main(int argc, char** argv) {
   int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const bool large = argc > 2 && std::string(argv[2]) == "--large";
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("gimblet_command_times_" + std::to_string(::getpid()));
   fs::create_directories(dir);
@@ -126,6 +146,12 @@ int main(int argc, char** argv) {
   if (!app.display || start_up() != 0) {
     std::fprintf(stderr, "start-up failed\n");
     return 2;
+  }
+  if (large) {
+    set_max_vertices(max_max_vertices);
+    sphere_rings = 250;
+    sphere_segments = 260;
+    limit_ms = 100.0;
   }
   struct result {
     std::string name;
@@ -154,7 +180,7 @@ int main(int argc, char** argv) {
     requesters += r.name.find("(requester)") != std::string::npos;
   }
   std::printf("%zu commands on a %d-vertex sphere (%d only opening a requester), best of %d; %d over %.0f ms\n",
-              results.size(), largest_rings * largest_segments + 2, requesters, runs, over, limit_ms);
+              results.size(), sphere_rings * sphere_segments + 2, requesters, runs, over, limit_ms);
   for (size_t i = 0; i < results.size() && (i < 15 || results[i].ms > limit_ms); ++i)
     std::printf("%8.2f ms  %s\n", results[i].ms, results[i].name.c_str());
   return over ? 1 : 0;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 
+#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
@@ -76,7 +77,7 @@ object* fresh(const std::function<void(object*)>& build, bool journalled) {
   reset_settings();
   core_settings.default_undo = journalled ? 1 : 0;
   core_settings.action_buf = 32767;
-  object* o = new_object(max_object_vertices);
+  object* o = new_object(max_vertices());
   set_current_object(o);
   build(o);
   return o;

@@ -15,6 +15,8 @@ echo "== Google Benchmark"
 "$build/bench/gimblet_bench"
 echo "== Every command on the largest object"
 "$build/bench/command_times" 3 2>/dev/null | sed -n '/commands on/,$p' || true
+echo "== Every command and gesture on a 65,002-vertex sphere (100 ms bound)"
+"$build/bench/command_times" 1 --large 2>/dev/null | sed -n '/commands on/,$p' || true
 echo "== NFF read and write against assimp"
 bash "$top/bench/nff_roundtrip.sh" "$build"
 echo "== Start-up"

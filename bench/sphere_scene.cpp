@@ -1,4 +1,5 @@
 // The redraw benchmarks' scene (see sphere_scene.h).
+#include "model/vertex_limit.h"
 #include "sphere_scene.h"
 
 #include <cmath>
@@ -6,6 +7,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "bench_meshes.h"
+#include "model/journal.h"
 #include "model/object.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
@@ -27,7 +29,7 @@ double densest_spacing(bool horizontal) {
 
 sphere_scene::sphere_scene() {
   open_bench_display();
-  object* o = new_object(max_object_vertices);
+  object* o = new_object(max_vertices());
   set_current_object(o);
   build_sphere(o, 250.0);
   for (int i = 0; i < o->vertices; i += 3) o->vertex[i].flags |= vf_selected;
@@ -39,6 +41,24 @@ sphere_scene::~sphere_scene() { close_bench_display(); }
 bool sphere_scene::ok() const {
   const object* o = object_list.current_object;
   return o && o->vertices == 761 && o->triangles == 2 * largest_rings * largest_segments;
+}
+
+large_sphere_scene::large_sphere_scene() {
+  open_bench_display();
+  set_max_vertices(max_max_vertices);
+  obj = new_object(rings * segments + 3);
+  set_current_object(obj);
+  build_sphere(obj, 250.0, rings, segments);
+  set_undo_active(obj, 1);
+  reset_journal(obj);
+  layout_view();
+  project_object(obj);
+}
+
+large_sphere_scene::~large_sphere_scene() { close_bench_display(); }
+
+bool large_sphere_scene::ok() const {
+  return obj && obj->vertices == rings * segments + 2 && obj->triangles == 2 * rings * segments;
 }
 
 void set_scene_overlays(scene_overlays which) {

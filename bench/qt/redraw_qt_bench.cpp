@@ -31,6 +31,20 @@ BENCHMARK_CAPTURE(BM_qt_redraw_largest_object, no_grid, scene_overlays::no_grid)
 BENCHMARK_CAPTURE(BM_qt_redraw_largest_object, densest_dot_grid, scene_overlays::densest_dots)
     ->Unit(benchmark::kMicrosecond);
 
+// The largest object max_vertices allows (65,002 vertices, 130,000
+// triangles) with the default overlays.
+void BM_qt_redraw_65k_object(benchmark::State& state) {
+  large_sphere_scene scene;
+  if (!scene.ok()) state.SkipWithError("sphere not built");
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    redraw_scene();
+    ui_present_changes(app.display);
+    QCoreApplication::processEvents();
+  }
+}
+BENCHMARK(BM_qt_redraw_65k_object)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -3,6 +3,7 @@
 // 16-bit value would.
 #include "app/options_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -19,11 +20,12 @@
 #include "formats/number_text.h"
 #include "formats/word_reader.h"
 #include "model/core_settings.h"
+#include "model/vertex_limit.h"
 #include "toolkit/toolkit.h"
 
 namespace {
 
-enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color };
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit };
 
 struct option_entry {
   const char* key;
@@ -52,6 +54,9 @@ const option_entry option_table[] = {
       {"vert_color", ok_color, &settings.vert_color},      {"poly_color", ok_color, &settings.poly_color},
       {"line_color", ok_color, &settings.line_color},      {"grid_color", ok_color, &settings.grid_color},
       {"xhair_color", ok_color, &settings.xhair_color},    {"aspect", ok_double, &settings.aspect},
+      // Kept by the model; written only when raised or lowered from 762, so
+      // a file saved with the defaults is the same as before the key existed.
+      {"max_vertices", ok_vertex_limit, nullptr},
 };
 
 const option_entry* find_option(const char* key) {
@@ -89,6 +94,7 @@ void store_option(const option_entry& e, const char* value) {
       *static_cast<ui_color*>(e.field) = parse_color_text(value);
       if (e.field == &settings.bg_color) settings.bg_color_given = true;
       break;
+    case ok_vertex_limit: set_max_vertices(static_cast<long>(std::clamp<int64_t>(truncated(real), 0, INT32_MAX))); break;
   }
 }
 
@@ -106,6 +112,8 @@ bool write_option(FILE* f, const option_entry& e) {
       format_color_text(*static_cast<ui_color*>(e.field), text, sizeof text);
       return std::fprintf(f, "%s %s\n", e.key, text) > 0;
     }
+    case ok_vertex_limit:
+      return max_vertices() == default_max_vertices || std::fprintf(f, "%s %d\n", e.key, max_vertices()) > 0;
   }
   return false;
 }

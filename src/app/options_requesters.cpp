@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
+#include "model/vertex_limit.h"
 #include "toolkit/toolkit.h"
 #include "views/grid.h"
 
@@ -19,6 +20,7 @@ enum {
 enum {
   mo_rot_free = 1, mo_rot_step, mo_rot_degrees, mo_scale_free, mo_scale_step_on, mo_scale_step, mo_center_box,
   mo_center_average, mo_assume_poly, mo_default_undo, mo_action_buf, mo_operation_buf, mo_apply, mo_cancel,
+  mo_max_vertices,
 };
 
 void fill_disp_options(ui_window* w) {
@@ -105,6 +107,7 @@ void fill_more_options(ui_window* w) {
   ui_set_state(w, mo_default_undo, core_settings.default_undo ? 1 : 0);
   ui_set_long(w, mo_action_buf, core_settings.action_buf);
   ui_set_long(w, mo_operation_buf, core_settings.operation_buf);
+  ui_set_long(w, mo_max_vertices, max_vertices());
 }
 
 void apply_more_options(ui_window* w) {
@@ -117,13 +120,18 @@ void apply_more_options(ui_window* w) {
   core_settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
   core_settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
   core_settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
+  set_max_vertices(ui_get_long(w, mo_max_vertices));
 }
 
 const int more_chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};
 const settings_requester more_options = {mo_apply, mo_cancel, more_chain, 4, apply_more_options};
 
 int16_t more_options_callback(ui_event* e) {
-  handle_settings_event(more_options, e);
+  // The vertex limit sits below the chain's last field and applies like it.
+  if (e->kind == ev_text_done && e->gadget_id == mo_max_vertices)
+    apply_and_close(more_options, e->window);
+  else
+    handle_settings_event(more_options, e);
   return 0;
 }
 

@@ -18,6 +18,7 @@
 #include "model/feedback.h"
 #include "model/polys.h"
 #include "model/vertices.h"
+#include "model/vertex_limit.h"
 
 namespace {
 // Long enough for a poly of 80 corners with 5-digit indices and for three
@@ -149,7 +150,7 @@ object* read_3d_file(const char* path) {
   read_text_line(text, sizeof text, f);  // "polys %d": the count is not needed
   // The announced count only sizes the array (it grows as needed), so a
   // negative count gets the smallest array and a huge one the largest.
-  long capacity = n < 0 ? 0 : n > max_object_vertices - 20 ? max_object_vertices : n + 20;
+  long capacity = n < 0 ? 0 : n > max_vertices() - 20 ? max_vertices() : n + 20;
   object* obj = new_object(static_cast<int>(capacity));
   if (!obj) return fail(f, nullptr, st_out_of_memory);
   status_code st = read_lines(f, obj, 3);

@@ -35,7 +35,7 @@ void report_too_many() {
 // missing, invalid or names no vertex of the object.
 status_code read_indices(object* obj, int k, vertex** corners) {
   for (int i = 0; i < k; ++i) {
-    int16_t index;
+    int32_t index;
     if (!scan_integer("Vertex index", 10, index)) return st_bad_face;
     if (index < 0 || index >= obj->vertices) return st_bad_face;
     corners[i] = &obj->vertex[index];
@@ -94,7 +94,7 @@ status_code read_poly_line(object* obj) {
 
 status_code read_body(object* obj) {
   scan_skip_line();
-  int16_t count;
+  int32_t count;
   if (!scan_integer("Number of vertices", 10, count)) return st_no_mem_polygons;
   if (count < 0) {
     scan_value_error("Number of vertices", "invalid");

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -26,7 +27,7 @@ struct line_scanner_state {
   const char* tokens[scan_max_tokens] = {};
   int16_t token_count = 0;
   int16_t position = 0;
-  int16_t line_number = 0;
+  int32_t line_number = 0;  // a file of 65,535 vertices has more lines than 16 bits count
   bool in_quote = false;
   bool unterminated = false;
 };
@@ -136,7 +137,7 @@ int scan_line() {
   if (!scanner.file || !read_text_line(scanner.raw_line, line_size, scanner.file)) return 0;
   scanner.token_count = 0;
   scanner.position = 0;
-  scanner.line_number = static_cast<int16_t>(scanner.line_number + 1);
+  ++scanner.line_number;
   std::memcpy(scanner.work_line, scanner.raw_line, std::strlen(scanner.raw_line) + 1);
   const char* first_dropped = split_tokens();
   if (scanner.unterminated && load_message_allowed("Unterminated string"))
@@ -212,25 +213,39 @@ bool scan_real3(const char* subject, double values[3]) {
   return true;
 }
 
-bool scan_integer(const char* subject, int base, int16_t& value) {
+namespace {
+
+bool scan_long(const char* subject, int base, long& number) {
   const char* token = nullptr;
   if (!take_token(subject, token)) return false;
-  long number = 0;
-  if (base == 10 && short_decimal(token, number)) {
-    value = static_cast<int16_t>(number);
-    return true;
-  }
+  if (base == 10 && short_decimal(token, number)) return true;
   char* end = nullptr;
   number = std::strtol(token, &end, base);
   if (end == token || *end != '\0') {
     scan_value_error(subject, "invalid");
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool scan_integer(const char* subject, int base, int16_t& value) {
+  long number = 0;
+  if (!scan_long(subject, base, number)) return false;
   value = static_cast<int16_t>(number);  // kept in 16 bits, as the formats store it
   return true;
 }
 
-int16_t scan_line_number() { return scanner.line_number; }
+bool scan_integer(const char* subject, int base, int32_t& value) {
+  long number = 0;
+  if (!scan_long(subject, base, number)) return false;
+  // Saturated: a count or index past the range is refused by its range check.
+  value = number > INT32_MAX ? INT32_MAX : number < INT32_MIN ? INT32_MIN : static_cast<int32_t>(number);
+  return true;
+}
+
+int32_t scan_line_number() { return scanner.line_number; }
 
 void scan_reset() {
   scan_close();

@@ -39,7 +39,10 @@ bool scan_real3(const char* subject, double values[3]);
 // One integer in the given base (16 allows "0x"), kept in 16 bits. false with
 // a report when the token is missing or has characters after the number.
 bool scan_integer(const char* subject, int base, int16_t& value);
+// The same, kept in 32 bits (saturated): vertex counts and indices, which
+// reach 65,535.
+bool scan_integer(const char* subject, int base, int32_t& value);
 // Lines read since the file was opened (pieces of overlong lines count).
-int16_t scan_line_number();
+int32_t scan_line_number();
 // Closes any open file and returns to the start-up state.
 void scan_reset();

@@ -3,6 +3,7 @@
 // build checks what only the model knows: its vertex and poly limits.
 #include "formats/mesh_staging.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -20,7 +21,9 @@
 #include "model/vertices.h"
 
 namespace {
-constexpr int max_elements = std::numeric_limits<int16_t>::max();
+// Polys and lines one object may hold: the classic 32767, or four per vertex
+// slot when max_vertices is raised (a closed triangle mesh has two).
+int max_elements() { return std::max(static_cast<int>(std::numeric_limits<int16_t>::max()), 4 * max_vertices()); }
 
 // Polys after fanning: a poly over the model's corner limit becomes n - 2 triangles.
 long built_poly_count(const staged_object& so) {
@@ -74,15 +77,15 @@ status_code add_staged_poly(object* obj, const staged_poly& p, const std::vector
 
 status_code build_one(object* obj, const staged_mesh& mesh, const staged_object& so, const std::vector<int>& points) {
   int count = static_cast<int>(points.size());
-  if (count > max_vertices_per_object) {
-    console_printf("Object '%s' has %d vertices (an object holds at most %d).\n", so.name.c_str(),
-                   count, max_vertices_per_object);
+  if (count > max_vertices_per_object()) {
+    console_printf("Object '%s' has %d vertices (%s).\n", so.name.c_str(), count,
+                   vertex_limit_text());
     return st_bad_vertex_number;
   }
   long polys = built_poly_count(so);
-  if (polys > max_elements || static_cast<long>(so.lines.size()) > max_elements) {
+  if (polys > max_elements() || static_cast<long>(so.lines.size()) > max_elements()) {
     console_printf("Object '%s' has %ld polys and %ld lines (an object holds at most %d of each).\n",
-                   so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements);
+                   so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements());
     return st_no_mem_polygons;
   }
   if (status_code st = make_room_for_vertices(obj, count)) return st;

@@ -138,7 +138,7 @@ status_code read_poly_line(object* obj) {
   }
   vertex* corners[max_poly_corners];
   for (int i = 0; i < k; ++i) {
-    int16_t index;
+    int32_t index;
     if (!scan_integer("Vertex index", 10, index)) return st_nff_bad_polygon;
     if (index < 0 || index >= obj->vertices) return st_missing_vertex;
     corners[i] = &obj->vertex[index];
@@ -179,7 +179,7 @@ status_code read_object_attributes() {
 
 // A count line: 0 with the count, or `bad` for a missing, invalid or
 // negative count.
-status_code read_count(const char* subject, int16_t& count, status_code bad) {
+status_code read_count(const char* subject, int32_t& count, status_code bad) {
   scan_skip_line();
   if (!scan_integer(subject, 10, count)) return bad;
   if (count < 0) {
@@ -190,7 +190,7 @@ status_code read_count(const char* subject, int16_t& count, status_code bad) {
 }
 
 status_code read_elements(object* obj) {
-  int16_t count;
+  int32_t count;
   if (status_code st = read_count("Number of vertices", count, st_nff_bad_vertex)) return st;
   if (count == 0) return st_nothing_in_file;
   if (status_code st = make_room_for_vertices(obj, count)) return st;

@@ -225,10 +225,9 @@ status_code stage_ply(const std::string& text, ply_staging& s) {
   for (const ply_element& e : h.elements) {
     if (e.name != "vertex") continue;
     // Checked before any array is sized from the count.
-    if (e.count > max_vertices_per_object) {
-      char message[120];
-      std::snprintf(message, sizeof message, "%ld vertices (an object holds at most %d)", e.count,
-                    max_vertices_per_object);
+    if (e.count > max_vertices_per_object()) {
+      char message[160];
+      std::snprintf(message, sizeof message, "%ld vertices (%s)", e.count, vertex_limit_text());
       return refuse_at_line(st_bad_vertex_number, e.line, message);
     }
     s.vertex_count = e.count;

@@ -4,16 +4,15 @@
 
 
 status_code make_room_for_vertices(object* obj, int count) {
-  if (count > max_vertices_per_object) {
-    console_printf("Too many vertices: %d (an object holds at most %d).\n", count,
-                   max_vertices_per_object);
+  if (count > max_vertices_per_object()) {
+    console_printf("Too many vertices: %d (%s).\n", count, vertex_limit_text());
     return st_bad_vertex_number;
   }
   if (count < obj->vertex_max) return st_ok;
   // The 6/5 headroom is computed wide and capped, so counts near the limit
   // still get an array that holds them.
   int wanted = count * 6 / 5;
-  if (wanted > max_object_vertices) wanted = max_object_vertices;
+  if (wanted > max_vertices()) wanted = max_vertices();
   // A fresh object (readers make it with the smallest array) is sized at
   // once from the announced count.
   status_code st = obj->vertices == 0 ? size_empty_vertex_space(obj, wanted) : grow_vertex_space(obj, wanted);

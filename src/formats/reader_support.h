@@ -2,10 +2,7 @@
 // an announced vertex count, the progress step, and reading counts.
 #pragma once
 #include "model/object.h"
-
-// The most vertices one object can hold: the array never gives up its last
-// free slot.
-constexpr int max_vertices_per_object = max_object_vertices - 1;
+#include "model/vertex_limit.h"
 
 // Makes room for `count` announced vertices: an array that is not already
 // larger grows to count * 6 / 5, but never past the model's limit. 0, or 2014

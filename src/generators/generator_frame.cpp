@@ -13,6 +13,7 @@
 #include "model/journal_room.h"
 #include "model/mesh.h"
 #include "model/object.h"
+#include "model/vertex_limit.h"
 
 int size_usable(const char* field, double value) {
   if (std::isfinite(value) && std::fabs(value) <= max_generator_size) return 1;
@@ -29,7 +30,7 @@ int count_usable(const char* field, int64_t value, int least) {
 
 namespace {
 
-bool fits(const object* obj, int64_t vertices) { return obj->vertices + vertices < max_object_vertices; }
+bool fits(const object* obj, int64_t vertices) { return obj->vertices + vertices < max_vertices(); }
 
 // Makes room for the solid's vertices, growing the array to 5/4 of what is
 // needed but never past the model's limit. A solid that cannot fit gets the
@@ -39,7 +40,7 @@ status_code reserve_vertices(object* obj, int64_t vertices) {
   if (!fits(obj, vertices))
     return grow_vertex_space(obj, static_cast<int>(std::min<int64_t>(needed + 1, INT_MAX)));
   if (needed < obj->vertex_max) return st_ok;
-  return grow_vertex_space(obj, static_cast<int>(std::min<int64_t>(needed * 5 / 4, max_object_vertices)));
+  return grow_vertex_space(obj, static_cast<int>(std::min<int64_t>(needed * 5 / 4, max_vertices())));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct core_settings_record {
 
 extern core_settings_record core_settings;
 
+// Also puts max_vertices back to its default (model/vertex_limit.h).
 void reset_core_settings();
 
 // The colour given to new polys and lines (white at start-up).

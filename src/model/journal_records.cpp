@@ -18,7 +18,7 @@ bool open_record(object* obj, uint8_t kind) {
 }
 
 void close_record(object* obj, int size) {
-  obj->action_head = static_cast<int16_t>(obj->action_head + size);
+  obj->action_head += size;
   obj->operation[obj->current_op].count++;
 }
 

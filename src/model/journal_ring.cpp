@@ -67,7 +67,7 @@ bool drop_oldest_operation(object* obj) {
       if (element) free_element(element_kind(kind), element, nullptr);
     }
     position = next_record(obj, position, size);
-    obj->action_tail = static_cast<int16_t>(position);
+    obj->action_tail = position;
   }
   obj->oldest_op = static_cast<int16_t>(next_op(obj, obj->oldest_op));
   return true;
@@ -155,7 +155,7 @@ void discard_undone_operations(object* obj) {
 
 bool allocate_journal(object* obj) {
   if (obj->action_bufsize < min_action_ring ||
-      !(obj->action = new (std::nothrow) uint8_t[static_cast<uint16_t>(obj->action_bufsize)]()) ||
+      !(obj->action = new (std::nothrow) uint8_t[static_cast<size_t>(obj->action_bufsize)]()) ||
       !(obj->journal_elements = new (std::nothrow) void*[element_table_size(obj)]())) {
     delete[] obj->action;
     obj->action = nullptr;
@@ -207,7 +207,7 @@ void reset_journal(object* obj) {
   for_each_held_element(obj, free_element, nullptr);
   obj->action_head = obj->action_tail = 0;
   obj->oldest_op = obj->current_op = obj->newest_op = 0;
-  std::memset(obj->action, 0, static_cast<uint16_t>(obj->action_bufsize));
+  std::memset(obj->action, 0, static_cast<size_t>(obj->action_bufsize));
   for (int i = 0; i < obj->operation_bufsize; i++) obj->operation[i] = journal_op{};
   for (int i = 0; i < element_table_size(obj); i++) obj->journal_elements[i] = nullptr;
 }
@@ -217,7 +217,9 @@ int journal_fits(object* obj, int add_vertices, int add_polys, int add_lines, in
   if (!obj || !obj->undo_active) return 1;
   long long sum = 67LL * add_vertices + 5LL * add_polys + 5LL * add_lines + 29LL * remove_vertices +
                   5LL * remove_polys + 5LL * remove_lines + 29LL * moves;
-  return sum < obj->action_bufsize - 2 * act_size_vertex_add ? 1 : 0;
+  if (sum < obj->action_bufsize - 2 * act_size_vertex_add) return 1;
+  // Large objects: the ring grows to the operation rather than refuse it.
+  return ring_grows_with(obj, add_vertices) && grow_action_ring(obj, sum) ? 1 : 0;
 }
 
 int record_size(int kind) {

@@ -9,7 +9,6 @@
 #include "model/vec3.h"
 
 constexpr int max_poly_corners = 80;     // scratch corner lists hold this many
-constexpr int max_object_vertices = 762; // the vertex array stays within 64 KiB
 constexpr int min_vertex_capacity = 20;
 
 struct rgb {

@@ -5,7 +5,7 @@
 #include "model/object.h"
 
 // A value-initialised array of `capacity` vertices, or none when the
-// allocation fails or the capacity passes max_object_vertices.
+// allocation fails or the capacity passes max_vertices().
 vertex* allocate_vertex_array(int capacity);
 
 void erase_vertex_in(object* obj, vertex* v, int force, int no_undo);

@@ -13,8 +13,8 @@ constexpr int object_name_max = 79;
 // One entry of the operation ring: where an operation's action records start
 // in the action ring and how many there are.
 struct journal_op {
-  int16_t start = 0;
-  int16_t count = 0;
+  int32_t start = 0;
+  int32_t count = 0;  // a move of every vertex of a large object passes 32767
 };
 
 struct object {
@@ -24,17 +24,18 @@ struct object {
   char name[object_name_max + 1] = {};
   uint16_t vertex_max = 0;
   uint16_t vertices = 0;
-  int16_t polys = 0;
-  int16_t lines = 0;
-  int16_t triangles = 0;
-  int16_t quads = 0;
-  int16_t action_bufsize = 0;     // bytes of the action ring
+  // 32-bit: a closed mesh of 65535 vertices has about twice as many triangles.
+  int32_t polys = 0;
+  int32_t lines = 0;
+  int32_t triangles = 0;
+  int32_t quads = 0;
+  int32_t action_bufsize = 0;     // bytes of the action ring; grows past action_buf for large objects
   int16_t operation_bufsize = 0;  // entries of the operation ring
   journal_op* operation = nullptr;
   uint8_t* action = nullptr;
   object* next = nullptr;
-  int16_t action_head = 0;
-  int16_t action_tail = 0;
+  int32_t action_head = 0;
+  int32_t action_tail = 0;
   int16_t oldest_op = 0;
   int16_t current_op = 0;
   int16_t newest_op = 0;

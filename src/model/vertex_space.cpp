@@ -1,4 +1,4 @@
-// The object's vertex array: allocation within the 64 KiB limit and growth.
+// The object's vertex array: allocation within the max_vertices limit and growth.
 // Growth moves the array, so every vertex pointer the object keeps (poly
 // corners and line ends, also of the lines and polys the journal holds) is
 // carried to the same slot of the new block.
@@ -7,9 +7,10 @@
 
 #include "model/feedback.h"
 #include "model/model_internal.h"
+#include "model/vertex_limit.h"
 
 vertex* allocate_vertex_array(int capacity) {
-  if (capacity < 1 || capacity > max_object_vertices) return nullptr;
+  if (capacity < 1 || capacity > max_vertices()) return nullptr;
   return new (std::nothrow) vertex[capacity]();
 }
 

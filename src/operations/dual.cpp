@@ -14,6 +14,7 @@
 #include "model/vertices.h"
 #include "operations/dual.h"
 #include "operations/transforms.h"
+#include "model/vertex_limit.h"
 
 namespace {
 
@@ -115,13 +116,13 @@ object* make_dual(status_code* status) {
   object* source = object_list.current_object;
   if (!source || !source->poly) return nullptr;
   // One vertex per poly, and an object keeps one slot free.
-  if (source->polys >= max_object_vertices) {
+  if (source->polys >= max_vertices()) {
     console_printf("A dual of %d polys needs more than the %d vertices an object holds.\n",
-                   source->polys, max_object_vertices - 1);
+                      source->polys, max_vertices_per_object());
     if (status) *status = st_out_of_memory;
     return nullptr;
   }
-  object* dual = new_object(std::min(source->polys * 5 / 4, max_object_vertices));
+  object* dual = new_object(std::min(source->polys * 5 / 4, max_vertices()));
   if (!dual) {
     if (status) *status = st_out_of_memory;
     return nullptr;

@@ -15,6 +15,7 @@
 #include "model/vertices.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
+#include "model/vertex_limit.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ bool ends_have_twins(const line* l) {
 bool make_room(object* obj, int copies) {
   const int needed = copies + obj->vertices;
   if (needed < obj->vertex_max) return true;
-  const int capacity = std::min(needed * 5 / 4, max_object_vertices);
+  const int capacity = std::min(needed * 5 / 4, max_vertices());
   if (capacity <= obj->vertex_max) return true;  // at the limit: copies stop when it is full
   return grow_vertex_space(obj, capacity) == st_ok;
 }

@@ -1,10 +1,13 @@
 // Finding close vertex pairs for merge_vertices: the exact pairwise search and
 // the 10 x 10 grid search. The grid search chains each cell's vertices
-// through their `twin` links; a merge moves the array's last vertex into the
-// removed one's slot, so every link, cell head and walk pointer to that last
-// slot is turned to the new slot at once and no link ever names a freed slot.
+// through their `twin` links and searches a cell through a sorted copy of its
+// list; a merge moves the array's last vertex into the removed one's slot, so
+// every link, cell head and copy entry naming that last slot is turned to the
+// new slot at once and no link ever names a freed slot.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "model/core_settings.h"
 #include "model/feedback.h"
@@ -141,25 +144,85 @@ void redirect_links(object* obj, bucket_grid* g, cell_walk* w, const vertex* fro
   for (int i = 0; i < obj->vertices; ++i) redirect(obj->vertex[i].twin, from, to);
 }
 
+// One cell's list as an array in list order, with its members sorted along
+// the cell's widest axis, so the members near a vertex are found by a binary
+// search instead of a walk over the whole list (a cell of a large object
+// holds hundreds).
+struct cell_members {
+  std::vector<vertex*> items;  // list order
+  std::vector<char> gone;      // taken out of the list
+  int key = 0;                 // the axis the members are sorted on: the cell's widest
+  std::vector<std::pair<double, int>> sorted;  // (coordinate, index); NaN left out: it is near nothing
+};
+
+int widest_axis(const std::vector<vertex*>& items) {
+  double lo[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, hi[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+  for (const vertex* v : items)
+    for (int a = 0; a < 3; ++a) {
+      const double c = axis(v->position, a);
+      if (!std::isfinite(c)) continue;
+      lo[a] = std::min(lo[a], c);
+      hi[a] = std::max(hi[a], c);
+    }
+  int widest = 0;
+  for (int a = 1; a < 3; ++a)
+    if (hi[a] - lo[a] > hi[widest] - lo[widest]) widest = a;
+  return widest;
+}
+
+void gather_cell(vertex* head, cell_members* m) {
+  for (vertex* v = head; v; v = v->twin) m->items.push_back(v);
+  m->gone.assign(m->items.size(), 0);
+  m->key = widest_axis(m->items);
+  for (int i = 0; i < static_cast<int>(m->items.size()); ++i) {
+    const double c = axis(m->items[i]->position, m->key);
+    if (c == c) m->sorted.emplace_back(c, i);
+  }
+  std::sort(m->sorted.begin(), m->sorted.end());
+}
+
+// The first member after index `after`, still in the list, near r: what a
+// walk of the list from there would meet first. -1 when none.
+int next_near(const cell_members& m, const vertex* r, int after, double d) {
+  const double c = axis(r->position, m.key);
+  // A little wider than d, so rounding never leaves out a pair the exact
+  // test below accepts.
+  const double reach = d + std::fabs(d) * 1e-6 + std::fabs(c) * 1e-12;
+  int best = -1;
+  auto it = std::lower_bound(m.sorted.begin(), m.sorted.end(), std::make_pair(c - reach, -1));
+  for (; it != m.sorted.end() && it->first <= c + reach; ++it) {
+    const int i = it->second;
+    if (i <= after || m.gone[i] || (best >= 0 && i > best)) continue;
+    if (near_enough(r->position, m.items[i]->position, d)) best = i;
+  }
+  return best;
+}
+
+// Each member in list order keeps the members after it that are near it,
+// nearest in list order first; every pair found leaves the list whether
+// merged or not, and the kept vertex moves to the pair's midpoint before the
+// next comparison.
 void search_cell(object* obj, bucket_grid* g, int row, int col, merge_counts* c) {
   const double d = core_settings.merge_distance;
   const int connected = core_settings.merge_connected;
-  for (vertex* r = g->cell[row][col]; r; r = r->twin) {
-    cell_walk w{r, r, r->twin};
-    while (vertex* q = w.next) {
-      w.next = q->twin;
-      if (!near_enough(w.r->position, q->position, d)) {
-        w.prev = q;
-        continue;
-      }
-      w.prev->twin = w.next;  // out of the list whether merged or not
+  cell_members m;
+  gather_cell(g->cell[row][col], &m);
+  const int n = static_cast<int>(m.items.size());
+  for (int k = 0; k < n; ++k) {
+    if (m.gone[k]) continue;
+    for (int after = k, i; (i = next_near(m, m.items[k], after, d)) >= 0; after = i) {
+      m.gone[i] = 1;
       ++c->found;
-      const vertex* last = &obj->vertex[obj->vertices - 1];
-      if (!merge_within_journal(obj, w.r, q, connected, c)) continue;
+      vertex* q = m.items[i];
+      vertex* last = &obj->vertex[obj->vertices - 1];
+      if (!merge_within_journal(obj, m.items[k], q, connected, c)) continue;
       ++c->removed;
-      if (last != q) redirect_links(obj, g, &w, last, q);
+      if (last == q) continue;
+      // The last slot's record now lives in q's slot.
+      for (vertex*& item : m.items) redirect(item, last, q);
+      cell_walk w{nullptr, nullptr, nullptr};
+      redirect_links(obj, g, &w, last, q);
     }
-    r = w.r;
   }
 }
 

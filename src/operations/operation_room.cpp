@@ -9,6 +9,7 @@
 #include "model/journal.h"
 #include "model/journal_room.h"
 #include "model/object.h"
+#include "model/vertex_limit.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ status_code reserve_vertices(object* obj, long long more) {
   if (!obj) return st_out_of_memory;
   if (more <= 0) return st_ok;
   const long long needed = obj->vertices + more + 1;  // add_vertex keeps one slot free
-  if (needed > max_object_vertices) {
+  if (needed > max_vertices()) {
     console_printf("Object %s currently has %d vertices,\n", obj->name, obj->vertices);
     console_printf(" not enough memory for %lld more vertices!\n", more);
     return st_out_of_memory;
   }
   if (needed <= obj->vertex_max) return st_ok;
-  return grow_vertex_space(obj, static_cast<int>(std::min<long long>(needed + growth_slack, max_object_vertices)));
+  return grow_vertex_space(obj, static_cast<int>(std::min<long long>(needed + growth_slack, max_vertices())));
 }
 
 int journal_room(object* obj, const journal_estimate& s) {

@@ -15,6 +15,7 @@
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/transforms.h"
+#include "model/vertex_limit.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ object* copy_selection_to_object() {
   }
   // Computed wide and kept within the model's limit: every selected vertex
   // fits, since the source holds them all.
-  object* copy = new_object(std::min(selected * 5 / 4, max_object_vertices));
+  object* copy = new_object(std::min(selected * 5 / 4, max_vertices()));
   if (!copy) return nullptr;
   std::vector<int> slot_of(source->vertices, no_slot);
   for (int i = 0; i < source->vertices; ++i)

@@ -1,5 +1,6 @@
 // The area band of modes 4, 5 and 20: select, deselect or zoom into the
-// rectangle the band spans, edges included. A band without width or height
+// rectangle the band spans, edges included; the vertices come from the
+// screen grid, in slot order. A band without width or height
 // does nothing.
 #include <algorithm>
 
@@ -10,29 +11,25 @@
 #include "views/editing_modes.h"
 #include "views/interaction_state.h"
 #include "views/mode_drags.h"
+#include "views/vertex_search.h"
 #include "views/view_drawing.h"
 
 namespace {
 
 struct band_rect {
   int x0, y0, x1, y1;
-  bool holds(const vertex& v) const {
-    return v.screen_position.x >= x0 && v.screen_position.x <= x1 && v.screen_position.y >= y0 &&
-           v.screen_position.y <= y1;
-  }
 };
 
 void select_in(const band_rect& r) {
   object* obj = object_list.current_object;
   int added = 0, already = 0;
-  for (int i = 0; i < obj->vertices; ++i) {
-    vertex* v = &obj->vertex[i];
-    if ((v->flags & vf_hidden) || !r.holds(*v)) continue;
+  for_vertices_on_screen_in(obj, r.x0, r.y0, r.x1, r.y1, [&](vertex* v) {
+    if (v->flags & vf_hidden) return;
     if (select_vertex(v))
       ++added;
     else
       ++already;
-  }
+  });
   ui_console_printf(app.console, "Selected %d verts", added);
   if (already) ui_console_printf(app.console, " (%d in the area were already selected)", already);
   ui_console_print(app.console, "\n");
@@ -40,8 +37,7 @@ void select_in(const band_rect& r) {
 
 void deselect_in(const band_rect& r) {
   object* obj = object_list.current_object;
-  for (int i = 0; i < obj->vertices; ++i)
-    if (r.holds(obj->vertex[i])) deselect_vertex(&obj->vertex[i]);
+  for_vertices_on_screen_in(obj, r.x0, r.y0, r.x1, r.y1, [](vertex* v) { deselect_vertex(v); });
 }
 
 void zoom_into(const band_rect& r) {

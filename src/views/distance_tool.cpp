@@ -31,7 +31,7 @@ void distance_tool_attach(int end, object* o, const vertex* v) {
   auto& e = end_record(end);
   if (!o || !v || v < o->vertex || v >= o->vertex + o->vertices) return;
   e.owner = o;
-  e.slot = static_cast<int16_t>(vertex_slot(o, v));
+  e.slot = vertex_slot(o, v);
   e.position = v->position;
 }
 
@@ -54,7 +54,7 @@ void distance_tool_release_vertex(const vertex* v) {
       e.owner = nullptr;
       e.slot = -1;
     } else if (e.slot == last) {
-      e.slot = static_cast<int16_t>(slot);  // the last vertex fills the hole
+      e.slot = slot;  // the last vertex fills the hole
     }
   }
 }

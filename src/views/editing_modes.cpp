@@ -22,6 +22,7 @@
 #include "views/mode_drags.h"
 #include "views/poly_builder.h"
 #include "views/readouts.h"
+#include "views/vertex_search.h"
 #include "views/view_drawing.h"
 
 interaction_record interaction;
@@ -51,22 +52,7 @@ void delete_picked(vertex* v) {
 
 // The vertex nearest in space to v (v excluded, hidden ones included), closer
 // than 100000; ties go to the lower index.
-vertex* nearest_in_space(const vertex* v) {
-  object* obj = current();
-  vertex* best = nullptr;
-  double best_distance = 100000.0;
-  for (int i = 0; i < obj->vertices; ++i) {
-    vertex* w = &obj->vertex[i];
-    if (w == v) continue;
-    vec3 d = w->position - v->position;
-    double distance = std::sqrt(dot(d, d));
-    if (distance < best_distance) {
-      best = w;
-      best_distance = distance;
-    }
-  }
-  return best;
-}
+vertex* nearest_in_space(const vertex* v) { return nearest_in_space_to(current(), v, 100000.0); }
 
 void merge_with_nearest(vertex* v) {
   vertex* other = nearest_in_space(v);
@@ -161,20 +147,7 @@ double step_round(double value, double step) {
 }
 
 vertex* pick_nearest_vertex(int x, int y, const vertex* skip) {
-  object* obj = current();
-  if (!obj) return nullptr;
-  vertex* best = nullptr;
-  int64_t best_distance = 0;
-  for (int i = 0; i < obj->vertices; ++i) {
-    vertex* v = &obj->vertex[i];
-    if (v == skip || (v->flags & vf_hidden)) continue;
-    int64_t dx = v->screen_position.x - x, dy = v->screen_position.y - y;
-    int64_t distance = dx * dx + dy * dy;
-    if (!best || distance < best_distance) {
-      best = v;
-      best_distance = distance;
-    }
-  }
+  vertex* best = nearest_on_screen(current(), x, y, skip);
   if (best && settings.debug) std::printf("picked %p\n", static_cast<void*>(best));
   return best;
 }

@@ -4,6 +4,9 @@
 // cleanly.
 #include "views/marks.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/object.h"
@@ -29,6 +32,17 @@ constexpr offset marker_left[] = {{0, -3}, {-4, 1}};
 constexpr offset marker_right[] = {{1, -2}, {4, 1}};
 
 bool mark_visible(const vertex* v) { return !(v->flags & vf_hidden) && v->screen_position.clip == 0; }
+
+// Whether the vertex marks of both ends (drawn later in a full redraw) cover
+// every pixel the edge from a to b draws. A mark covers its pixel and the ones
+// left of and above it; the line leaves b out, so one step draws a alone, and
+// two steps straight along an axis add the pixel between, which is beside a
+// (going left or up) or beside b (going right or down) on the covered side.
+bool under_marks(int ax, int ay, int bx, int by, uint8_t a_marked, uint8_t b_marked) {
+  if (!a_marked || !b_marked) return false;
+  const int dx = std::abs(ax - bx), dy = std::abs(ay - by);
+  return std::max(dx, dy) <= 1 || (std::max(dx, dy) == 2 && std::min(dx, dy) == 0);
+}
 
 }  // namespace
 
@@ -81,11 +95,38 @@ bool poly_visible(const poly* p) {
   return !(view_state.hide_back && world_coordinate(p->normal, view_state.d.axis) > 0.01);
 }
 
-void draw_poly_edges(const poly* p) {
-  for (int i = 0; i < p->n; ++i) {
-    const vertex* a = p->vertices[i];
-    const vertex* b = p->vertices[i + 1 < p->n ? i + 1 : 0];
-    draw_clipped_line(vertex_clip_point(a), vertex_clip_point(b));
+void draw_poly_edges(const poly* p, const vertex* base, const screen_point* screen, const uint8_t* marked) {
+  // Each corner's position is read once, from the compact copy when given. A
+  // poly wholly beyond one side of the view draws nothing, nor does an edge
+  // whose ends share a pixel (a line leaves its end pixel out), nor, in a full
+  // redraw, one the vertex marks cover: on a large object most edges are a
+  // pixel or two long.
+  const int n = p->n;
+  // Left uninitialised on purpose (no default member values): zeroing 80
+  // corners per poly cost more than reading them.
+  struct corner_point {
+    int16_t x, y, clip;
+  } corner[max_poly_corners];
+  const bool cached = n <= max_poly_corners;
+  int outside = cached ? 0xf : 0;
+  for (int i = 0; i < n && cached; ++i) {
+    const screen_point& s = screen ? screen[p->vertices[i] - base] : p->vertices[i]->screen_position;
+    corner[i] = {s.x, s.y, s.clip};
+    outside &= corner[i].clip;
+  }
+  ui_window* w = app.main_window;
+  for (int i = 0; i < n && !outside; ++i) {
+    const int j = i + 1 < n ? i + 1 : 0;
+    if (cached && corner[i].clip == 0 && corner[j].clip == 0) {
+      if (corner[i].x == corner[j].x && corner[i].y == corner[j].y) continue;
+      if (!w || (marked && under_marks(corner[i].x, corner[i].y, corner[j].x, corner[j].y, marked[p->vertices[i] - base],
+                                  marked[p->vertices[j] - base])))
+        continue;
+      ui_move_to(w, corner[i].x, corner[i].y);
+      ui_draw_to(w, corner[j].x, corner[j].y);
+      continue;
+    }
+    draw_clipped_line(vertex_clip_point(p->vertices[i]), vertex_clip_point(p->vertices[j]));
   }
   if (settings.pnorm_show)
     draw_clipped_line(project_point(p->center), project_point(p->center + p->normal * settings.pnorm_length));

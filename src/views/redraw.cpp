@@ -2,6 +2,8 @@
 // a cleared area first, then the overlays that are switched on are inverted
 // over it exactly once each, so the editing modes can later remove any of
 // them by drawing it again.
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/object_list_window.h"
 #include "app/settings.h"
@@ -18,10 +20,22 @@
 
 namespace {
 
+// Screen positions of the current object's vertices, slot by slot: a large
+// object's edges then read 6 bytes per corner instead of a whole record.
+std::vector<screen_point> screen_copy;
+std::vector<uint8_t> mark_drawn;  // per slot: the vertex mark is drawn last
+
 void draw_scene(ui_window* w, const object* o) {
   ui_set_color(w, settings.poly_color);
+  screen_copy.resize(o->vertices);
+  mark_drawn.resize(o->vertices);
+  for (int i = 0; i < o->vertices; ++i) {
+    screen_copy[i] = o->vertex[i].screen_position;
+    mark_drawn[i] = !(o->vertex[i].flags & vf_hidden) && screen_copy[i].clip == 0;
+  }
   for (const poly* p = o->poly; p; p = p->next)
-    if (poly_visible(p)) draw_poly_edges(p);
+    if (!(p->flags & pf_hidden) && (!view_state.hide_back || poly_visible(p)))
+      draw_poly_edges(p, o->vertex, screen_copy.data(), mark_drawn.data());
   ui_set_color(w, settings.line_color);
   for (const line* l = o->line; l; l = l->next)
     if (!(l->flags & lf_hidden)) draw_clipped_line(vertex_clip_point(l->a), vertex_clip_point(l->b));

@@ -97,8 +97,15 @@ clip_point vertex_clip_point(const vertex* v) {
   return project_point(v->position);
 }
 
+namespace {
+uint32_t projections = 0;
+}
+
+uint32_t projection_count() { return projections; }
+
 void project_vertex(vertex* v) {
   if (!v) return;
+  ++projections;
   clip_point s = project_point(v->position);
   v->screen_position = {saturate16(s.x), saturate16(s.y), s.code};
 }

@@ -46,6 +46,9 @@ int16_t saturate16(int32_t v);
 clip_point vertex_clip_point(const vertex* v);
 // Stores the vertex's screen position and clip code.
 void project_vertex(vertex* v);
+// Counts every projection of a vertex: position changes are always followed
+// by one, so a search cache built at one count is stale at any other.
+uint32_t projection_count();
 void project_object(object* o);
 
 // World point under a pixel, on the plane through view_origin; snapped when

@@ -35,7 +35,7 @@ struct view_state_record {
   struct distance_end {
     vec3 position;
     object* owner = nullptr;
-    int16_t slot = -1;  // -1: not attached
+    int32_t slot = -1;  // -1: not attached (slots reach 65,534)
   };
   distance_end dtool[2] = {{{-80.0, -80.0, -80.0}}, {{80.0, 80.0, 80.0}}};
 };

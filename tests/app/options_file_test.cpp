@@ -16,6 +16,7 @@
 #include "app/file_places.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
+#include "model/vertex_limit.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_env.h"
 
@@ -180,6 +181,32 @@ TEST_F(OptionsFile, WritesThe36LinesInOrder) {
       "aspect 1.000000\n";
   EXPECT_EQ(read_file(config_options), expected);  // none was read: the config folder
   EXPECT_FALSE(fs::exists(std::string(config_options) + ".tmp"));
+}
+
+// max_vertices: read clamped into 20..65535, written after aspect only when
+// it differs from 762, so the default file keeps its 36 lines.
+TEST_F(OptionsFile, VertexLimitIsReadClampedAndWrittenOnlyWhenChanged) {
+  const struct {
+    const char* value;
+    int got;
+  } cases[] = {{"65535", 65535}, {"2000.7", 2000}, {"3", 20}, {"100000", 65535}, {"-4", 20}, {"x", 20}};
+  for (const auto& c : cases) {
+    write_file("gim.opt", std::string("max_vertices ") + c.value + "\n");
+    set_max_vertices(default_max_vertices);
+    ASSERT_EQ(read_options(), 0);
+    EXPECT_EQ(max_vertices(), c.got) << c.value;
+  }
+  // Saved back to the file that was read.
+  set_max_vertices(default_max_vertices);
+  ASSERT_EQ(write_options(), 0);
+  EXPECT_EQ(read_file("gim.opt").find("max_vertices"), std::string::npos);
+  set_max_vertices(65535);
+  ASSERT_EQ(write_options(), 0);
+  const std::string text = read_file("gim.opt");
+  EXPECT_EQ(text.substr(text.size() - 35), "aspect 1.000000\nmax_vertices 65535\n");
+  set_max_vertices(default_max_vertices);
+  ASSERT_EQ(read_options(), 0);
+  EXPECT_EQ(max_vertices(), 65535);
 }
 
 TEST_F(OptionsFile, WriteThenReadRoundTrips) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "support/headless_fixture.h"
@@ -127,6 +128,31 @@ TEST_F(OptionsRequesters, MoreOptionsFillAndApply) {
   EXPECT_EQ(core_settings.center_mode, 2);
   EXPECT_EQ(core_settings.assume_poly, 1);
   EXPECT_EQ(core_settings.operation_buf, 50);
+}
+
+// Field 15 holds max_vertices: filled from the setting, clamped on apply,
+// and Return there applies like the last field of the chain.
+TEST_F(OptionsRequesters, MoreOptionsCarryTheVertexLimit) {
+  const struct {
+    const char* typed;
+    int stored;
+  } cases[] = {{"65535", 65535}, {"2000", 2000}, {"5", 20}};
+  for (const auto& c : cases) {
+    open_more_options();
+    ui_window* w = window("more_options");
+    EXPECT_EQ(ui_get_long(w, 15), max_vertices());
+    hl_queue_type_text(w, 15, c.typed, hl_end_stay);
+    hl_queue_text_return(w, 15);
+    hl_dispatch();
+    EXPECT_FALSE(ui_window_is_open(w));
+    EXPECT_EQ(max_vertices(), c.stored) << c.typed;
+  }
+  open_more_options();
+  ui_window* w = window("more_options");
+  hl_queue_type_text(w, 15, "9000");
+  hl_queue_gadget_click(w, 14);  // cancel
+  hl_dispatch();
+  EXPECT_EQ(max_vertices(), 20);
 }
 
 }  // namespace

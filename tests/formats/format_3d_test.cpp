@@ -2,6 +2,7 @@
 // the poly lines that must never build a poly on a missing vertex.
 #include <gtest/gtest.h>
 
+#include "model/vertex_limit.h"
 #include "formats/format_3d.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
@@ -89,7 +90,7 @@ TEST_F(Format3d, HugeAndNegativeCountsOnlySizeTheArray) {
     object* obj = read_3d_file(p.c_str());
     ASSERT_NE(obj, nullptr) << count;
     EXPECT_EQ(obj->vertices, 1);
-    EXPECT_LE(obj->vertex_max, max_object_vertices);
+    EXPECT_LE(obj->vertex_max, max_vertices());
     delete_object(obj);
   }
 }

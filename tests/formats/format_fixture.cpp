@@ -1,4 +1,5 @@
 // Scratch directory, console capture and object builders for format tests.
+#include "model/vertex_limit.h"
 #include "formats/format_fixture.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ std::vector<std::string> format_fixture::scratch_entries() const {
 }
 
 object* make_object(const char* name, const std::vector<vec3>& points, const std::vector<poly_spec>& polys) {
-  object* obj = new_object(std::min(static_cast<int>(points.size()) + 20, max_object_vertices));
+  object* obj = new_object(std::min(static_cast<int>(points.size()) + 20, max_vertices()));
   if (!obj) return nullptr;
   set_object_name(obj, name);
   for (const vec3& p : points) add_vertex(obj, p, nullptr, nullptr, 0, 1);

@@ -71,7 +71,7 @@ TEST_F(Geo, FailureTable) {
       {"3DG1\nx\n", st_no_mem_polygons, "Line 2.\nNumber of vertices invalid.\n"},
       {"3DG1\n-1\n", st_no_mem_polygons, "Line 2.\nNumber of vertices invalid.\n"},
       {"3DG1\n2\n0 0 0\n", st_no_mem_polygons, "Vertex coordinate missing.\n"},
-      {"3DG1\n800\n", st_bad_vertex_number, "Too many vertices: 800 (an object holds at most 761).\n"},
+      {"3DG1\n800\n", st_bad_vertex_number, "Too many vertices: 800 (an object holds at most 761; raise max_vertices in gim.opt, up to 65535).\n"},
       {std::string(three) + "3 0 1 3 0\n", st_bad_face, "GEO File '%s' has no objects.\n"},
       {std::string(three) + "3 0 1 -1 0\n", st_bad_face, "GEO File '%s' has no objects.\n"},
       {std::string(three) + "3 0 1\n", st_bad_face, "Line 6.\nVertex index missing.\n"},

@@ -2,6 +2,7 @@
 // materials, fanning of long faces, refusals with their lines, round trips.
 #include <gtest/gtest.h>
 
+#include "model/vertex_limit.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/obj_format.h"
@@ -124,20 +125,20 @@ TEST_F(Obj, RefusalsLeaveNothingAndNameTheLine) {
 
 TEST_F(Obj, TheVertexLimitIsReportedAndNothingKept) {
   std::string full;
-  for (int i = 0; i < max_vertices_per_object; ++i) full += "v " + std::to_string(i) + " 0 0\n";
+  for (int i = 0; i < max_vertices_per_object(); ++i) full += "v " + std::to_string(i) + " 0 0\n";
   // Each object holds the points declared in it: two full objects read.
   object* obj = read("o a\n" + full + "f 1 2 3\no b\n" + full + "f -1 -2 -3\n");
   ASSERT_NE(obj, nullptr) << take_console();
   EXPECT_EQ(object_count(), 2);
-  EXPECT_EQ(obj->vertices, max_vertices_per_object);
+  EXPECT_EQ(obj->vertices, max_vertices_per_object());
   delete_all_objects();
   // One point more in the second: the first object goes too.
   take_console();
   EXPECT_EQ(read("o a\n" + full + "f 1 2 3\no b\n" + full + "v -1 0 0\nf -1 -2 -3\n"), nullptr);
   EXPECT_EQ(load_status(), st_bad_vertex_number);
   EXPECT_EQ(object_count(), 0);
-  std::string expected = "Object 'b' has " + std::to_string(max_vertices_per_object + 1) +
-                         " vertices (an object holds at most " + std::to_string(max_vertices_per_object) + ").\n";
+  std::string expected = "Object 'b' has " + std::to_string(max_vertices_per_object() + 1) +
+                         " vertices (an object holds at most 761; raise max_vertices in gim.opt, up to 65535).\n";
   EXPECT_NE(take_console().find(expected), std::string::npos);
 }
 

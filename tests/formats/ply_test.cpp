@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "model/vertex_limit.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/ply_format.h"
@@ -109,7 +110,7 @@ TEST_F(Ply, RefusalsNameTheLineOrByte) {
       {"ply\nformat ascii 1.0\nelement extra 5\nend_header\n", st_read_error,
        "Line 3: an element with a count needs properties\n"},
       {"ply\nformat ascii 1.0\nelement vertex 100000\nproperty float x\nend_header\n", st_bad_vertex_number,
-       "Line 3: 100000 vertices (an object holds at most " + std::to_string(max_object_vertices - 1) + ")\n"},
+       "Line 3: 100000 vertices (an object holds at most 761; raise max_vertices in gim.opt, up to 65535)\n"},
       {head + points + "3 0 1 3\n", st_bad_face, "Line 13: face refers to a vertex that is not in the file\n"},
       {head + points + "3 0 1 -1\n", st_bad_face, "Line 13: face refers to a vertex that is not in the file\n"},
       {head + points + "2 0 1\n", st_nff_bad_polygon, "Line 13: a face needs at least 3 corners\n"},

@@ -2,6 +2,7 @@
 // holds come back whole, with polys in reversed list order.
 #include <gtest/gtest.h>
 
+#include "model/vertex_limit.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/reader_support.h"
@@ -18,7 +19,7 @@ const format_case formats[] = {{ft_nff, "r.nff"}, {ft_3d, "r.3d"}, {ft_geo, "r.g
 }  // namespace
 
 TEST_F(RoundTrip, LargestObjectsComeBackWhole) {
-  for (int n : {3, 500, 700, max_vertices_per_object}) {
+  for (int n : {3, 500, 700, max_vertices_per_object()}) {
     for (const format_case& f : formats) {
       reset_object_list();
       object* obj = make_big_object("big", n);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "model/vertex_limit.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/stl_format.h"
@@ -108,7 +109,7 @@ TEST_F(Stl, RefusalsNameTheLineOrByte) {
 
 TEST_F(Stl, TheVertexLimitIsReported) {
   std::vector<std::vector<float>> triangles;
-  for (int i = 0; i * 3 < max_object_vertices + 3; ++i) {
+  for (int i = 0; i * 3 < max_vertices() + 3; ++i) {
     float x = static_cast<float>(i);
     triangles.push_back({x, 0, 0, x, 1, 0, x, 0, 1});
   }

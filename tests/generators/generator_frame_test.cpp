@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "model/vertex_limit.h"
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "generators/globe.h"
@@ -66,7 +67,7 @@ TEST_F(generator_frame_test, GrowthStopsAtTheModelsLimit) {
   set_undo_active(current(), 0);
   ASSERT_EQ(generate_globe(1, 2, 59), st_ok);  // 61 vertices: every slot but the spare one
   EXPECT_EQ(new_console(), " (increased vertex space to 762)\n");
-  EXPECT_EQ(current()->vertex_max, max_object_vertices);
+  EXPECT_EQ(current()->vertex_max, max_vertices());
   EXPECT_EQ(current()->vertices, 761);
   EXPECT_EQ(generate_polyhedron(solid_tetrahedron, 1, size_edge), st_out_of_memory);
   EXPECT_EQ(current()->vertices, 761);

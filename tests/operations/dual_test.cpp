@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
@@ -138,7 +139,7 @@ TEST_F(dual_test, capacity_is_capped_at_the_model_limit) {
     int polys;
     bool made;
   };
-  for (const row r : {row{700, true}, row{max_object_vertices - 1, true}, row{max_object_vertices, false},
+  for (const row r : {row{700, true}, row{max_vertices() - 1, true}, row{max_vertices(), false},
                       row{7000, false}}) {
     SCOPED_TRACE(r.polys);
     reset_object_list();

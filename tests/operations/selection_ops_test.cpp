@@ -2,6 +2,7 @@
 // duplicating a whole object.
 #include <gtest/gtest.h>
 
+#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
@@ -102,8 +103,8 @@ TEST_F(selection_ops_test, duplicate_grows_the_array_within_the_limit) {
   duplicate_selection(1);
   // 500 copies do not fit: the array grows to the limit and the rest is
   // refused with a message; what was copied stays.
-  EXPECT_EQ(obj()->vertex_max, max_object_vertices);
-  EXPECT_EQ(obj()->vertices, max_object_vertices - 1);
+  EXPECT_EQ(obj()->vertex_max, max_vertices());
+  EXPECT_EQ(obj()->vertices, max_vertices() - 1);
   EXPECT_NE(console().find(" ran out of vertex space!\n"), std::string::npos);
   EXPECT_EQ(transforms.copy_made, 0);
   expect_sound();
@@ -160,12 +161,12 @@ TEST_F(selection_ops_test, copy_to_object_takes_only_fully_selected_polys) {
 
 TEST_F(selection_ops_test, copy_of_the_largest_selection_fits) {
   reset_object_list();
-  set_current_object(new_object(max_object_vertices));
-  for (int i = 0; i < max_object_vertices - 1; ++i) add(i, 0, 0);
+  set_current_object(new_object(max_vertices()));
+  for (int i = 0; i < max_vertices() - 1; ++i) add(i, 0, 0);
   select_all();
   object* copy = copy_selection_to_object();
   ASSERT_NE(copy, nullptr);
-  EXPECT_EQ(copy->vertices, max_object_vertices - 1);
+  EXPECT_EQ(copy->vertices, max_vertices() - 1);
 }
 
 TEST_F(selection_ops_test, split_gives_border_polys_their_own_vertices) {

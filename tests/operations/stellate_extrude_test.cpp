@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/vertex_limit.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "operations/extrude.h"
@@ -111,9 +112,9 @@ TEST_F(stellate_extrude_test, radial_extrusion_leaves_a_vertex_at_the_centre_in_
 }
 
 TEST_F(stellate_extrude_test, operations_that_cannot_fit_the_vertex_limit_change_nothing) {
-  obj = new_object(max_object_vertices);
+  obj = new_object(max_vertices());
   set_current_object(obj);
-  while (obj->vertices < max_object_vertices - 3) add(obj->vertices, 0, 0);
+  while (obj->vertices < max_vertices() - 3) add(obj->vertices, 0, 0);
   const int a = add(0, 1, 0), b = add(1, 1, 0);
   face({a, b, 0});
   face({0, b, 1});

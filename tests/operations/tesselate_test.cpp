@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
@@ -132,14 +133,14 @@ TEST_F(tesselate_test, a_frequency_whose_points_cannot_fit_is_refused_before_any
   EXPECT_NE(console().find("not enough memory for 858 more vertices!"), std::string::npos);
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   EXPECT_EQ(obj->unsaved_changes, changes + 1);  // the empty step
-  EXPECT_LE(obj->vertex_max, max_object_vertices);
+  EXPECT_LE(obj->vertex_max, max_vertices());
   EXPECT_EQ(obj->undo_active, 1);  // refused before any question about the journal
   // f = 11 fits: 6 x 100 + 12 x 10 = 720 new, 728 in all (journalling off:
   // that is far beyond any journal).
   set_undo_active(obj, 0);
   EXPECT_EQ(tesselate_command(11), st_ok);
   EXPECT_EQ(obj->vertices, 728);
-  EXPECT_LE(obj->vertex_max, max_object_vertices);
+  EXPECT_LE(obj->vertex_max, max_vertices());
 }
 
 TEST_F(tesselate_test, the_journal_is_asked_for_the_exact_sizes) {

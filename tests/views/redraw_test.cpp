@@ -4,13 +4,16 @@
 
 #include "app/settings.h"
 #include "model/lines.h"
+#include "model/vertex_limit.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "view_fixture.h"
 #include "views/poly_builder.h"
 #include "views/distance_tool.h"
+#include "views/clipping.h"
 #include "views/grid.h"
+#include "views/marks.h"
 #include "views/view_drawing.h"
 
 namespace {
@@ -186,3 +189,53 @@ TEST_F(redraw_test, DistanceToolEndsFollowTheirVertices) {
 }
 
 }  // namespace
+
+// The shortcuts of a full redraw (compact corner copy, polys beyond one side
+// skipped, edges that draw nothing or only what the vertex marks cover later
+// left out) give the very pixels of drawing every edge of every poly.
+TEST_F(redraw_test, ShortcutsLeaveEveryPixelAsDrawingEveryEdge) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  settings.poly_color = ui_pen(14);
+  settings.vert_color = ui_pen(2);
+  set_max_vertices(max_max_vertices);
+  obj = new_object(4000);
+  ASSERT_NE(obj, nullptr);
+  set_current_object(obj);
+  // A lattice whose steps are 0..3 pixels (every short-edge case), reaching
+  // past the view on the right, with a few hidden vertices.
+  const int columns = 60, rows = 40;
+  std::vector<double> xs(columns), ys(rows);
+  for (int c = 1; c < columns; ++c) xs[c] = xs[c - 1] + (c % 15 == 0 ? 120 : c % 4);  // 0..3 and jumps
+  for (int r = 1; r < rows; ++r) ys[r] = ys[r - 1] + r % 3;
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < columns; ++c) {
+      const double x = xs[c] - 200 + r % 2, y = ys[r] - 30;
+      add_vertex(obj, vec3{x, y, 0}, nullptr, nullptr, 0, 1);
+      if ((r * columns + c) % 37 == 0) obj->vertex[r * columns + c].flags |= vf_hidden;
+    }
+  vertex* v = obj->vertex;
+  for (int r = 0; r + 1 < rows; ++r)
+    for (int c = 0; c + 1 < columns; ++c) {
+      const int a = r * columns + c;
+      add_triangle(obj, &v[a], &v[a + 1], &v[a + columns + 1], rgb{1, 1, 1}, 1);
+      add_triangle(obj, &v[a], &v[a + columns + 1], &v[a + columns], rgb{1, 1, 1}, 1);
+    }
+  project_object(obj);
+  redraw_view();
+  const std::vector<ui_pixel> fast = pixels();
+
+  ui_window* w = app.main_window;
+  ui_set_draw_mode(w, 1);
+  ui_set_color(w, settings.bg_color);
+  ui_draw_rectangle(w, view_state.left, view_state.top, view_state.right, view_state.bottom);
+  ui_set_color(w, settings.poly_color);
+  for (const poly* p = obj->poly; p; p = p->next)
+    for (int i = 0; i < p->n; ++i)
+      draw_clipped_line(vertex_clip_point(p->vertices[i]), vertex_clip_point(p->vertices[(i + 1) % p->n]));
+  ui_set_color(w, settings.vert_color);
+  for (int i = 0; i < obj->vertices; ++i)
+    if (!(v[i].flags & vf_hidden) && v[i].screen_position.clip == 0)
+      draw_mark_at(w, v[i].screen_position.x, v[i].screen_position.y);
+  EXPECT_TRUE(fast == pixels());
+}
