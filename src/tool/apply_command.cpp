@@ -50,7 +50,9 @@ const char* const help_text =
     "  -o OUT            the file to write (required)\n"
     "  --type FORMAT     write OUT as FORMAT; --in-type FORMAT: read IN as FORMAT\n"
     "  --object NAME     write only the object NAME\n"
-    "  -v, --verbose     the core's messages on stderr\n\n"
+    "  -v, --verbose     the core's messages on stderr\n"
+    "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
+    "                    65535 unless given)\n\n"
     "Exit status 0 on success, 1 when IN cannot be read, the operation fails\n"
     "(for instance the result would pass the vertex limit) or OUT cannot be\n"
     "written (the status code and message on stderr), 2 for a usage error.\n";

@@ -19,7 +19,9 @@ const char* const help_text =
     "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply)\n"
     "  --in-type FORMAT  read IN as FORMAT\n"
     "  --object NAME     write only the object NAME\n"
-    "  -v, --verbose     the readers' and writers' messages on stderr\n\n"
+    "  -v, --verbose     the readers' and writers' messages on stderr\n"
+    "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
+    "                    65535 unless given)\n\n"
     "Exit status 0 on success, 1 when IN cannot be read or OUT written (the\n"
     "status code and message on stderr), 2 for a usage error.\n";
 

@@ -31,7 +31,9 @@ const char* const help_text =
     "  --radius          polyhedra: SIZE is the circumscribed radius\n"
     "  --caps KIND       cylinder and cone ends: flat (one polygon, the default),\n"
     "                    fan (triangles about a centre vertex) or none\n"
-    "  -v, --verbose     the generator's and writer's messages on stderr\n\n"
+    "  -v, --verbose     the generator's and writer's messages on stderr\n"
+    "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
+    "                    65535 unless given)\n\n"
     "Exit status 0 on success, 1 when the solid cannot be made or written (the\n"
     "status code and message on stderr), 2 for a usage error or a value the\n"
     "generator refuses.\n";

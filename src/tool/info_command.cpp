@@ -26,7 +26,9 @@ const char* const help_text =
     "  --json           one JSON document on stdout, for scripts\n"
     "  --type FORMAT    read every FILE as FORMAT (nff, 3d, geo, plg, obj, stl,\n"
     "                   ply) instead of choosing by extension\n"
-    "  -v, --verbose    the readers' messages on stderr\n\n"
+    "  -v, --verbose    the readers' messages on stderr\n"
+    "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
+    "                    65535 unless given)\n\n"
     "Exit status 0 when every file was read, 1 when one could not be (its\n"
     "status code and message on stderr, and in the JSON), 2 for a usage error.\n";
 

@@ -35,7 +35,7 @@ int take_option(tool_arguments& a, int argc, char** argv, int i, const std::vect
     a.help = true;
   } else if (word == "-v" || word == "--verbose") {
     a.verbose = true;
-  } else if (listed(word, valued)) {
+  } else if (word == "--max-vertices" || listed(word, valued)) {
     if (!has_attached) {
       if (i + 1 >= argc) throw usage_error{"option " + word + " needs a value"};
       attached = argv[++i];

@@ -34,8 +34,8 @@ struct tool_arguments {
 };
 
 // Reads argv[first..argc). `valued` and `flags` are the subcommand's options
-// (long names, "-o" for the output). Every subcommand also takes -h/--help
-// and -v/--verbose; "--" ends the options. A word starting with '-' and a
+// (long names, "-o" for the output). Every subcommand also takes -h/--help,
+// -v/--verbose and --max-vertices N; "--" ends the options. A word starting with '-' and a
 // digit or '.' is a (negative) number, not an option.
 tool_arguments parse_arguments(int argc, char** argv, int first, const std::vector<const char*>& valued,
                                const std::vector<const char*>& flags);

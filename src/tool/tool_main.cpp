@@ -19,7 +19,9 @@ void print_usage(FILE* out) {
              out);
   for (const tool_command* c : commands) std::fprintf(out, "  %-9s %s\n", c->name, c->summary);
   std::fputs("\n'gimblet-tool COMMAND --help' describes a command. Every command takes\n"
-             "-v, --verbose (the core's messages on stderr) and -h, --help.\n"
+             "-v, --verbose (the core's messages on stderr), -h, --help and\n"
+             "--max-vertices N: the most vertex slots an object may take, 20 to 65535\n"
+             "(65535 unless given; the editor's default is 762).\n"
              "Exit status: 0 success, 1 a file or an operation failed (the status code\n"
              "and its message on stderr), 2 the command line was wrong.\n",
              out);
@@ -38,6 +40,16 @@ void show_core_messages(bool verbose, bool failed) {
   if (!text.empty()) std::fputs(text.c_str(), stderr);
 }
 
+// --max-vertices, within what the model allows.
+long vertex_limit_of(const tool_arguments& a) {
+  if (!a.has("--max-vertices")) return tool_max_vertices_default;
+  const long n = count_operand(a.value("--max-vertices"), "--max-vertices");
+  if (n < min_max_vertices || n > max_max_vertices)
+    throw usage_error{"--max-vertices must be " + std::to_string(min_max_vertices) + " to " +
+                      std::to_string(max_max_vertices) + ", not " + a.value("--max-vertices")};
+  return n;
+}
+
 int run_command(const tool_command& c, int argc, char** argv) {
   tool_arguments a;
   try {
@@ -51,9 +63,9 @@ int run_command(const tool_command& c, int argc, char** argv) {
     return 0;
   }
   start_tool_session();
-  apply_vertex_limit(tool_max_vertices_default);
   int status = 0;
   try {
+    apply_vertex_limit(vertex_limit_of(a));
     status = c.run(a);
     progress_end();
     show_core_messages(a.verbose, false);

@@ -61,5 +61,4 @@ void set_merge_choices(double distance, bool connected, bool by_grid) {
   core_settings.merge_by_grid = by_grid ? 1 : 0;
 }
 
-// The model's limit cannot be changed yet.
-void apply_vertex_limit(long) {}
+void apply_vertex_limit(long max_vertices) { set_max_vertices(max_vertices); }

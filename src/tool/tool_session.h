@@ -6,6 +6,8 @@
 #pragma once
 #include <string>
 
+#include "model/vertex_limit.h"
+
 struct object;
 
 // Starts from every record's defaults with an empty object list.
@@ -34,9 +36,7 @@ void set_merge_choices(double distance, bool connected, bool by_grid);
 constexpr int startup_depth_axis = 1;
 constexpr int startup_vertical_axis = 2;
 
-// The vertex-array limit the tool runs with, far above the editor's: the
-// model's limit is still the constant max_object_vertices, so this does
-// nothing yet; once the limit is a setting, apply_vertex_limit sets it (and
-// a --max-vertices option passes its value here instead of the default).
-constexpr long tool_max_vertices_default = 65535;
+// The vertex-array limit the tool runs with unless --max-vertices names
+// another: the widest the model allows, far above the editor's default.
+constexpr long tool_max_vertices_default = max_max_vertices;
 void apply_vertex_limit(long max_vertices);

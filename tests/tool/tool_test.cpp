@@ -209,6 +209,9 @@ TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
       "apply spin 1 0 two.obj -o out.obj",
       "apply flip w two.obj -o out.obj",
       "apply merge --distance -1 two.obj -o out.obj",
+      "convert two.obj out.obj --max-vertices 19",
+      "convert two.obj out.obj --max-vertices 65536",
+      "convert two.obj out.obj --max-vertices many",
   };
   for (const char* args : cases) {
     const run_result r = run(args);
@@ -229,11 +232,13 @@ TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
       {"convert missing.obj out.stl", "(error 1002)", "missing.obj"},
       {"convert bad.obj out.stl", "(error 2013)", "Line 3:"},
       {"info bad.obj", "(error 2013)", "Line 3:"},
-      {"generate globe 1 100 100 -o out.stl", "(error 1001)", "vertices"},
-      {"apply tesselate 20 g.obj -o out.stl", "(error 1001)", "not enough memory"},
+      {"generate globe 1 100 100 -o out.stl --max-vertices 762", "(error 1001)", "vertices"},
+      {"apply tesselate 20 g.obj -o out.stl --max-vertices 762", "(error 1001)", "not enough memory"},
+      {"convert big.obj out.stl --max-vertices 762", "(error 2014)", "761"},
       {"generate box 1 1 1 -o sub.stl", "(error 1002)", "not a regular file"},
   };
   ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
+  ASSERT_EQ(run("generate globe 1 30 30 -o big.obj").status, 0);  // 872 vertices
   mkdir(path("sub.stl").c_str(), 0755);
   for (const auto& c : cases) {
     const run_result r = run(c.args);
@@ -247,6 +252,17 @@ TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.out.find("g.obj: 1 object"), std::string::npos);
   EXPECT_NE(r.err.find("bad.obj"), std::string::npos);
+}
+
+// Unless told otherwise the tool takes objects up to the model's widest
+// limit, far past the editor's default of 762 vertex slots.
+TEST_F(Tool, LargeObjectsByDefault) {
+  ASSERT_EQ(run("generate globe 1 100 100 -o big.ply").status, 0);
+  EXPECT_EQ(json_count("big.ply", "vertices"), 9902);
+  ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
+  ASSERT_EQ(run("apply tesselate 20 g.obj -o t.stl").status, 0);
+  EXPECT_EQ(json_count("t.stl", "vertices"), 33602);
+  EXPECT_EQ(run("info t.stl --max-vertices 30000").status, 1);
 }
 
 TEST_F(Tool, HelpOnEveryCommand) {
