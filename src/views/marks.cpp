@@ -30,6 +30,14 @@ constexpr offset marker_right[] = {{1, -2}, {4, 1}};
 
 bool mark_visible(const vertex* v) { return !(v->flags & vf_hidden) && v->screen_position.clip == 0; }
 
+// Corners all in the view: the outline needs no clipping (most polys of a
+// redraw, and clipping each edge was a third of drawing it).
+bool poly_inside_view(const poly* p) {
+  for (int i = 0; i < p->n; ++i)
+    if (p->vertices[i]->screen_position.clip != 0) return false;
+  return p->n > 0;
+}
+
 }  // namespace
 
 void draw_mark_at(ui_window* w, int x, int y) {
@@ -82,10 +90,19 @@ bool poly_visible(const poly* p) {
 }
 
 void draw_poly_edges(const poly* p) {
-  for (int i = 0; i < p->n; ++i) {
-    const vertex* a = p->vertices[i];
-    const vertex* b = p->vertices[i + 1 < p->n ? i + 1 : 0];
-    draw_clipped_line(vertex_clip_point(a), vertex_clip_point(b));
+  ui_window* w = app.main_window;
+  if (w && poly_inside_view(p)) {
+    // Point to point: the same lines corner to corner as the clipped path.
+    const screen_point& first = p->vertices[0]->screen_position;
+    ui_move_to(w, first.x, first.y);
+    for (int i = 1; i < p->n; ++i) ui_draw_to(w, p->vertices[i]->screen_position.x, p->vertices[i]->screen_position.y);
+    ui_draw_to(w, first.x, first.y);
+  } else {
+    for (int i = 0; i < p->n; ++i) {
+      const vertex* a = p->vertices[i];
+      const vertex* b = p->vertices[i + 1 < p->n ? i + 1 : 0];
+      draw_clipped_line(vertex_clip_point(a), vertex_clip_point(b));
+    }
   }
   if (settings.pnorm_show)
     draw_clipped_line(project_point(p->center), project_point(p->center + p->normal * settings.pnorm_length));

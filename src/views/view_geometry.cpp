@@ -100,7 +100,7 @@ clip_point vertex_clip_point(const vertex* v) {
 void project_vertex(vertex* v) {
   if (!v) return;
   clip_point s = project_point(v->position);
-  v->screen_position = {saturate16(s.x), saturate16(s.y), s.code};
+  v->screen_position = {saturate16(s.x), saturate16(s.y), static_cast<int16_t>(s.code)};
 }
 
 void project_object(object* o) {
