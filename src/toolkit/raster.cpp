@@ -72,6 +72,17 @@ struct exact_divisor {
   uint64_t divide(uint64_t n) const { return (n * factor) >> shift; }
 };
 
+template <raster_mode mode>
+void put_pixel(ui_pixel* at, ui_pixel p) {
+  if constexpr (mode == raster_invert)
+    *at ^= 0x00ffffffu;
+  else
+    *at = p;
+}
+
+// Short lines (vertex marks, selection boxes) step along: the reciprocal
+// costs a division, more than stepping a few pixels.
+constexpr int longest_stepped_line = 12;
 // Up to this length the numerators 2 minor (major - 1) + major stay below 2^31.
 constexpr int longest_closed_form_line = 32767;
 
@@ -83,15 +94,25 @@ void inside_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p) 
   const long row = s.sy * static_cast<long>(img.width);
   const long along = s.x_major ? s.sx : row, across = s.x_major ? row : s.sx;
   ui_pixel* const first = img.pixels.data() + static_cast<size_t>(y0) * img.width + x0;
+  if (s.major <= longest_stepped_line) {
+    ui_pixel* at = first;
+    for (int n = s.major, err = s.major - s.minor; n > 0; --n) {
+      put_pixel<mode>(at, p);
+      const bool side = 2 * err <= s.major;
+      err -= s.minor;
+      if (side) {
+        err += s.major;
+        at += across;
+      }
+      at += along;
+    }
+    return;
+  }
   const exact_divisor twice_major(2 * static_cast<uint64_t>(s.major));
   const uint64_t minor_step = 2 * static_cast<uint64_t>(s.minor);
   uint64_t numerator = static_cast<uint64_t>(s.major);
   for (long i = 0; i < s.major; ++i, numerator += minor_step) {
-    ui_pixel* at = first + i * along + static_cast<long>(twice_major.divide(numerator)) * across;
-    if constexpr (mode == raster_invert)
-      *at ^= 0x00ffffffu;
-    else
-      *at = p;
+    put_pixel<mode>(first + i * along + static_cast<long>(twice_major.divide(numerator)) * across, p);
   }
 }
 }  // namespace
