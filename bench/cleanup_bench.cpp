@@ -9,13 +9,14 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "bench_meshes.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "operations/cleanup.h"
 #include "operations/dual.h"
-#include "operations/stats_colors.h"
+#include "app/stats_colors.h"
 #include "toolkit/headless/headless.h"
 
 namespace {
@@ -60,7 +61,7 @@ object* soup_object() {
 
 void BM_merge(benchmark::State& state, bool soup, int by_grid) {
   open_bench_display();
-  settings.merge_connected = 0;
+  core_settings.merge_connected = 0;
   object* o = soup ? soup_object() : sphere_object();
   const int vertices = o->vertices;
   for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/polys.h"
@@ -75,7 +76,7 @@ BENCHMARK(BM_JournalledRemove);
 // One operation moving 500 vertices (14500 bytes of records) in an object
 // with 300 triangles; each iteration undoes and redoes it.
 void BM_UndoRedo500VertexOperation(benchmark::State& state) {
-  settings.action_buf = 16000;
+  core_settings.action_buf = 16000;
   reset_object_list();
   object* obj = new_object(750);
   set_current_object(obj);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/object.h"
@@ -24,6 +25,7 @@
 #include "operations/spin.h"
 #include "operations/stellate.h"
 #include "operations/tesselate.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -72,8 +74,8 @@ void profile(object* o, int n) {
 object* fresh(const std::function<void(object*)>& build, bool journalled) {
   reset_object_list();
   reset_settings();
-  settings.default_undo = journalled ? 1 : 0;
-  settings.action_buf = 32767;
+  core_settings.default_undo = journalled ? 1 : 0;
+  core_settings.action_buf = 32767;
   object* o = new_object(max_object_vertices);
   set_current_object(o);
   build(o);
@@ -109,14 +111,14 @@ struct case_row {
 const case_row cases[] = {
     {"Sphere761/center", full_sphere, [] { center_object(); }},
     {"Sphere761/spherize", full_sphere, [] { spherize_object(); }},
-    {"Sphere761/flatten", full_sphere, [] { flatten_vertices(); }},
+    {"Sphere761/flatten", full_sphere, [] { flatten_vertices(view_state.d.axis); }},
     {"Sphere761/square_edges", full_sphere, [] { square_edges(); }},
     {"Sphere761/flip", full_sphere, [] { flip_swap_command(1, about_center); }},
     {"Sphere761/swap", full_sphere, [] { flip_swap_command(6, about_origin); }},
     {"Sphere761/triangulate", full_sphere, [] { triangulate_nonplanar(); }},
     {"Sphere761/stellate_refused", full_sphere, [] { stellate_command(1, 0, 1); }},
-    {"Sphere761/extrude_refused", full_sphere, [] { extrude_command(1, 1, 1); }},
-    {"Sphere761/spin_refused", full_sphere, [] { spin_command(1, 8); }},
+    {"Sphere761/extrude_refused", full_sphere, [] { extrude_command(1, 1, 1, view_state.d.axis); }},
+    {"Sphere761/spin_refused", full_sphere, [] { spin_command(1, 8, view_state.v.axis); }},
     {"Sphere761/tesselate_refused", full_sphere, [] { tesselate_command(2); }},
     {"Grid756/square_edges", full_grid, [] { square_edges(); }},
     {"Grid756/split_quads", full_grid, [] { split_quads(); }},
@@ -124,9 +126,9 @@ const case_row cases[] = {
     {"Grid756/tesselate_refused", full_grid, [] { tesselate_command(2); }},
     {"Sphere255/stellate", stellate_sphere, [] { stellate_command(1, 0, 1); }},
     {"Sphere191/tesselate2", tesselate_sphere, [] { tesselate_command(2); }},
-    {"Grid380/extrude_outline", extrude_grid, [] { extrude_command(1, 1, 1); }},
-    {"Grid380/extrude_open", extrude_grid, [] { extrude_command(1, 1, 0); }},
-    {"Profile84/spin8", spin_profile, [] { spin_command(1, 8); }},
+    {"Grid380/extrude_outline", extrude_grid, [] { extrude_command(1, 1, 1, view_state.d.axis); }},
+    {"Grid380/extrude_open", extrude_grid, [] { extrude_command(1, 1, 0, view_state.d.axis); }},
+    {"Profile84/spin8", spin_profile, [] { spin_command(1, 8, view_state.v.axis); }},
     {"Sphere761/spherize_journalled", full_sphere, [] { spherize_object(); }, true},
     {"Sphere761/flip_journalled", full_sphere, [] { flip_swap_command(1, about_center); }, true},
 };

@@ -1,36 +1,8 @@
-// The journal-room and unsaved-changes questions of the commands, holding the
-// object by handle across the requester's wait.
+// The unsaved-changes question of the commands, holding the object by handle
+// across the requester's wait.
 #include "app/held_commands.h"
 
-#include "app/app_state.h"
 #include "app/message_requesters.h"
-#include "model/journal.h"
-#include "toolkit/toolkit.h"
-
-int journal_fits(object* obj, const journal_sizes& s) {
-  return journal_fits(obj, s.add_vertices, s.add_polys, s.add_lines, s.remove_vertices, s.remove_polys,
-                      s.remove_lines, s.moves);
-}
-
-object* current_after_wait(object_handle held) {
-  object* obj = held_current_object(held);
-  if (!obj) ui_console_print(app.console, " the object changed while waiting: Canceled.\n");
-  return obj;
-}
-
-object* journal_room(object* obj, const journal_sizes& sizes) {
-  if (!obj || journal_fits(obj, sizes)) return obj;
-  const object_handle held = hold_object(obj);
-  if (!warn_overflow()) return nullptr;
-  obj = current_after_wait(held);
-  // Accepting switched journalling off for the object current at that
-  // moment; the check again makes sure that was this one.
-  if (obj && !journal_fits(obj, sizes)) {
-    ui_console_print(app.console, " undo is still on for this object: Canceled.\n");
-    return nullptr;
-  }
-  return obj;
-}
 
 object* unsaved_changes_may_go(object* obj) {
   if (!obj || obj->unsaved_changes == 0) return obj;

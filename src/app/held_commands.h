@@ -1,31 +1,10 @@
-// Asking the user before a command on the current object. While a requester
-// waits every window stays live, so the object may be deleted, emptied or
-// replaced as current meanwhile: these helpers hold it by handle and hand it
-// back only when it is still the current object after the wait.
+// Asking the user before a command on the current object: the journal-room
+// question lives in the core (model/journal_room.h); the unsaved-changes one
+// is the editor's. Both hold the object by handle across the wait.
 #pragma once
 
-#include "model/object.h"
+#include "model/journal_room.h"
 
-// What a command will journal, in the terms of journal_fits.
-struct journal_sizes {
-  int add_vertices = 0;
-  int add_polys = 0;
-  int add_lines = 0;
-  int remove_vertices = 0;
-  int remove_polys = 0;
-  int remove_lines = 0;
-  int moves = 0;
-};
-
-int journal_fits(object* obj, const journal_sizes& sizes);
-// obj when the command may go on: its journal holds the command, or the user
-// chose through "warn_overflow" to go on without undo and obj is still
-// current. None when the user declined or obj changed meanwhile (a console
-// line says so).
-object* journal_room(object* obj, const journal_sizes& sizes);
 // obj when it has no unsaved changes, or the user chose through
 // "warn_unsaved" to lose them and obj is still current; else none.
 object* unsaved_changes_may_go(object* obj);
-// After a wait: the held object if it is still current, else none with a
-// console line.
-object* current_after_wait(object_handle held);

@@ -8,7 +8,7 @@
 #include "app/command_line.h"
 #include "app/message_requesters.h"
 #include "app/startup.h"
-#include "formats/load_save.h"
+#include "app/file_commands.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editing_modes.h"

@@ -18,6 +18,7 @@
 #include "formats/file_output.h"
 #include "formats/number_text.h"
 #include "formats/word_reader.h"
+#include "model/core_settings.h"
 #include "toolkit/toolkit.h"
 
 namespace {
@@ -32,13 +33,14 @@ struct option_entry {
 
 // The keyed settings in the order the file is written.
 const option_entry option_table[] = {
-      {"assume_poly", ok_flag, &settings.assume_poly},     {"crosshair", ok_flag, &settings.crosshair},
-      {"debug", ok_flag, &settings.debug},                 {"default_undo", ok_flag, &settings.default_undo},
+      {"assume_poly", ok_flag, &core_settings.assume_poly},     {"crosshair", ok_flag, &settings.crosshair},
+      {"debug", ok_flag, &settings.debug},                 {"default_undo", ok_flag, &core_settings.default_undo},
       {"display_dtool", ok_flag, &settings.display_dtool}, {"show_coords", ok_flag, &settings.show_coords},
-      {"require_allv", ok_flag, &settings.require_allv},   {"polys_only", ok_flag, &settings.polys_only},
-      {"vertices_only", ok_flag, &settings.vertices_only}, {"grid_on", ok_flag, &settings.grid_on},
+      {"require_allv", ok_flag, &core_settings.require_allv},   {"polys_only", ok_flag, &core_settings.polys_only},
+      {"vertices_only", ok_flag, &core_settings.vertices_only}, {"grid_on", ok_flag, &settings.grid_on},
       {"grid_lines", ok_flag, &settings.grid_lines},       {"grid_snap", ok_flag, &settings.grid_snap},
-      {"action_buf", ok_int16, &settings.action_buf},      {"operation_buf", ok_int16, &settings.operation_buf},
+      {"action_buf", ok_int16, &core_settings.action_buf},
+      {"operation_buf", ok_int16, &core_settings.operation_buf},
       {"display_depth", ok_int16, &settings.display_depth}, {"custom_display", ok_flag, &settings.custom_display},
       {"vgrid_x", ok_double, &settings.vgrid_x},           {"vgrid_y", ok_double, &settings.vgrid_y},
       {"sgrid_x", ok_double, &settings.sgrid_x},           {"sgrid_y", ok_double, &settings.sgrid_y},

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "toolkit/toolkit.h"
 #include "views/grid.h"
 
@@ -99,11 +100,11 @@ void fill_more_options(ui_window* w) {
   ui_set_long(w, mo_rot_degrees, settings.rot_degrees);
   ui_set_state(w, settings.scale_free ? mo_scale_free : mo_scale_step_on, 1);
   ui_set_long(w, mo_scale_step, settings.scale_step);
-  ui_set_state(w, settings.center_mode == 1 ? mo_center_box : mo_center_average, 1);
-  ui_set_state(w, mo_assume_poly, settings.assume_poly ? 1 : 0);
-  ui_set_state(w, mo_default_undo, settings.default_undo ? 1 : 0);
-  ui_set_long(w, mo_action_buf, settings.action_buf);
-  ui_set_long(w, mo_operation_buf, settings.operation_buf);
+  ui_set_state(w, core_settings.center_mode == 1 ? mo_center_box : mo_center_average, 1);
+  ui_set_state(w, mo_assume_poly, core_settings.assume_poly ? 1 : 0);
+  ui_set_state(w, mo_default_undo, core_settings.default_undo ? 1 : 0);
+  ui_set_long(w, mo_action_buf, core_settings.action_buf);
+  ui_set_long(w, mo_operation_buf, core_settings.operation_buf);
 }
 
 void apply_more_options(ui_window* w) {
@@ -111,11 +112,11 @@ void apply_more_options(ui_window* w) {
   settings.rot_degrees = static_cast<int16_t>(ui_get_long(w, mo_rot_degrees));
   settings.scale_free = static_cast<uint8_t>(ui_get_state(w, mo_scale_free));
   settings.scale_step = static_cast<int16_t>(ui_get_long(w, mo_scale_step));
-  settings.center_mode = ui_get_state(w, mo_center_box) ? 1 : 2;
-  settings.assume_poly = static_cast<uint8_t>(ui_get_state(w, mo_assume_poly));
-  settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
-  settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
-  settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
+  core_settings.center_mode = ui_get_state(w, mo_center_box) ? 1 : 2;
+  core_settings.assume_poly = static_cast<uint8_t>(ui_get_state(w, mo_assume_poly));
+  core_settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
+  core_settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
+  core_settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
 }
 
 const int more_chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};

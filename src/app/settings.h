@@ -1,5 +1,7 @@
-// Program-wide settings: the options-file keys (kept in the widths the file
-// format implies) plus the few requester-only settings. `settings` is the one
+// Program-wide settings of the editor: the options-file keys (kept in the
+// widths the file format implies) plus the few requester-only settings.
+// Those the core reads live in its own record (model/core_settings.h), which
+// the options file and requesters set the same way. `settings` is the one
 // live record; reset_settings() restores every start-up default.
 #pragma once
 #include <cstdint>
@@ -8,20 +10,13 @@
 
 struct settings_record {
   // Options-file settings, in the order the file is written.
-  uint8_t assume_poly = 0;
   uint8_t crosshair = 0;
   uint8_t debug = 0;
-  uint8_t default_undo = 1;
   uint8_t display_dtool = 0;
   uint8_t show_coords = 0;
-  uint8_t require_allv = 1;
-  uint8_t polys_only = 0;
-  uint8_t vertices_only = 0;
   uint8_t grid_on = 1;
   uint8_t grid_lines = 0;
   uint8_t grid_snap = 1;
-  int16_t action_buf = 2000;
-  int16_t operation_buf = 100;
   int16_t display_depth = 3;
   uint8_t custom_display = 1;
   double vgrid_x = 25.0;
@@ -54,12 +49,6 @@ struct settings_record {
   // Settings without a key, edited in "more_options", lost at exit.
   uint8_t scale_free = 0;
   int16_t scale_step = 5;
-  uint8_t center_mode = 2;  // 1 bounding-box midpoint, 2 vertex average
-
-  // Settings of the "merge_verts" requester, not saved.
-  double merge_distance = 1e-06;  // closeness per axis
-  uint8_t merge_connected = 0;    // also merge vertices sharing a poly or line
-  uint8_t merge_by_grid = 1;
 };
 
 extern settings_record settings;

@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "app/app_state.h"
+#include "app/editor_feedback.h"
 #include "app/file_places.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
@@ -13,9 +14,11 @@
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
 #include "formats/word_reader.h"
-#include "generators/generator_requesters.h"
+#include "app/generator_requesters.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/object.h"
-#include "operations/operation_requesters.h"
+#include "app/operation_requesters.h"
 #include "operations/transforms.h"
 #include "toolkit/resource_file.h"
 #include "views/editing_modes.h"
@@ -94,7 +97,8 @@ void set_initial_check_marks(ui_window* w) {
       {5, 0, settings.show_coords},   {5, 1, settings.crosshair},     {5, 2, view_state.show_axes},
       {5, 3, 0},                      {5, 4, settings.display_dtool}, {5, 6, settings.grid_on},
       {5, 7, settings.grid_snap},     {5, 8, settings.pnorm_show},    {5, 9, settings.vnorm_show},
-      {1, 16, settings.require_allv}, {1, 15, settings.polys_only},   {1, 14, settings.vertices_only},
+      {1, 16, core_settings.require_allv}, {1, 15, core_settings.polys_only},
+      {1, 14, core_settings.vertices_only},
       {2, 6, settings.axes == 1},     {2, 7, settings.axes == 2},     {2, 8, settings.axes == 3},
       {2, 13, view_state.hide_back},
   };
@@ -162,6 +166,9 @@ int make_first_object() {
 // The app handles go first: when the display is already closed, freeing the
 // objects must not print to its console.
 void reset_program_state() {
+  reset_feedback();
+  fill_editor_feedback();
+  reset_core_settings();
   reset_app_state();
   reset_object_list();
   reset_settings();

@@ -9,16 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/app_state.h"
 #include "formats/file_access.h"
 #include "formats/file_output.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/number_text.h"
 #include "formats/text_writer.h"
+#include "model/feedback.h"
 #include "model/polys.h"
 #include "model/vertices.h"
-#include "views/view_geometry.h"
 
 namespace {
 // Long enough for a poly of 80 corners with 5-digit indices and for three
@@ -83,7 +82,7 @@ status_code read_point_line(object* obj, const char* rest, long line_number) {
   for (double& c : xyz) {
     c = real_and_end(rest, &rest);
     if (!std::isfinite(c)) {
-      ui_console_printf(app.console, "Line %ld: point coordinate is not a finite number.\n", line_number);
+      console_printf("Line %ld: point coordinate is not a finite number.\n", line_number);
       return st_read_error;
     }
   }
@@ -104,7 +103,7 @@ status_code read_lines(FILE* f, object* obj, long line_number) {
       // A piece of an overlong line has no line end of its own.
       bool ended = std::strchr(text, '\n') != nullptr;
       if (load_message_allowed("Don't understand line"))
-        ui_console_printf(app.console, "Don't understand line: %s%s", text, ended ? "" : "\n");
+        console_printf("Don't understand line: %s%s", text, ended ? "" : "\n");
     }
     if (st != st_ok) return st;
   }
@@ -156,7 +155,7 @@ object* read_3d_file(const char* path) {
   status_code st = read_lines(f, obj, 3);
   if (st != st_ok) return fail(f, obj, st);
   std::fclose(f);
-  project_object(obj);
+  feedback.object_moved(obj);
   set_load_status(st_ok);
   return obj;
 }

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/app_state.h"
 #include "formats/geo_format.h"
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
 #include "formats/reader_support.h"
+#include "model/feedback.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -140,11 +140,11 @@ object* read_geo_file(const char* path) {
   if (!magic) {
     st = st_nothing_in_file;
   } else if (std::strcmp(magic, "3DG1") != 0) {
-    ui_console_printf(app.console, "File %s: '%s' is not the magic string ('%s')\n", path, magic, "3DG1");
+    console_printf("File %s: '%s' is not the magic string ('%s')\n", path, magic, "3DG1");
     st = st_not_geo;
   } else {
     obj = read_object(st);
-    if (!obj) ui_console_printf(app.console, "GEO File '%s' has no objects.\n", path);
+    if (!obj) console_printf("GEO File '%s' has no objects.\n", path);
   }
   scan_close();
   set_load_status(st);

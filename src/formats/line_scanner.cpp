@@ -9,11 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
 #include "formats/file_access.h"
 #include "formats/load_messages.h"
 #include "formats/number_text.h"
-#include "toolkit/toolkit.h"
+#include "model/feedback.h"
 
 namespace {
 
@@ -116,7 +115,7 @@ int scan_open(const char* file_name) {
   scan_close();
   scanner.file = open_text_input(file_name);
   if (!scanner.file) {
-    ui_console_printf(app.console, "Can't open file '%s' for input\n", file_name ? file_name : "");
+    console_printf("Can't open file '%s' for input\n", file_name ? file_name : "");
     return -1;
   }
   scanner.in_quote = false;
@@ -141,7 +140,7 @@ int scan_line() {
   std::memcpy(scanner.work_line, scanner.raw_line, std::strlen(scanner.raw_line) + 1);
   const char* first_dropped = split_tokens();
   if (scanner.unterminated && load_message_allowed("Unterminated string"))
-    ui_console_print(app.console, "Unterminated string (mismatched quote marks).\n");
+    console_print("Unterminated string (mismatched quote marks).\n");
   bool comment = cut_comment();
   if (first_dropped && !comment && std::strncmp(first_dropped, "//", 2) != 0) {
     scan_error("More than 128 tokens; the rest of the line is ignored.");
@@ -178,19 +177,19 @@ int scan_unget() {
 
 void scan_error(const char* message) {
   if (message && !load_message_allowed(message)) return;
-  ui_console_printf(app.console, "Line %d", scanner.line_number);
+  console_printf("Line %d", scanner.line_number);
   if (message) {
-    ui_console_printf(app.console, ": %s\n", message);
+    console_printf(": %s\n", message);
   } else {
-    ui_console_print(app.console, ".\n");
+    console_print(".\n");
   }
 }
 
 void scan_value_error(const char* subject, const char* what) {
   std::string kind = std::string(subject) + " " + what;
   if (!load_message_allowed(kind.c_str())) return;
-  ui_console_printf(app.console, "Line %d.\n", scanner.line_number);
-  ui_console_printf(app.console, "%s %s.\n", subject, what);
+  console_printf("Line %d.\n", scanner.line_number);
+  console_printf("%s %s.\n", subject, what);
 }
 
 bool scan_real(const char* subject, double& value) {

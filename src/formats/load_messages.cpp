@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
-#include "toolkit/toolkit.h"
+#include "model/feedback.h"
+
 
 namespace {
 std::vector<std::pair<std::string, long>> counts;
@@ -29,8 +29,8 @@ void end_load_messages() {
     if (n <= load_messages_per_kind) continue;
     std::string shown = kind;  // kinds are often whole messages: drop their line end
     while (!shown.empty() && (shown.back() == '\n' || shown.back() == '.')) shown.pop_back();
-    ui_console_printf(app.console, "%ld more \"%s\" messages not shown.\n", n - load_messages_per_kind,
-                      shown.c_str());
+    console_printf("%ld more \"%s\" messages not shown.\n", n - load_messages_per_kind,
+                   shown.c_str());
   }
   counts.clear();
 }

@@ -1,7 +1,7 @@
-// The load and save front end: asks for a path with the platform's file
-// requester (one filter per file type), runs the reader or writer of the
-// type and reports a failure in a message box. A load adds objects and makes
-// the last one read current; a save marks the current object as saved.
+// Reading and writing mesh files by type: the file type table and the reader
+// or writer of each type. A read adds objects (the editor then makes the
+// last one current); nothing here asks the user. The editor's File menu
+// commands on top of it are app/file_commands.h.
 #pragma once
 #include "model/status.h"
 
@@ -33,24 +33,17 @@ object* read_mesh_file(int type, const char* path);
 // else the current object) and returns its status; 2015 for an unknown type.
 status_code write_mesh_file(int type, int every_object, const char* path);
 
-// The File menu commands. Any other type does nothing.
-void load_mesh_file(int type);
-void save_mesh_file(int type, int every_object);
+// The type's requester text ("(NFF format)") and pattern ("*.nff"); none
+// for an unknown type. Readable: a reader exists for it.
+const char* mesh_type_text(int type);
+const char* mesh_type_pattern(int type);
+bool mesh_type_readable(int type);
 
 // The type whose reader a file name's extension asks for (".nff", ".3d",
 // ".geo", ".plg", in any case); 0 when no reader takes that extension.
 int mesh_type_of_path(const char* path);
 // The readable extensions, as ".nff, .3d, .geo, .plg", for help texts.
 const char* readable_extensions();
-// Loads a named file as the File menu's load does once a path is chosen, the
-// type chosen by mesh_type_of_path; an unknown extension shows the usual load
-// problem box with 2015 and changes nothing.
-void load_mesh_path(const char* path);
 // The exchange format of a path by its extension (".obj", ".stl", ".ply", in
 // any case), or 0.
 int exchange_type_of(const char* path);
-// Import and Export: one requester with a filter per exchange format; the
-// chosen name's extension picks the reader or writer (the current object is
-// exported), with the outcome shown as for load and save.
-void import_mesh_file();
-void export_mesh_file();

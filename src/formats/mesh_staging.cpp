@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/app_state.h"
 #include "formats/file_access.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/reader_support.h"
+#include "model/feedback.h"
 #include "model/lines.h"
 #include "model/object.h"
 #include "model/polys.h"
@@ -75,14 +75,14 @@ status_code add_staged_poly(object* obj, const staged_poly& p, const std::vector
 status_code build_one(object* obj, const staged_mesh& mesh, const staged_object& so, const std::vector<int>& points) {
   int count = static_cast<int>(points.size());
   if (count > max_vertices_per_object) {
-    ui_console_printf(app.console, "Object '%s' has %d vertices (an object holds at most %d).\n", so.name.c_str(),
-                      count, max_vertices_per_object);
+    console_printf("Object '%s' has %d vertices (an object holds at most %d).\n", so.name.c_str(),
+                   count, max_vertices_per_object);
     return st_bad_vertex_number;
   }
   long polys = built_poly_count(so);
   if (polys > max_elements || static_cast<long>(so.lines.size()) > max_elements) {
-    ui_console_printf(app.console, "Object '%s' has %ld polys and %ld lines (an object holds at most %d of each).\n",
-                      so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements);
+    console_printf("Object '%s' has %ld polys and %ld lines (an object holds at most %d of each).\n",
+                   so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements);
     return st_no_mem_polygons;
   }
   if (status_code st = make_room_for_vertices(obj, count)) return st;
@@ -101,8 +101,8 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
   for (const staged_line& l : so.lines)
     if (!add_line(obj, &obj->vertex[slots[l.a]], &obj->vertex[slots[l.b]], l.color, 1)) return st_out_of_memory;
   if (fanned)
-    ui_console_printf(app.console, "Object '%s': %d poly%s of more than %d corners fanned into triangles.\n",
-                      so.name.c_str(), fanned, fanned > 1 ? "s" : "", max_poly_corners);
+    console_printf("Object '%s': %d poly%s of more than %d corners fanned into triangles.\n",
+                   so.name.c_str(), fanned, fanned > 1 ? "s" : "", max_poly_corners);
   return st_ok;
 }
 }  // namespace
@@ -135,12 +135,12 @@ object* build_staged_mesh(const staged_mesh& mesh) {
 }
 
 status_code refuse_at_line(status_code code, long line, const char* message) {
-  if (load_message_allowed(message)) ui_console_printf(app.console, "Line %ld: %s\n", line, message);
+  if (load_message_allowed(message)) console_printf("Line %ld: %s\n", line, message);
   return code;
 }
 
 status_code refuse_at_byte(status_code code, long offset, const char* message) {
-  if (load_message_allowed(message)) ui_console_printf(app.console, "Byte %ld: %s\n", offset, message);
+  if (load_message_allowed(message)) console_printf("Byte %ld: %s\n", offset, message);
   return code;
 }
 
@@ -149,7 +149,7 @@ status_code read_whole_file(const char* path, std::string& text) {
   // Only regular files: a device or a pipe could block or never end.
   FILE* f = open_text_input(path);
   if (!f) {
-    ui_console_printf(app.console, "Can't open file '%s' for input\n", path ? path : "");
+    console_printf("Can't open file '%s' for input\n", path ? path : "");
     return st_cant_open;
   }
   char buffer[65536];

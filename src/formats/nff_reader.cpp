@@ -7,15 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
 #include "formats/line_scanner.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
 #include "formats/reader_support.h"
+#include "model/feedback.h"
 #include "model/polys.h"
 #include "model/vertices.h"
-#include "views/view_drawing.h"
 
 namespace {
 // Splits "key=value" at its first "="; false when there is no "=".
@@ -173,7 +172,7 @@ status_code read_object_attributes() {
       return st_nff_problem;
     }
     if (load_message_allowed("Shading type not handled"))
-      ui_console_printf(app.console, "Shading type not handled: %s\n", value);
+      console_printf("Shading type not handled: %s\n", value);
   }
   return st_ok;
 }
@@ -196,15 +195,15 @@ status_code read_elements(object* obj) {
   if (count == 0) return st_nothing_in_file;
   if (status_code st = make_room_for_vertices(obj, count)) return st;
   for (int i = 1; i <= count; ++i) {
-    if (i % 40 == 0) show_progress(static_cast<double>(i) / count);
+    if (i % 40 == 0) feedback.progress(static_cast<double>(i) / count);
     if (status_code st = read_vertex_line(obj)) {
-      ui_console_print(app.console, "Problem scanning vertex.");
+      console_print("Problem scanning vertex.");
       return st;
     }
   }
   if (status_code st = read_count("Number of polygons", count, st_nff_bad_polygon)) return st;
   for (int i = 1; i <= count; ++i) {
-    if (i % 40 == 0) show_progress(static_cast<double>(i) / count);
+    if (i % 40 == 0) feedback.progress(static_cast<double>(i) / count);
     if (status_code st = read_poly_line(obj)) {
       scan_error("Problem scanning polygon.");
       return st;
@@ -246,7 +245,7 @@ status_code read_header() {
       if (!scan_real3("Vertex coordinate", v)) return st_nff_bad_viewpoint;
     } else if (std::strcmp(t, "version") == 0) {
       // A missing number is reported by the scanner; there is nothing to show.
-      if (scan_real("Version number", v[0])) ui_console_printf(app.console, " (NFF version %1.1lf)\n", v[0]);
+      if (scan_real("Version number", v[0])) console_printf(" (NFF version %1.1lf)\n", v[0]);
     } else if (std::strcmp(t, "viewdir") == 0) {
       if (!scan_real3("Viewdirection coordinate", v)) return st_nff_bad_viewpoint;
     } else {
@@ -290,18 +289,18 @@ object* read_nff_file(const char* path) {
   }
   scan_close();
   if (count == 0) {
-    ui_console_printf(app.console, "File '%s' has no objects\n", path);
+    console_printf("File '%s' has no objects\n", path);
     set_load_status(st);
     return nullptr;
   }
   if (st == st_out_of_memory) {
     // Not a success: the file was not read to its end. What was complete stays.
-    ui_console_printf(app.console, "Out of memory after %d object%s; %s kept.\n", count, count > 1 ? "s" : "",
-                      count > 1 ? "they are" : "it is");
+    console_printf("Out of memory after %d object%s; %s kept.\n", count, count > 1 ? "s" : "",
+                   count > 1 ? "they are" : "it is");
     set_load_status(st);
     return nullptr;
   }
-  ui_console_printf(app.console, "Loaded %d object%s\n", count, count > 1 ? "s" : "");
+  console_printf("Loaded %d object%s\n", count, count > 1 ? "s" : "");
   set_load_status(st_ok);
   return last;
 }

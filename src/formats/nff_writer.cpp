@@ -2,18 +2,17 @@
 // and polys. Polys are written in list order (newest first).
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/nff_format.h"
 #include "formats/text_writer.h"
+#include "model/feedback.h"
 #include "model/object.h"
-#include "views/view_drawing.h"
 
 namespace {
 void write_vertices(text_writer& out, const object* obj) {
   out.integer(obj->vertices).ch('\n');
   for (int i = 1; i <= obj->vertices; ++i) {
-    if (i % 10 == 0) show_progress(static_cast<double>(i) / obj->vertices);
+    if (i % 10 == 0) feedback.progress(static_cast<double>(i) / obj->vertices);
     const vertex& v = obj->vertex[i - 1];
     out.fixed(v.position.x).ch(' ').fixed(v.position.y).ch(' ').fixed(v.position.z);
     if (v.flags & vf_has_normal) {
@@ -28,7 +27,7 @@ void write_polys(text_writer& out, const object* obj) {
   out.integer(obj->polys).ch('\n');
   int c = 0;
   for (const poly* p = obj->poly; p; p = p->next) {
-    if (++c % 10 == 0) show_progress(static_cast<double>(c) / obj->polys);
+    if (++c % 10 == 0) feedback.progress(static_cast<double>(c) / obj->polys);
     out.integer(p->n);
     for (int i = 0; i < p->n; ++i) out.ch(' ').integer(vertex_slot(obj, p->vertices[i]));
     out.text(" 0x").hex2(p->color.red).hex2(p->color.green).hex2(p->color.blue);
@@ -42,7 +41,7 @@ void write_polys(text_writer& out, const object* obj) {
 }
 
 void write_block(FILE* f, const object* obj) {
-  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
+  console_printf("Writing object '%s'\n", obj->name);
   if (obj->vertices == 0 || obj->polys == 0) return;
   write_name_token(f, obj->name);
   std::fprintf(f, "\n");
@@ -52,7 +51,7 @@ void write_block(FILE* f, const object* obj) {
     write_polys(out, obj);
     out.ch('\n');
   }
-  show_progress(1.0);
+  feedback.progress(1.0);
 }
 
 // Writes the header and the blocks of obj, or of every object when obj is none.

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <map>
 
-#include "app/app_state.h"
 #include "formats/file_access.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
 #include "formats/obj_format.h"
+#include "model/feedback.h"
 #include "model/object.h"
 
 namespace {
@@ -144,8 +144,8 @@ void read_materials(obj_reading& r, const std::string& file) {
   if (read_whole_file(path.c_str(), text) != st_ok) {
     // The reason belongs to this file only, not to the OBJ file's outcome.
     clear_file_problem();
-    ui_console_printf(app.console, "Line %ld: material file '%s' not read; its colours are left white.\n", r.line,
-                      file.c_str());
+    console_printf("Line %ld: material file '%s' not read; its colours are left white.\n", r.line,
+                   file.c_str());
     return;
   }
   std::string name;
@@ -163,7 +163,7 @@ void read_materials(obj_reading& r, const std::string& file) {
     if (words.size() < 4 || !parse_real_word(words[1], c[0]) || !parse_real_word(words[2], c[1]) ||
         !parse_real_word(words[3], c[2])) {
       if (load_message_allowed("bad Kd colour"))
-        ui_console_printf(app.console, "%s line %ld: bad Kd colour ignored.\n", file.c_str(), line);
+        console_printf("%s line %ld: bad Kd colour ignored.\n", file.c_str(), line);
       continue;
     }
     r.materials[name] = rgb{color_byte(c[0]), color_byte(c[1]), color_byte(c[2])};
@@ -178,7 +178,7 @@ void use_material(obj_reading& r, const std::string& name) {
   }
   r.color = staged_default_color;
   if (load_message_allowed("material has no colour"))
-    ui_console_printf(app.console, "Line %ld: material '%s' has no colour; white is used.\n", r.line, name.c_str());
+    console_printf("Line %ld: material '%s' has no colour; white is used.\n", r.line, name.c_str());
 }
 
 status_code read_statement(obj_reading& r, const std::string& text) {
@@ -240,7 +240,7 @@ object* read_obj_file(const char* path) {
     return nullptr;
   }
   if (r.ignored)
-    ui_console_printf(app.console, "%ld line%s of kinds without use here skipped.\n", r.ignored,
-                      r.ignored > 1 ? "s" : "");
+    console_printf("%ld line%s of kinds without use here skipped.\n", r.ignored,
+                   r.ignored > 1 ? "s" : "");
   return build_staged_mesh(r.mesh);
 }

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/mesh_staging.h"
 #include "formats/obj_format.h"
+#include "model/feedback.h"
 #include "model/object.h"
 
 namespace {
@@ -71,7 +71,7 @@ status_code write_obj_file(const object* obj, const char* path) {
   std::string mtl_path = obj_material_path(path);
   size_t slash = mtl_path.find_last_of('/');
   std::string mtl_name = slash == std::string::npos ? mtl_path : mtl_path.substr(slash + 1);
-  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
+  console_printf("Writing object '%s'\n", obj->name);
   // The materials first: a failure there leaves the OBJ file untouched.
   if (status_code st = write_materials(colors, mtl_path)) return st;
   output_file out;

@@ -3,13 +3,13 @@
 // short of words fails instead of reading the next line's words.
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "formats/file_access.h"
 #include "formats/load_save.h"
 #include "formats/number_text.h"
 #include "formats/plg_format.h"
 #include "formats/reader_support.h"
 #include "formats/word_reader.h"
+#include "model/feedback.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 
@@ -42,11 +42,11 @@ status_code read_poly(object* obj) {
   if (!kw) return st_nff_bad_polygon;
   int k = long_prefix(kw);
   if (k < 3) {
-    ui_console_print(app.console, "A polygon cannot have less than 3 vertices.\n");
+    console_print("A polygon cannot have less than 3 vertices.\n");
     return st_nff_bad_polygon;
   }
   if (k > max_plg_corners) {
-    ui_console_printf(app.console, "A polygon in gim cannot have more than %d vertices.\n", max_plg_corners);
+    console_printf("A polygon in gim cannot have more than %d vertices.\n", max_plg_corners);
     return st_nff_bad_polygon;
   }
   vertex* corners[max_plg_corners];

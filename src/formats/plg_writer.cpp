@@ -2,18 +2,17 @@
 // then each poly as its colour code, vertex count and indices.
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/plg_format.h"
 #include "formats/text_writer.h"
+#include "model/feedback.h"
 #include "model/object.h"
-#include "views/view_drawing.h"
 
 namespace {
 void write_body(text_writer& text, const object* obj) {
   text.integer(obj->vertices).ch(' ').integer(obj->polys).text("\n\n");
   for (int i = 1; i <= obj->vertices; ++i) {
-    if (i % 10 == 0) show_progress(static_cast<double>(i) / obj->vertices);
+    if (i % 10 == 0) feedback.progress(static_cast<double>(i) / obj->vertices);
     const vec3& p = obj->vertex[i - 1].position;
     // Cut toward zero; coordinates beyond the int range saturate.
     auto cut = [](double v) { return v >= 2147483647.0 ? 2147483647 : v <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(v); };
@@ -22,7 +21,7 @@ void write_body(text_writer& text, const object* obj) {
   text.ch('\n');
   int c = 0;
   for (const poly* p = obj->poly; p; p = p->next) {
-    if (++c % 10 == 0) show_progress(static_cast<double>(c) / obj->polys);
+    if (++c % 10 == 0) feedback.progress(static_cast<double>(c) / obj->polys);
     const uint8_t rgb_bytes[3] = {p->color.red, p->color.green, p->color.blue};
     char code[5];
     plg_encode_color(rgb_bytes, code);
@@ -40,13 +39,13 @@ status_code write_plg_file(const object* obj, const char* path) {
   if (open_output(out, path) != st_ok) return st_cant_open;
   FILE* f = out.stream;
   std::fprintf(f, "# PLG file\n# Output by Gimblet, a free 3D modeller by Kestrin\n\n");
-  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
+  console_printf("Writing object '%s'\n", obj->name);
   write_name_token(f, obj->name);
   std::fprintf(f, " ");
   {
     text_writer text(f);
     write_body(text, obj);
   }
-  show_progress(1.0);
+  feedback.progress(1.0);
   return finish_output(out);
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/app_state.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
 #include "formats/ply_format.h"

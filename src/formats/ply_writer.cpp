@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/ply_format.h"
+#include "model/feedback.h"
 #include "model/object.h"
 
 namespace {
@@ -81,7 +81,7 @@ status_code write_ply_file(const object* obj, const char* path, int ascii) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
   output_file out;
   if (open_output(out, path) != st_ok) return st_cant_open;
-  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
+  console_printf("Writing object '%s'\n", obj->name);
   write_header(out.stream, obj, ascii != 0);
   write_body(ply_out{out.stream, ascii != 0}, obj);
   return finish_output(out);

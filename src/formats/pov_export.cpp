@@ -4,11 +4,10 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/text_writer.h"
+#include "model/feedback.h"
 #include "model/object.h"
-#include "toolkit/toolkit.h"
 
 status_code write_pov_file(const object* obj, const char* path) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
@@ -35,7 +34,7 @@ status_code write_pov_file(const object* obj, const char* path) {
   }
   status_code st = finish_output(out);
   if (st == st_ok && (left_out > 0 || obj->lines > 0))
-    ui_console_printf(app.console, "POV export left out %d poly%s with more than 3 corners and %d line%s.\n",
-                      left_out, left_out == 1 ? "" : "s", obj->lines, obj->lines == 1 ? "" : "s");
+    console_printf("POV export left out %d poly%s with more than 3 corners and %d line%s.\n",
+                   left_out, left_out == 1 ? "" : "s", obj->lines, obj->lines == 1 ? "" : "s");
   return st;
 }

@@ -1,12 +1,12 @@
 // Vertex-array sizing shared by the NFF, GEO and PLG readers.
 #include "formats/reader_support.h"
+#include "model/feedback.h"
 
-#include "app/app_state.h"
 
 status_code make_room_for_vertices(object* obj, int count) {
   if (count > max_vertices_per_object) {
-    ui_console_printf(app.console, "Too many vertices: %d (an object holds at most %d).\n", count,
-                      max_vertices_per_object);
+    console_printf("Too many vertices: %d (an object holds at most %d).\n", count,
+                   max_vertices_per_object);
     return st_bad_vertex_number;
   }
   if (count < obj->vertex_max) return st_ok;

@@ -8,10 +8,10 @@
 #include <map>
 #include <tuple>
 
-#include "app/app_state.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
 #include "formats/stl_format.h"
+#include "model/feedback.h"
 
 namespace {
 constexpr size_t stl_header = 84;
@@ -167,7 +167,7 @@ object* read_stl_file(const char* path) {
     return nullptr;
   }
   if (s.dropped)
-    ui_console_printf(app.console, "%ld triangle%s with coinciding corners dropped.\n", s.dropped,
-                      s.dropped > 1 ? "s" : "");
+    console_printf("%ld triangle%s with coinciding corners dropped.\n", s.dropped,
+                   s.dropped > 1 ? "s" : "");
   return build_staged_mesh(s.mesh);
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "formats/file_output.h"
 #include "formats/stl_format.h"
+#include "model/feedback.h"
 #include "model/object.h"
 
 namespace {
@@ -76,9 +76,9 @@ status_code write_stl_file(const object* obj, const char* path, int ascii) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
   output_file out;
   if (open_output(out, path) != st_ok) return st_cant_open;
-  ui_console_printf(app.console, "Writing object '%s'\n", obj->name);
-  if (obj->lines) ui_console_printf(app.console, "%d line%s not written: STL holds triangles only.\n", obj->lines,
-                                    obj->lines > 1 ? "s" : "");
+  console_printf("Writing object '%s'\n", obj->name);
+  if (obj->lines) console_printf("%d line%s not written: STL holds triangles only.\n", obj->lines,
+                                 obj->lines > 1 ? "s" : "");
   std::vector<triangle> triangles = fan_triangles(obj);
   if (ascii)
     write_text(out.stream, obj, triangles);

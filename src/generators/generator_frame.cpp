@@ -8,24 +8,22 @@
 #include <climits>
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/mesh.h"
 #include "model/object.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
 
 int size_usable(const char* field, double value) {
   if (std::isfinite(value) && std::fabs(value) <= max_generator_size) return 1;
-  ui_console_printf(app.console, "%s must lie between %g and %g\n", field, -max_generator_size,
-                    max_generator_size);
+  console_printf("%s must lie between %g and %g\n", field, -max_generator_size,
+                 max_generator_size);
   return 0;
 }
 
 int count_usable(const char* field, int64_t value, int least) {
   if (value >= least) return 1;
-  ui_console_printf(app.console, "%s must be at least %d\n", field, least);
+  console_printf("%s must be at least %d\n", field, least);
   return 0;
 }
 
@@ -61,7 +59,7 @@ status_code run_generator(solid_size size, const std::function<void()>& generate
   begin_operation(obj);
   generate();
   end_operation(obj);  // also sets the progress indicator to 1
-  project_object(obj);
-  redraw_view();
+  feedback.object_moved(obj);
+  feedback.object_changed(0);
   return st_ok;
 }

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
 #include "generators/solid_builder.h"
+#include "model/feedback.h"
 #include "model/mesh.h"
 
 solid_size torus_counts(int64_t points, int64_t rings) { return {points * rings, points * rings}; }
@@ -137,8 +137,8 @@ status_code generate_round(double radius, double height, int32_t segments, cap_k
   const cap_kind made = caps_that_fit(segments, caps);
   return run_generator(counts(segments, made), [&] {
     if (made != caps)
-      ui_console_printf(app.console, "Caps of %d corners are more than a poly may have (%d): making fan caps\n",
-                        segments, max_poly_corners);
+      console_printf("Caps of %d corners are more than a poly may have (%d): making fan caps\n",
+                     segments, max_poly_corners);
     make(radius, height, segments, made != caps_off, made == caps_fan, style_both_sides);
   });
 }

@@ -2,11 +2,11 @@
 // own vertex numbers; the slots are looked up only when a face is made.
 #include "generators/solid_builder.h"
 
+#include "model/core_settings.h"
 #include "model/mesh.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
-#include "views/main_commands.h"
 
 uint16_t face_flags(int style) { return style == style_plain ? 0 : pf_both_sides; }
 

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
+#include "model/feedback.h"
 #include "model/object.h"
 
 namespace {
@@ -39,15 +39,15 @@ void check_user(const object* obj, const void* user, const vertex* v, int kind) 
   const char* what = kind == ref_line ? "line" : "poly";
   slot_info at = locate(obj, v);
   if (at.slot < 0 || at.slot >= obj->vertices)
-    ui_console_printf(app.console, "Mucho problemo! %s %p refs vertex %p (#%ld), only %d verts in the object.\n",
-                      what, user, static_cast<const void*>(v), at.slot, obj->vertices);
+    console_printf("Mucho problemo! %s %p refs vertex %p (#%ld), only %d verts in the object.\n",
+                   what, user, static_cast<const void*>(v), at.slot, obj->vertices);
   if (!at.readable || refers_to(v, user, kind)) return;
   if (kind == ref_line)
-    ui_console_printf(app.console, "Damn it! line %p refs vertex %p, but the vert doesn't ref the line!\n", user,
-                      static_cast<const void*>(v));
+    console_printf("Damn it! line %p refs vertex %p, but the vert doesn't ref the line!\n", user,
+                   static_cast<const void*>(v));
   else
-    ui_console_printf(app.console, "Egad! poly %p refs vertex %p, but the vert doesn't ref the poly!\n", user,
-                      static_cast<const void*>(v));
+    console_printf("Egad! poly %p refs vertex %p, but the vert doesn't ref the poly!\n", user,
+                   static_cast<const void*>(v));
 }
 
 void check_ends(const object* obj, const line* l) {
@@ -67,9 +67,9 @@ int check_list(const object* obj, const T* head, const char* bad_prev) {
   const T* before = nullptr;
   const T* trail = head;
   for (const T* e = head; e; before = e, e = e->next) {
-    if (e != head && e->prev != before) ui_console_print(app.console, bad_prev);
+    if (e != head && e->prev != before) console_print(bad_prev);
     if (e->next == e || (count > 0 && e == trail)) {
-      ui_console_print(app.console, heinous);
+      console_print(heinous);
       break;
     }
     check_ends(obj, e);
@@ -90,11 +90,11 @@ void check_references(const object* obj) {
     const vertex* v = &obj->vertex[i];
     for (const vertex_ref* r = v->references; r; r = r->next) {
       if (r->kind == ref_poly && !poly_has_corner(static_cast<const poly*>(r->target), v))
-        ui_console_print(app.console, "Warning! Seriously screwed internal structures! Report as bug!\n");
+        console_print("Warning! Seriously screwed internal structures! Report as bug!\n");
       if (r->kind == ref_line) {
         const line* l = static_cast<const line*>(r->target);
         if (l->a != v && l->b != v)
-          ui_console_print(app.console, "Warning! Internal structures from hell! Report as bug!\n");
+          console_print("Warning! Internal structures from hell! Report as bug!\n");
       }
     }
   }
@@ -107,9 +107,9 @@ void check_object() {
   if (!obj) return;
   int lines = check_list(obj, obj->line, "Warning! Most non-triumphant internal structures! Report as bug!\n");
   if (lines != obj->lines)
-    ui_console_print(app.console, "Warning! Very foul internal structures are bad! Report as bug!\n");
+    console_print("Warning! Very foul internal structures are bad! Report as bug!\n");
   int polys = check_list(obj, obj->poly, "Ohmigod! Internal structures bite! Report as bug!\n");
   if (polys != obj->polys)
-    ui_console_print(app.console, "Yow! Completely unsatisfactory internal structures! Report as insect!\n");
+    console_print("Yow! Completely unsatisfactory internal structures! Report as insect!\n");
   check_references(obj);
 }

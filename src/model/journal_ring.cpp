@@ -5,8 +5,7 @@
 // next-record rule.
 #include <new>
 
-#include "app/app_state.h"
-#include "app/main_routine.h"
+#include "model/feedback.h"
 #include "model/journal_internal.h"
 #include "model/lines.h"
 #include "model/model_internal.h"
@@ -119,7 +118,7 @@ bool make_room(object* obj) {
 }
 
 void journal_failed(object* obj) {
-  request_quit("Bad circular unfo buffer logic, probably overflow.");
+  feedback.journal_fatal("Bad circular unfo buffer logic, probably overflow.");
   // Records that no longer follow from action_tail cannot be trusted to name
   // what the journal owns: forget them rather than free what they name.
   if (obj->operation[obj->oldest_op].start != obj->action_tail) free_rings(obj);
@@ -160,12 +159,12 @@ bool allocate_journal(object* obj) {
       !(obj->journal_elements = new (std::nothrow) void*[element_table_size(obj)]())) {
     delete[] obj->action;
     obj->action = nullptr;
-    ui_message(app.main_window, "%s", "no memory for undo (action) buffer\n");
+    feedback.alert("no memory for undo (action) buffer\n");
     return false;
   }
   if (obj->operation_bufsize < min_operation_ring ||
       !(obj->operation = new (std::nothrow) journal_op[obj->operation_bufsize]())) {
-    ui_message(app.main_window, "%s", "no memory for undo (operation) buffer\n");
+    feedback.alert("no memory for undo (operation) buffer\n");
     delete[] obj->action;
     delete[] obj->journal_elements;
     obj->action = nullptr;
@@ -241,6 +240,6 @@ int record_size(int kind) {
 int action_size(object* obj, int position) {
   int kind = obj->action[position];
   int size = record_size(kind);
-  if (size == 0) ui_console_printf(app.console, " BAD! sizeof action type %d mean mangled Undo.\n", kind);
+  if (size == 0) console_printf(" BAD! sizeof action type %d mean mangled Undo.\n", kind);
   return size;
 }

@@ -4,15 +4,12 @@
 // operation (current_op != newest_op).
 #include <vector>
 
-#include "app/object_list_window.h"
-#include "app/settings.h"
+#include "model/feedback.h"
 #include "model/journal_internal.h"
 #include "model/lines.h"
 #include "model/model_internal.h"
 #include "model/polys.h"
 #include "model/vertices.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
 
 static_assert(sizeof(vec3) == 24, "records hold vec3 as three packed doubles");
 
@@ -44,7 +41,7 @@ void begin_operation(object* obj) {
 
 void end_operation(object* obj) {
   if (!obj) return;
-  show_progress(1.0);
+  feedback.progress(1.0);
   refresh_moved_normals(obj);
   obj->unsaved_changes++;
   if (!obj->undo_active) return;
@@ -63,10 +60,10 @@ vertex* slot_vertex(object* obj, int position, int offset, int spare) {
 }
 
 void shift_vertex(vertex* v, vec3 offset) {
-  draw_vertex_mark(v, settings.bg_color);
+  feedback.vertex_changed(v, change_removed);
   v->position = v->position + offset;
-  project_vertex(v);
-  draw_vertex_mark(v, settings.vert_color);
+  feedback.vertex_changed(v, change_moved);
+  feedback.vertex_changed(v, change_added);
   v->flags |= vf_moved;
 }
 
@@ -77,7 +74,7 @@ void undo_vertex_record(object* obj, int kind, int position) {
     vertex* slot = slot_vertex(obj, position, rec_slot_removed, 1);
     if (!slot) return;
     reinsert_vertex_in(obj, slot, read_field<vec3>(obj, position, rec_position));
-    draw_vertex_mark(slot, settings.vert_color);
+    feedback.vertex_changed(slot, change_added);
   } else if (vertex* v = slot_vertex(obj, position, rec_slot_moved, 0)) {
     shift_vertex(v, vec3{} - read_field<vec3>(obj, position, rec_offset));
   }
@@ -90,7 +87,7 @@ void redo_vertex_record(object* obj, int kind, int position) {
     std::memcpy(uv, obj->action + position + rec_uv, sizeof uv);
     uint16_t flags = read_field<uint16_t>(obj, position, rec_flags);
     vertex* v = add_vertex(obj, read_field<vec3>(obj, position, rec_position), &normal, uv, flags, 1);
-    if (v) draw_vertex_mark(v, settings.vert_color);
+    if (v) feedback.vertex_changed(v, change_added);
   } else if (kind == act_remove_vertex) {
     if (vertex* v = slot_vertex(obj, position, rec_slot_removed, 0)) erase_vertex_in(obj, v, 1, 1);
   } else if (vertex* v = slot_vertex(obj, position, rec_slot_moved, 0)) {
@@ -101,19 +98,19 @@ void redo_vertex_record(object* obj, int kind, int position) {
 void show_element(object* obj, void* element, bool is_line) {
   if (is_line) {
     link_line(obj, static_cast<line*>(element), 1);
-    draw_line_element(static_cast<line*>(element), settings.line_color);
+    feedback.line_changed(static_cast<line*>(element), change_added);
   } else {
     link_poly(obj, static_cast<poly*>(element), 1);
-    draw_poly_outline(static_cast<poly*>(element), settings.poly_color);
+    feedback.poly_changed(static_cast<poly*>(element), change_added);
   }
 }
 
 void hide_element(object* obj, void* element, bool is_line) {
   if (is_line) {
-    draw_line_element(static_cast<line*>(element), settings.bg_color);
+    feedback.line_changed(static_cast<line*>(element), change_removed);
     unlink_line(obj, static_cast<line*>(element));
   } else {
-    draw_poly_outline(static_cast<poly*>(element), settings.bg_color);
+    feedback.poly_changed(static_cast<poly*>(element), change_removed);
     unlink_poly(obj, static_cast<poly*>(element));
   }
 }
@@ -151,9 +148,9 @@ std::vector<int> record_positions(object* obj, int op) {
 }
 
 void after_replay(object* obj, bool moved) {
-  refresh_object_list(1);
+  feedback.object_list_changed(1);
   refresh_moved_normals(obj);
-  if (moved && obj->polys < 200) redraw_view();
+  if (moved && obj->polys < 200) feedback.object_changed(0);
 }
 
 }  // namespace

@@ -97,7 +97,6 @@ object* held_object(object_handle held);
 object* held_current_object(object_handle held);
 void set_current_object(object* obj);
 void empty_object(object* obj);
-int empty_current_object();
 
 // Slot index of a vertex of obj's array (out of range for any other pointer).
 inline int vertex_slot(const object* obj, const vertex* v) {

@@ -5,19 +5,14 @@
 #include <cstring>
 #include <new>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
-#include "app/main_routine.h"
-#include "app/object_list_window.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/lines.h"
 #include "model/model_internal.h"
 #include "model/polys.h"
-#include "views/display_toggles.h"
-#include "views/editing_modes.h"
-#include "toolkit/toolkit.h"
-#include "views/view_drawing.h"
+#include "model/text_cut.h"
 
 object_list_record object_list;
 
@@ -99,15 +94,15 @@ object* new_object(int capacity) {
   set_object_name(obj, "newobject");
   obj->serial = ++object_list.last_serial;
   obj->vertex_max = static_cast<uint16_t>(capacity);
-  obj->action_bufsize = settings.action_buf;
-  obj->operation_bufsize = settings.operation_buf;
+  obj->action_bufsize = core_settings.action_buf;
+  obj->operation_bufsize = core_settings.operation_buf;
   obj->vertex = allocate_vertex_array(capacity);
   if (!obj->vertex) {
-    ui_message(app.main_window, "not enough memory for vertex data.");
+    feedback.alert("not enough memory for vertex data.");
     delete_object(obj);
     return nullptr;
   }
-  if (settings.default_undo && allocate_journal(obj)) obj->undo_active = 1;
+  if (core_settings.default_undo && allocate_journal(obj)) obj->undo_active = 1;
   reset_journal(obj);
   append_object(obj);
   return obj;
@@ -116,12 +111,12 @@ object* new_object(int capacity) {
 void delete_object(object* obj) {
   if (!obj) return;
   object_list_record& ol = object_list;
-  ui_console_printf(app.console, "Deleting object '%s'\n", obj->name);
+  console_printf("Deleting object '%s'\n", obj->name);
   if (obj == ol.current_object && (ol.first_object != obj || obj->next))
     set_current_object(obj->next ? obj->next : ol.first_object);
   unlink_object(obj);
   free_object(obj);
-  refresh_object_list(0);
+  feedback.object_list_changed(0);
 }
 
 void delete_current_object() {
@@ -144,7 +139,7 @@ void delete_all_objects() {
 
 void set_object_name(object* obj, const char* name) {
   if (!obj || !name) return;
-  ui_copy_text(obj->name, sizeof obj->name, name);  // never half a UTF-8 character
+  copy_text_cut(obj->name, sizeof obj->name, name);  // never half a UTF-8 character
 }
 
 const char* object_name(const object* obj) { return obj ? obj->name : "(nullobj)"; }
@@ -172,13 +167,12 @@ object* held_current_object(object_handle held) {
 }
 
 void set_current_object(object* obj) {
-  ui_console_printf(app.console, "Current object is now '%s'\n", object_name(obj));
+  console_printf("Current object is now '%s'\n", object_name(obj));
   if (!obj) return;
   object_list.current_vertices = obj->vertex;
   object_list.current_object = obj;
-  refresh_object_list(0);
-  update_title();
-  if (app.main_window) ui_check_menu_item(app.main_window, 5, 5, obj->undo_active);
+  feedback.object_list_changed(0);
+  feedback.current_object_changed();
 }
 
 void empty_object(object* obj) {
@@ -187,15 +181,4 @@ void empty_object(object* obj) {
   while (obj->line) remove_line(obj, obj->line, 1);
   obj->vertices = 0;
   set_object_name(obj, "untitled");
-}
-
-int empty_current_object() {
-  object* obj = unsaved_changes_may_go(object_list.current_object);
-  if (!obj) return 0;
-  empty_object(obj);
-  select_mode_with_gadget(mode_add_vertex, 1);  // the mode's gadget follows it
-  reset_journal(obj);
-  update_title();
-  redraw_view();
-  return 1;
 }

@@ -9,10 +9,10 @@
 #include <new>
 
 #include "formats/load_save.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
+#include "model/text_cut.h"
 #include "model/vertices.h"
-#include "toolkit/toolkit.h"
-#include "views/main_commands.h"
 
 poly* new_poly(int n, rgb color) {
   if (n < 1) return nullptr;
@@ -193,9 +193,9 @@ poly_attributes* new_poly_attributes(const char* text_ref, const char* name) {
       delete a;
       return nullptr;
     }
-    ui_copy_text(a->text_ref, attr_text_ref_max + 1, text_ref);
+    copy_text_cut(a->text_ref, attr_text_ref_max + 1, text_ref);
   }
-  if (name) ui_copy_text(a->name, sizeof a->name, name);
+  if (name) copy_text_cut(a->name, sizeof a->name, name);
   return a;
 }
 

@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "app/settings.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/object.h"
 #include "operations/transforms.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -37,14 +37,14 @@ int selected_ends(const line* l) { return (is_selected(l->a) ? 1 : 0) + (is_sele
 int select_vertex(vertex* v) {
   if (!v || (v->flags & vf_selected)) return 0;
   v->flags |= vf_selected;
-  draw_selection_box(v);
+  feedback.vertex_changed(v, change_selected);
   return 1;
 }
 
 void deselect_vertex(vertex* v) {
   if (!v || !(v->flags & vf_selected)) return;
   v->flags &= static_cast<uint16_t>(~vf_selected);
-  draw_selection_box(v);
+  feedback.vertex_changed(v, change_selected);
 }
 
 void select_all() {
@@ -116,7 +116,7 @@ int poly_partly_selected(const poly* p) {
 
 int poly_selected(const poly* p) {
   if (!p) return 0;
-  return settings.require_allv ? poly_all_selected(p) : (selected_corners(p) > 0 ? 1 : 0);
+  return core_settings.require_allv ? poly_all_selected(p) : (selected_corners(p) > 0 ? 1 : 0);
 }
 
 int count_selected_polys() {
@@ -132,7 +132,7 @@ int line_half_selected(const line* l) { return l && selected_ends(l) == 1 ? 1 : 
 
 int line_selected(const line* l) {
   if (!l) return 0;
-  return settings.require_allv ? line_all_selected(l) : (selected_ends(l) > 0 ? 1 : 0);
+  return core_settings.require_allv ? line_all_selected(l) : (selected_ends(l) > 0 ? 1 : 0);
 }
 
 int count_selected_lines() {

@@ -8,7 +8,7 @@ void deselect_vertex(vertex* v);
 void select_all();
 void deselect_all();
 void select_connected();  // spreads the selection through polys, not lines
-void toggle_vertex(vertex* v, int buttons);  // buttons as in ui_event
+void toggle_vertex(vertex* v, int buttons);  // buttons: mouse button code, +4 for a double click
 int count_selected();
 int any_selected();
 int count_visible();

@@ -1,6 +1,7 @@
 // Three-component world vectors (positions, offsets, normals) and the few
 // operations on them the model and the operations share. Plain doubles.
 #pragma once
+#include <cstdint>
 
 struct vec3 {
   double x = 0.0, y = 0.0, z = 0.0;
@@ -14,3 +15,19 @@ constexpr double dot(vec3 a, vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z;
 constexpr vec3 cross(vec3 a, vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
+
+// A coordinate of p by world axis number (0 X, 1 Y, 2 Z).
+inline double& world_coordinate(vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+inline double world_coordinate(const vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+// One direction of a view onto the world: the world axis it follows (0 X,
+// 1 Y, 2 Z) and whether it runs against that axis.
+struct view_axis {
+  int16_t axis = 0;
+  int16_t mirror = 0;
+};
+// A view's horizontal, vertical and depth directions: the plane the drag
+// transforms work in.
+struct view_axes {
+  view_axis h, v, d;
+};

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <new>
 
-#include "app/app_state.h"
+#include "model/feedback.h"
 #include "model/model_internal.h"
 
 vertex* allocate_vertex_array(int capacity) {
@@ -54,9 +54,9 @@ status_code grow_vertex_space(object* obj, int new_capacity) {
   int least = obj->vertices + 1 > min_vertex_capacity ? obj->vertices + 1 : min_vertex_capacity;
   vertex* block = new_capacity < least ? nullptr : allocate_vertex_array(new_capacity);
   if (!block) {
-    ui_console_printf(app.console, "Object %s currently has %d vertices,\n", obj->name, obj->vertices);
-    ui_console_printf(app.console, " not enough memory for %d more vertices!\n",
-                      new_capacity - obj->vertices);
+    console_printf("Object %s currently has %d vertices,\n", obj->name, obj->vertices);
+    console_printf(" not enough memory for %d more vertices!\n",
+                   new_capacity - obj->vertices);
     return st_out_of_memory;
   }
   for (int i = 0; i < obj->vertices; i++) block[i] = obj->vertex[i];
@@ -68,7 +68,7 @@ status_code grow_vertex_space(object* obj, int new_capacity) {
   obj->vertex = block;
   obj->vertex_max = static_cast<uint16_t>(new_capacity);
   if (obj == object_list.current_object) object_list.current_vertices = block;
-  ui_console_printf(app.console, " (increased vertex space to %d)\n", new_capacity);
+  console_printf(" (increased vertex space to %d)\n", new_capacity);
   return st_ok;
 }
 

@@ -5,13 +5,10 @@
 
 #include <new>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/model_internal.h"
 #include "model/selection.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
 
 vertex* add_vertex(object* obj, vec3 position, const vec3* normal, const double* uv, uint16_t flags,
                    int no_undo) {
@@ -26,7 +23,7 @@ vertex* add_vertex(object* obj, vec3 position, const vec3* normal, const double*
   v->position = position;
   if (flags & vf_has_normal) set_vertex_normal(v, *normal);
   if (flags & vf_has_uv) set_vertex_uv(v, uv[0], uv[1]);
-  project_vertex(v);
+  feedback.vertex_changed(v, change_moved);
   obj->vertices++;
   return v;
 }
@@ -73,11 +70,11 @@ bool in_use(const object* obj, const vertex* v) {
 void remove_vertex(object* obj, vertex* v, int no_undo) {
   if (!obj || !v || !in_use(obj, v)) return;
   if (v->references) {
-    ui_console_printf(app.console, "Can't remove vertex %p, it is still referenced\n", static_cast<void*>(v));
+    console_printf("Can't remove vertex %p, it is still referenced\n", static_cast<void*>(v));
     return;
   }
   if (!no_undo) journal_remove_vertex(obj, v);
-  distance_tool_release_vertex(v);
+  feedback.vertex_changed(v, change_released);
   vertex* last = &obj->vertex[obj->vertices - 1];
   if (v != last) move_slot(last, v);
   *last = vertex{};
@@ -88,7 +85,7 @@ void erase_vertex_in(object* obj, vertex* v, int force, int no_undo) {
   if (!obj || !v) return;
   deselect_vertex(v);
   if (!force && v->references) return;
-  draw_vertex_mark(v, settings.bg_color);
+  feedback.vertex_changed(v, change_removed);
   remove_vertex(obj, v, no_undo);
 }
 
@@ -103,11 +100,11 @@ void reinsert_vertex_in(object* obj, vertex* slot, vec3 position) {
   vertex* spare = &obj->vertex[obj->vertices];
   if (slot != spare) {
     move_slot(slot, spare);
-    project_vertex(spare);
+    feedback.vertex_changed(spare, change_moved);
   }
   *slot = vertex{};
   slot->position = position;
-  project_vertex(slot);
+  feedback.vertex_changed(slot, change_moved);
   obj->vertices++;
 }
 
@@ -119,14 +116,14 @@ void move_vertex(vertex* v, vec3 offset) {
   if (!v) return;
   journal_move_vertex(object_list.current_object, v, offset);
   v->position = v->position + offset;
-  project_vertex(v);
+  feedback.vertex_changed(v, change_moved);
 }
 
 void place_vertex(vertex* v, vec3 position) {
   if (!v) return;
   journal_move_vertex(object_list.current_object, v, position - v->position);
   v->position = position;
-  project_vertex(v);
+  feedback.vertex_changed(v, change_moved);
 }
 
 void set_vertex_normal(vertex* v, vec3 normal) {

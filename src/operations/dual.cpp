@@ -6,17 +6,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/object_list_window.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/lines.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "operations/dual.h"
 #include "operations/transforms.h"
-#include "views/main_commands.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -43,7 +40,7 @@ bool add_face_vertices(object* dual, object* source, const sphere& s) {
   for (poly* p = source->poly; p; p = p->next) {
     p->dual_vertex = add_vertex(dual, dual_point(p, s), nullptr, nullptr, 0, 1);
     if (!p->dual_vertex) return false;
-    if (++g % 10 == 0) show_progress(static_cast<double>(g) / source->polys);
+    if (++g % 10 == 0) feedback.progress(static_cast<double>(g) / source->polys);
   }
   return true;
 }
@@ -101,7 +98,7 @@ void add_vertex_faces(object* dual, const object* source) {
   for (int f = 0; f < source->vertices; ++f) {
     polys_around(&source->vertex[f], &around);
     if (around.size() >= 2) add_vertex_face(dual, around, &ring, color);
-    if ((f + 1) % 10 == 0) show_progress(static_cast<double>(f + 1) / source->vertices);
+    if ((f + 1) % 10 == 0) feedback.progress(static_cast<double>(f + 1) / source->vertices);
   }
 }
 
@@ -119,8 +116,8 @@ object* make_dual(status_code* status) {
   if (!source || !source->poly) return nullptr;
   // One vertex per poly, and an object keeps one slot free.
   if (source->polys >= max_object_vertices) {
-    ui_console_printf(app.console, "A dual of %d polys needs more than the %d vertices an object holds.\n",
-                      source->polys, max_object_vertices - 1);
+    console_printf("A dual of %d polys needs more than the %d vertices an object holds.\n",
+                   source->polys, max_object_vertices - 1);
     if (status) *status = st_out_of_memory;
     return nullptr;
   }
@@ -130,7 +127,7 @@ object* make_dual(status_code* status) {
     return nullptr;
   }
   sphere s;
-  if (settings.assume_poly) {
+  if (core_settings.assume_poly) {
     s.on = true;
     s.center = object_center(source);
     s.radius = average_radius(source, s.center);
@@ -142,7 +139,7 @@ object* make_dual(status_code* status) {
   }
   add_vertex_faces(dual, source);
   set_dual_name(dual, source);
-  show_progress(1.0);
-  refresh_object_list(0);
+  feedback.progress(1.0);
+  feedback.object_list_changed(0);
   return dual;
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/lines.h"
 #include "model/object.h"
 #include "model/polys.h"
@@ -84,7 +84,7 @@ void copy_selected_vertices(object* obj, int below, duplicate_counts* c) {
     if (!is_selected(&obj->vertex[i])) continue;
     copy_of[i] = add_vertex_copy(obj, i);
     if (copy_of[i] == no_copy) {
-      ui_console_print(app.console, " ran out of vertex space!\n");
+      console_print(" ran out of vertex space!\n");
       c->ran_out = true;
       break;
     }
@@ -174,20 +174,20 @@ void duplicate_selection(int with_polys) {
   const int selected = count_selected();
   if (selected == 0) return;
   if (transforms.copy_made) {
-    ui_console_print(app.console, "Please move the vertices before you duplicate them again.\n");
+    console_print("Please move the vertices before you duplicate them again.\n");
     return;
   }
   const object_handle held = hold_object(obj);
   obj = room_to_duplicate(obj, selected, with_polys);
   if (!obj) {
-    if (held_current_object(held)) ui_console_print(app.console, "Duplication canceled.\n");
+    if (held_current_object(held)) console_print("Duplication canceled.\n");
     return;
   }
   if (!make_room(obj, count_selected())) return;  // the selection may have changed while asking
   const int below = obj->vertices;
   duplicate_counts c;
   begin_operation(obj);
-  ui_console_print(app.console, "Duplicate selection:");
+  console_print("Duplicate selection:");
   copy_selected_vertices(obj, below, &c);
   if (with_polys) copy_selected_elements(obj, &c);
   print_selection_counts(c.verts, c.polys, c.lines);

@@ -6,15 +6,13 @@
 
 #include <cmath>
 
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/operation_room.h"
 #include "operations/transforms.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
-#include "views/view_state.h"
 
 namespace {
 
@@ -39,8 +37,7 @@ bool other_poly_has_edge(const poly* p, const vertex* r, const vertex* s, bool m
 }
 
 // p pushed outward; a point exactly at the centre has no direction and stays.
-vec3 pushed(vec3 p, vec3 c, double distance, int direction) {
-  const int d = view_state.d.axis;
+vec3 pushed(vec3 p, vec3 c, double distance, int direction, int d) {
   if (direction == extrude_depth) {
     world_coordinate(p, d) += distance;
     return p;
@@ -58,14 +55,15 @@ vec3 pushed(vec3 p, vec3 c, double distance, int direction) {
   return c + e;
 }
 
-void copy_vertices(object* obj, int count, bool selection_only, double distance, int direction) {
+void copy_vertices(object* obj, int count, bool selection_only, double distance, int direction,
+                   int depth_axis) {
   const vec3 c = direction == extrude_depth ? vec3{} : object_center(obj);
   for (int i = 0; i < count; ++i) {
     vertex* p = &obj->vertex[i];
     p->twin = nullptr;
     if (selection_only && !is_selected(*p)) continue;
     const double uv[2] = {p->u, p->v};
-    p->twin = add_vertex(obj, pushed(p->position, c, distance, direction), &p->normal, uv,
+    p->twin = add_vertex(obj, pushed(p->position, c, distance, direction, depth_axis), &p->normal, uv,
                          p->flags & (vf_has_normal | vf_has_uv), 0);
   }
 }
@@ -95,13 +93,13 @@ void extrude_poly(object* obj, poly* p, int wall_mode) {
 
 }  // namespace
 
-status_code extrude_polys(double distance, int direction, int wall_mode) {
+status_code extrude_polys(double distance, int direction, int wall_mode, int depth_axis) {
   object* obj = object_list.current_object;
   if (!obj || obj->vertices == 0) return st_ok;
   const bool selection_only = any_selected();
   const int count = obj->vertices;
   if (status_code st = reserve_vertices(obj, selection_only ? count_selected() : count)) return st;
-  copy_vertices(obj, count, selection_only, distance, direction);
+  copy_vertices(obj, count, selection_only, distance, direction, depth_axis);
   if (wall_mode == walls_outline)
     for (poly* p = obj->poly; p; p = p->next) p->flags &= static_cast<uint16_t>(~pf_extruded_mark);
   poly* first = obj->poly;
@@ -113,7 +111,7 @@ status_code extrude_polys(double distance, int direction, int wall_mode) {
   return st_ok;
 }
 
-void extrude_command(double distance, int direction, int wall_mode) {
+void extrude_command(double distance, int direction, int wall_mode, int depth_axis) {
   object* obj = object_list.current_object;
   if (!obj) return;
   const bool selection_only = any_selected();
@@ -124,7 +122,7 @@ void extrude_command(double distance, int direction, int wall_mode) {
     if (!selection_only || poly_all_selected(p)) size.add_polys += p->n + 1;  // walls and the cap
   if (!journal_room(obj, size)) return;
   begin_operation(obj);
-  extrude_polys(distance, direction, wall_mode);
+  extrude_polys(distance, direction, wall_mode, depth_axis);
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
 }

@@ -3,12 +3,11 @@
 // object's (by the centre mode).
 #include "operations/flip_swap.h"
 
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/transforms.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
 
 namespace {
 
@@ -67,6 +66,6 @@ void flip_swap_command(int choice, int centre_choice) {
   else
     swap_axes(swaps[choice - 4][0], swaps[choice - 4][1], centre_choice);
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
   clear_copy_made();
 }

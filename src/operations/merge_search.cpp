@@ -6,15 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "operations/cleanup.h"
 #include "operations/transforms.h"
 #include "operations/vertex_merge.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ int merge_within_journal(object* obj, vertex* kept, vertex* removed, int connect
     if (journal_fits(obj, total)) {
       j = total;
     } else {
-      ui_console_print(app.console, " too many merges for the undo buffer: undo is off for this object.\n");
+      console_print(" too many merges for the undo buffer: undo is off for this object.\n");
       set_undo_active(obj, 0);
     }
   }
@@ -56,8 +55,8 @@ bool near_enough(const vec3& a, const vec3& b, double d) {
 // The earlier vertex of each pair is kept; a merge fills slot i with the last
 // vertex, so slot i is examined again.
 void pairwise_search(object* obj, bool selection_only, int considered_count, merge_counts* c) {
-  const double d = settings.merge_distance;
-  const int connected = settings.merge_connected;
+  const double d = core_settings.merge_distance;
+  const int connected = core_settings.merge_connected;
   const double half_square = static_cast<double>(considered_count) * considered_count / 2.0;
   const long refresh = std::max(static_cast<long>(half_square / 100.0), 10L);
   long compared = 0;
@@ -65,7 +64,7 @@ void pairwise_search(object* obj, bool selection_only, int considered_count, mer
     if (!considered(obj->vertex[j], selection_only)) continue;
     for (int i = j + 1; i < obj->vertices; ++i) {
       if (!considered(obj->vertex[i], selection_only)) continue;
-      if (++compared % refresh == 0) show_progress(compared / half_square);
+      if (++compared % refresh == 0) feedback.progress(compared / half_square);
       if (!near_enough(obj->vertex[j].position, obj->vertex[i].position, d)) continue;
       ++c->found;
       if (merge_within_journal(obj, &obj->vertex[j], &obj->vertex[i], connected, c)) {
@@ -143,8 +142,8 @@ void redirect_links(object* obj, bucket_grid* g, cell_walk* w, const vertex* fro
 }
 
 void search_cell(object* obj, bucket_grid* g, int row, int col, merge_counts* c) {
-  const double d = settings.merge_distance;
-  const int connected = settings.merge_connected;
+  const double d = core_settings.merge_distance;
+  const int connected = core_settings.merge_connected;
   for (vertex* r = g->cell[row][col]; r; r = r->twin) {
     cell_walk w{r, r, r->twin};
     while (vertex* q = w.next) {
@@ -169,7 +168,7 @@ void grid_search(object* obj, bool selection_only, merge_counts* c) {
   fill_grid(obj, selection_only, &g);
   for (int row = 0; row < grid_cells; ++row)
     for (int col = 0; col < grid_cells; ++col) {
-      show_progress((row * grid_cells + col) / static_cast<double>(grid_cells * grid_cells));
+      feedback.progress((row * grid_cells + col) / static_cast<double>(grid_cells * grid_cells));
       search_cell(obj, &g, row, col, c);
     }
 }
@@ -181,14 +180,14 @@ int merge_vertices(int by_grid) {
   if (!obj) return 0;
   const int selected = count_selected();
   if (selected == 1 || (selected == 0 && obj->vertices < 2)) return 0;
-  ui_console_print(app.console, "Looking for redundant vertices:\n");
+  console_print("Looking for redundant vertices:\n");
   begin_operation(obj);
   merge_counts c;
   if (by_grid) grid_search(obj, selected > 0, &c);
   else pairwise_search(obj, selected > 0, selected > 0 ? selected : obj->vertices, &c);
   end_operation(obj);
-  show_progress(1.0);
-  if (c.found > 0) ui_console_printf(app.console, " found %d, removed %d of them.\n", c.found, c.removed);
-  else ui_console_print(app.console, " nope, didn't find any sufficiently close.\n");
+  feedback.progress(1.0);
+  if (c.found > 0) console_printf(" found %d, removed %d of them.\n", c.found, c.removed);
+  else console_print(" nope, didn't find any sufficiently close.\n");
   return c.removed > 0;
 }

@@ -2,7 +2,7 @@
 // the position and the normal's values but start with a cleared flags word,
 // so they have neither normal nor uv in effect. Polys and lines go to the head
 // of the copy's lists, so their order is the reverse of the source's.
-#include "app/app_state.h"
+#include "model/feedback.h"
 #include "model/lines.h"
 #include "model/object.h"
 #include "model/polys.h"
@@ -46,22 +46,22 @@ void copy_lines(object* copy, const object* source) {
 int duplicate_object() {
   object* source = object_list.current_object;
   if (!source) return 0;
-  ui_console_printf(app.console, "Duplicating object '%s'\n", source->name);
+  console_printf("Duplicating object '%s'\n", source->name);
   object* copy = new_object(source->vertex_max);
   if (!copy) {
-    ui_message(app.main_window, "Sorry, not enough memory to copy the object.");
+    feedback.alert("Sorry, not enough memory to copy the object.");
     return 0;
   }
-  ui_console_printf(app.console, " copying %d vertices..\n", source->vertices);
+  console_printf(" copying %d vertices..\n", source->vertices);
   copy_vertices(copy, source);
   if (source->poly) {
-    ui_console_printf(app.console, " copying %d polygons..\n", source->polys);
+    console_printf(" copying %d polygons..\n", source->polys);
     copy_polys(copy, source);
   }
   if (source->line) {
-    ui_console_printf(app.console, " copying %d lines..\n", source->lines);
+    console_printf(" copying %d lines..\n", source->lines);
     copy_lines(copy, source);
   }
-  ui_console_print(app.console, " Done.\n");
+  console_print(" Done.\n");
   return 1;
 }

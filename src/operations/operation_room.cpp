@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/object.h"
 
 namespace {
@@ -23,8 +23,8 @@ status_code reserve_vertices(object* obj, long long more) {
   if (more <= 0) return st_ok;
   const long long needed = obj->vertices + more + 1;  // add_vertex keeps one slot free
   if (needed > max_object_vertices) {
-    ui_console_printf(app.console, "Object %s currently has %d vertices,\n", obj->name, obj->vertices);
-    ui_console_printf(app.console, " not enough memory for %lld more vertices!\n", more);
+    console_printf("Object %s currently has %d vertices,\n", obj->name, obj->vertices);
+    console_printf(" not enough memory for %lld more vertices!\n", more);
     return st_out_of_memory;
   }
   if (needed <= obj->vertex_max) return st_ok;

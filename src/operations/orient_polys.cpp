@@ -3,13 +3,10 @@
 // in place, keeping its first corner. Not journalled and not a change to save.
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "model/feedback.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "operations/cleanup.h"
-#include "views/view_drawing.h"
-#include "views/view_state.h"
 
 namespace {
 
@@ -39,6 +36,6 @@ void orient_polys() {
       reverse_poly(p);
     }
   }
-  ui_console_printf(app.console, "Found %d clockwise and %d counter-clockwise.\n", clockwise, counter);
-  if (settings.pnorm_show || view_state.hide_back) redraw_view();
+  console_printf("Found %d clockwise and %d counter-clockwise.\n", clockwise, counter);
+  feedback.object_changed(1);
 }

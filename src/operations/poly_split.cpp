@@ -4,11 +4,11 @@
 // large object would overrun the ring and end the program.
 #include "operations/poly_split.h"
 
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "operations/operation_room.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ int replace_polys(Wanted wanted, int per_poly_adds_max, Replace replace) {
     p = next;
   }
   end_operation(obj);
-  if (changed) redraw_view();
+  if (changed) feedback.object_changed(0);
   return changed;
 }
 

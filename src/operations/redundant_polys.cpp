@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
-#include "app/settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "operations/cleanup.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -79,7 +77,7 @@ int mark_redundant(object* obj, bool selection_only) {
   int marked = 0;
   const size_t total = polys.size();
   for (size_t i = 0; i < total; ++i) {
-    if (i % 200 == 199) show_progress(static_cast<double>(i) / static_cast<double>(total));
+    if (i % 200 == 199) feedback.progress(static_cast<double>(i) / static_cast<double>(total));
     for (size_t j = i + 1; j < total && polys[j].key == polys[i].key; ++j) {
       if (!same_cycle(polys[i].p, polys[j].p)) continue;
       polys[i].p->flags |= pf_redundant_mark;
@@ -87,7 +85,7 @@ int mark_redundant(object* obj, bool selection_only) {
       break;
     }
   }
-  show_progress(1.0);
+  feedback.progress(1.0);
   return marked;
 }
 
@@ -96,7 +94,7 @@ void remove_marked(object* obj) {
   for (poly* p = obj->poly; p;) {
     poly* next = p->next;
     if (p->flags & pf_redundant_mark) {
-      draw_poly_outline(p, settings.bg_color);
+      feedback.poly_changed(p, change_removed);
       remove_poly(obj, p, 0);
     }
     p = next;
@@ -109,16 +107,16 @@ void remove_marked(object* obj) {
 void remove_redundant_polys() {
   object* obj = object_list.current_object;
   if (!obj) return;
-  ui_console_print(app.console, "Looking for redundant polys:");
+  console_print("Looking for redundant polys:");
   const int marked = mark_redundant(obj, any_selected() != 0);
   if (marked == 0) {
-    ui_console_print(app.console, "\nRelax. You're in luck. There are no redundant polys.\n");
+    console_print("\nRelax. You're in luck. There are no redundant polys.\n");
     return;
   }
-  ui_console_printf(app.console, "  found %d of them varmints!\n", marked);
+  console_printf("  found %d of them varmints!\n", marked);
   obj = journal_room(obj, {.remove_polys = marked});
   if (!obj) return;
-  ui_console_print(app.console, "  Removing... ");
+  console_print("  Removing... ");
   remove_marked(obj);
-  ui_console_print(app.console, "done.  Good riddance!\n");
+  console_print("done.  Good riddance!\n");
 }

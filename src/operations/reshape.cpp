@@ -4,16 +4,13 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/operation_room.h"
 #include "operations/transforms.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
-#include "views/view_state.h"
 
 namespace {
 
@@ -30,8 +27,8 @@ double length(vec3 d) { return std::sqrt(dot(d, d)); }
 
 void finish(object* obj) {
   end_operation(obj);
-  project_object(obj);
-  redraw_view();
+  feedback.object_moved(obj);
+  feedback.object_changed(0);
 }
 
 // Largest |e[k]|; on equal magnitudes the later axis wins.
@@ -65,7 +62,7 @@ void center_object() {
   if (!obj || obj->vertices == 0) return;
   const vec3 c = object_center(obj);
   if (near_origin(c)) {
-    ui_console_print(app.console, "Points are already centered");
+    console_print("Points are already centered");
     return;
   }
   obj = journal_room_for_moves(obj, obj->vertices);
@@ -90,13 +87,13 @@ void spherize_object() {
   finish(obj);
 }
 
-void flatten_vertices() {
+void flatten_vertices(int depth_axis) {
   object* obj = object_list.current_object;
   if (!obj) return;
   const bool selection_only = count_selected() > 0;
   obj = journal_room_for_moves(obj, selection_only ? count_selected() : obj->vertices);
   if (!obj) return;
-  const int d = view_state.d.axis;
+  const int d = depth_axis;
   begin_operation(obj);
   for (int i = 0; i < obj->vertices; ++i) {
     vertex* x = &obj->vertex[i];

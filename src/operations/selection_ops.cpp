@@ -5,18 +5,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
-#include "app/object_list_window.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/lines.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/transforms.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -65,7 +63,7 @@ bool copy_line_into(object* target, const object* source, const line* l, const s
 
 void draw_selection_marks(object* obj) {
   for (int i = 0; i < obj->vertices; ++i)
-    if (is_selected(obj->vertex[i])) draw_selection_box(&obj->vertex[i]);
+    if (is_selected(obj->vertex[i])) feedback.vertex_changed(&obj->vertex[i], change_selected);
 }
 
 // Removes the selected vertices that nothing uses, highest slot first (a
@@ -75,7 +73,7 @@ int remove_unused_selected(object* obj) {
   for (int i = obj->vertices - 1; i >= 0; --i) {
     vertex* v = &obj->vertex[i];
     if (!is_selected(*v) || v->references) continue;
-    draw_vertex_mark(v, settings.bg_color);
+    feedback.vertex_changed(v, change_removed);
     remove_vertex(obj, v, 0);
     ++removed;
   }
@@ -88,13 +86,13 @@ void remove_selected_polys(object* obj) {
   for (poly* p = obj->poly; p;) {
     poly* next = p->next;
     if (poly_selected(p)) {
-      draw_poly_outline(p, settings.bg_color);
+      feedback.poly_changed(p, change_removed);
       remove_poly(obj, p, 0);
     }
-    if (++visited % 40 == 0) show_progress(static_cast<double>(visited) / total);
+    if (++visited % 40 == 0) feedback.progress(static_cast<double>(visited) / total);
     p = next;
   }
-  show_progress(1.0);
+  feedback.progress(1.0);
 }
 
 void remove_selected_lines(object* obj) {
@@ -103,13 +101,13 @@ void remove_selected_lines(object* obj) {
   for (line* l = obj->line; l;) {
     line* next = l->next;
     if (line_selected(l)) {
-      draw_line_element(l, settings.bg_color);
+      feedback.line_changed(l, change_removed);
       remove_line(obj, l, 0);
     }
-    if (++visited % 10 == 0) show_progress(static_cast<double>(visited) / total);
+    if (++visited % 10 == 0) feedback.progress(static_cast<double>(visited) / total);
     l = next;
   }
-  show_progress(1.0);
+  feedback.progress(1.0);
 }
 
 int count_unused_selected(const object* obj) {
@@ -123,7 +121,7 @@ int count_unused_selected(const object* obj) {
 object* room_to_delete(object* obj, const journal_sizes& sizes) {
   const object_handle held = hold_object(obj);
   object* room = journal_room(obj, sizes);
-  if (!room && held_current_object(held)) ui_console_print(app.console, " Canceled.\n");
+  if (!room && held_current_object(held)) console_print(" Canceled.\n");
   return room;
 }
 
@@ -135,24 +133,24 @@ void delete_vertices_only(object* obj) {
   const int removed = remove_unused_selected(obj);
   end_operation(obj);
   draw_selection_marks(obj);
-  ui_console_printf(app.console, " removed %d verts.\n", removed);
+  console_printf(" removed %d verts.\n", removed);
 }
 
 }  // namespace
 
 void print_selection_counts(int verts, int polys, int lines) {
-  ui_console_printf(app.console, " %d vert%s", verts, verts == 1 ? "" : "s");
-  if (polys) ui_console_printf(app.console, ", %d poly%s", polys, polys < 2 ? "" : "s");
-  if (lines) ui_console_printf(app.console, ", %d line%s", lines, lines < 2 ? "" : "s");
-  ui_console_print(app.console, ".\n");
+  console_printf(" %d vert%s", verts, verts == 1 ? "" : "s");
+  if (polys) console_printf(", %d poly%s", polys, polys < 2 ? "" : "s");
+  if (lines) console_printf(", %d line%s", lines, lines < 2 ? "" : "s");
+  console_print(".\n");
 }
 
 object* copy_selection_to_object() {
-  ui_console_print(app.console, "Copy selection as new object:\n");
+  console_print("Copy selection as new object:\n");
   object* source = object_list.current_object;
   const int selected = source ? count_selected() : 0;
   if (selected == 0) {
-    ui_console_print(app.console, " nothing to duplicate.\n");
+    console_print(" nothing to duplicate.\n");
     return nullptr;
   }
   // Computed wide and kept within the model's limit: every selected vertex
@@ -166,8 +164,8 @@ object* copy_selection_to_object() {
     if (poly_all_selected(p)) copy_poly_into(copy, source, p, slot_of, 1);
   for (const line* l = source->line; l; l = l->next)
     if (line_all_selected(l)) copy_line_into(copy, source, l, slot_of, 1);
-  ui_console_print(app.console, " done.\n");
-  refresh_object_list(0);
+  console_print(" done.\n");
+  feedback.object_list_changed(0);
   return copy;
 }
 
@@ -199,13 +197,13 @@ void append_object(object* target, object* source, int journal) {
 void delete_selection() {
   object* obj = object_list.current_object;
   if (!obj) return;
-  ui_console_print(app.console, "Delete selection:");
+  console_print("Delete selection:");
   int verts = count_selected();
   if (verts == 0) {
-    ui_console_print(app.console, " nothing to delete.\n");
+    console_print(" nothing to delete.\n");
     return;
   }
-  if (settings.vertices_only || (verts == 1 && settings.require_allv)) {
+  if (core_settings.vertices_only || (verts == 1 && core_settings.require_allv)) {
     delete_vertices_only(obj);
     return;
   }
@@ -217,7 +215,7 @@ void delete_selection() {
   begin_operation(obj);
   remove_selected_polys(obj);
   remove_selected_lines(obj);
-  if (!settings.polys_only) verts = remove_unused_selected(obj);
+  if (!core_settings.polys_only) verts = remove_unused_selected(obj);
   end_operation(obj);
   draw_selection_marks(obj);
   print_selection_counts(verts, polys, lines);
@@ -228,6 +226,16 @@ void add_center_vertex() {
   if (!obj) return;
   begin_operation(obj);
   vertex* v = add_current_vertex(selection_center());
-  if (v) draw_vertex_mark(v, settings.vert_color);
+  if (v) feedback.vertex_changed(v, change_added);
   end_operation(obj);
+}
+
+void color_selection() {
+  const object* obj = object_list.current_object;
+  if (!obj) return;
+  const rgb c = current_color();
+  for (poly* p = obj->poly; p; p = p->next)
+    if (poly_selected(p)) p->color = c;
+  for (line* l = obj->line; l; l = l->next)
+    if (line_selected(l)) l->color = c;
 }

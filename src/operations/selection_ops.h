@@ -39,3 +39,6 @@ void hide_selected();
 int duplicate_object();
 // " %d vert%s", then ", %d poly%s" and ", %d line%s" for non-zero counts, ".\n".
 void print_selection_counts(int verts, int polys, int lines);
+// Every poly and line that counts as selected takes the current colour. Not
+// journalled, not a change to save, no redraw.
+void color_selection();

@@ -9,16 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/operation_room.h"
-#include "views/main_commands.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
-#include "views/view_state.h"
 
 namespace {
 
@@ -117,7 +115,7 @@ status_code spin_edges(int axis, double sweep, int32_t steps) {
   return st_ok;
 }
 
-void spin_command(double sweep, int32_t steps) {
+void spin_command(double sweep, int32_t steps, int axis) {
   object* obj = object_list.current_object;
   if (!obj) return;
   const bool selection_only = any_selected();
@@ -131,7 +129,7 @@ void spin_command(double sweep, int32_t steps) {
     size.remove_lines += !selection_only || (is_selected(*l->a) && is_selected(*l->b));
   if (!journal_room(obj, size)) return;
   begin_operation(obj);
-  spin_edges(view_state.v.axis, sweep, steps);
+  spin_edges(axis, sweep, steps);
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
 }

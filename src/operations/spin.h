@@ -10,6 +10,6 @@
 // A step count below 1 spins nothing. Refuses with 1001 and changes nothing
 // when the rings do not fit under the vertex limit.
 status_code spin_edges(int axis, double sweep, int32_t steps);
-// The whole command about the current view's vertical axis: vertex-limit
-// check, journal check, one undo step, redraw.
-void spin_command(double sweep, int32_t steps);
+// The whole command about world axis `axis` (the view's vertical one in the
+// editor): vertex-limit check, journal check, one undo step, redraw.
+void spin_command(double sweep, int32_t steps, int axis);

@@ -6,15 +6,14 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/operation_room.h"
 #include "operations/transforms.h"
-#include "views/main_commands.h"
-#include "views/view_drawing.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ void stellate_command(double height, int radius_choice, int direction_choice) {
     }
   }
   if (total == 0) {
-    ui_console_print(app.console, "There are no polys to stellate.\n");
+    console_print("There are no polys to stellate.\n");
     return;
   }
   if (reserve_vertices(obj, apexes)) return;  // refused before the journal question
@@ -99,5 +98,5 @@ void stellate_command(double height, int radius_choice, int direction_choice) {
   begin_operation(obj);
   stellate_polys(height, radius_choice, direction_choice);
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
 }

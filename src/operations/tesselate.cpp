@@ -17,15 +17,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/app_state.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/operation_room.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
 
 namespace {
 
@@ -62,7 +60,7 @@ uint64_t pair_key(const object* obj, const vertex* a, const vertex* b) {
 }
 
 void step_progress(int* counter, int faces) {
-  if (++*counter % progress_every == 0) show_progress(static_cast<double>(*counter) / faces);
+  if (++*counter % progress_every == 0) feedback.progress(static_cast<double>(*counter) / faces);
 }
 
 // Records for every face edge the neighbour chosen by the rule above.
@@ -186,7 +184,7 @@ status_code plan(object* obj, std::vector<face>* table, bool progress) {
       if (is_face(p, selection_only)) table->push_back(face{p, {}});
     find_neighbours(obj, *table, progress);
   } catch (const std::bad_alloc&) {
-    ui_console_print(app.console, "Not enough memory for that frequency");
+    console_print("Not enough memory for that frequency");
     return st_out_of_memory;
   }
   return st_ok;
@@ -197,11 +195,11 @@ status_code plan(object* obj, std::vector<face>* table, bool progress) {
 status_code tesselate_polys(object* obj, int f) {
   if (!obj || f < min_frequency || f > max_frequency) return st_ok;
   std::vector<face> table;
-  show_progress(0.0);
+  feedback.progress(0.0);
   status_code st = plan(obj, &table, true);
   if (st == st_ok) st = reserve_vertices(obj, new_vertex_count(table, f));
   if (st != st_ok) {
-    show_progress(1.0);
+    feedback.progress(1.0);
     return st;
   }
   builder b{obj, table, f};
@@ -212,8 +210,8 @@ status_code tesselate_polys(object* obj, int f) {
     b.build(table[i]);
   }
   for (face& x : table) remove_poly(obj, x.p, 0);
-  project_object(obj);
-  show_progress(1.0);
+  feedback.object_moved(obj);
+  feedback.progress(1.0);
   return st_ok;
 }
 
@@ -239,6 +237,6 @@ status_code tesselate_command(int f) {
   begin_operation(obj);
   if (st == st_ok) st = tesselate_polys(obj, f);
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
   return st;
 }

@@ -6,14 +6,12 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/selection.h"
 #include "model/vertices.h"
-#include "views/view_drawing.h"
-#include "views/view_geometry.h"
 
 transform_record transforms;
 
@@ -48,12 +46,12 @@ int moving_count(const object* obj, bool* selection_only) {
   return n > 0 ? n : obj->vertices;
 }
 
-void print(const char* fmt, auto... args) { ui_console_printf(app.console, fmt, args...); }
-
-}  // namespace
-
-vec3 selection_center() {
-  const object* obj = current();
+void print(const char* fmt, auto... args) { console_printf(fmt, args...); }
+                                                           
+                                                           }  // namespace
+                                                           
+                                                           vec3 selection_center() {
+                                                           const object* obj = current();
   vec3 sum;
   int n = 0;
   for (int i = 0; obj && i < obj->vertices; ++i) {
@@ -66,7 +64,7 @@ vec3 selection_center() {
 
 vec3 object_center(const object* obj) {
   if (!obj || obj->vertices == 0) return {};
-  if (settings.center_mode == 1) {
+  if (core_settings.center_mode == 1) {
     vec3 min, max;
     object_extents(obj, 0, &min, &max);
     return min + (max - min) * 0.5;
@@ -102,8 +100,8 @@ double average_radius(const object* obj, vec3 center) {
   return sum / obj->vertices;
 }
 
-vec3 rotate_in_view(vec3 p, vec3 pivot, double angle) {
-  const view_axis h = view_state.h, v = view_state.v;
+vec3 rotate_in_view(vec3 p, vec3 pivot, double angle, const view_axes& axes) {
+  const view_axis h = axes.h, v = axes.v;
   double u = world_coordinate(p, h.axis) - world_coordinate(pivot, h.axis);
   double w = world_coordinate(p, v.axis) - world_coordinate(pivot, v.axis);
   if (h.mirror) u = -u;
@@ -119,7 +117,7 @@ vec3 rotate_in_view(vec3 p, vec3 pivot, double angle) {
 
 object* journal_room_for_moves(object* obj, int n) { return journal_room(obj, {.moves = n}); }
 
-void rotate_vertices(vec3 pivot, double angle) {
+void rotate_vertices(vec3 pivot, double angle, const view_axes& axes) {
   object* obj = current();
   if (!obj) return;
   bool selection_only;
@@ -132,11 +130,11 @@ void rotate_vertices(vec3 pivot, double angle) {
   for (int i = 0; i < obj->vertices; ++i) {
     vertex* v = &obj->vertex[i];
     if (selection_only && !is_selected(*v)) continue;
-    place_vertex(v, rotate_in_view(v->position, pivot, angle));
-    if (v->flags & vf_has_normal) v->normal = rotate_in_view(v->normal, vec3{}, angle);
+    place_vertex(v, rotate_in_view(v->position, pivot, angle, axes));
+    if (v->flags & vf_has_normal) v->normal = rotate_in_view(v->normal, vec3{}, angle, axes);
   }
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
   clear_copy_made();
 }
 
@@ -160,7 +158,7 @@ void move_relative_to(vec3 pivot, auto offset, auto print_message) {
     move_vertex(v, offset(v->position - pivot));
   }
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
   clear_copy_made();
 }
 
@@ -172,9 +170,9 @@ void scale_vertices(vec3 pivot, double factor) {
       [=](int n) { print("Scaling %d verts by a factor of %3.8f\n", n, factor); });
 }
 
-void stretch_vertices(vec3 pivot, vec3 factors) {
-  const int h = view_state.h.axis, v = view_state.v.axis;
-  world_coordinate(factors, view_state.d.axis) = 1.0;
+void stretch_vertices(vec3 pivot, vec3 factors, const view_axes& axes) {
+  const int h = axes.h.axis, v = axes.v.axis;
+  world_coordinate(factors, axes.d.axis) = 1.0;
   move_relative_to(
       pivot,
       [=](vec3 d) {
@@ -197,6 +195,6 @@ void move_selection(vec3 offset) {
   for (int i = 0; i < obj->vertices; ++i)
     if (is_selected(obj->vertex[i])) move_vertex(&obj->vertex[i], offset);
   end_operation(obj);
-  redraw_view();
+  feedback.object_changed(0);
   clear_copy_made();
 }

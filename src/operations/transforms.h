@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/core_settings.h"
 #include "model/vec3.h"
 
 struct object;
@@ -24,7 +25,7 @@ void clear_copy_made();
 // Average position of the current object's selected vertices; the origin when
 // none is selected.
 vec3 selection_center();
-// Centre by settings.center_mode: 1 bounding-box midpoint, 2 vertex average
+// Centre by core_settings.center_mode: 1 bounding-box midpoint, 2 vertex average
 // (hidden vertices included); the origin for an object without vertices.
 vec3 object_center(const object* obj);
 // Per-axis minimum and maximum; with nothing considered they stay at
@@ -34,9 +35,9 @@ void selection_extents(vec3* min, vec3* max);
 // Mean distance of every vertex from the centre; 0 without vertices.
 double average_radius(const object* obj, vec3 center);
 
-// p turned by angle (radians) about the pivot in the current view's
+// p turned by angle (radians) about the pivot in the view's
 // horizontal/vertical plane, the mirror flags applied; depth unchanged.
-vec3 rotate_in_view(vec3 p, vec3 pivot, double angle);
+vec3 rotate_in_view(vec3 p, vec3 pivot, double angle, const view_axes& axes);
 
 // Asks the journal whether n vertex moves fit in obj (the current object);
 // when not, the overflow warning decides. obj to go on (journalled or not),
@@ -44,10 +45,10 @@ vec3 rotate_in_view(vec3 p, vec3 pivot, double angle);
 object* journal_room_for_moves(object* obj, int n);
 
 // The drag transforms: the selection, else every vertex of the current object.
-void rotate_vertices(vec3 pivot, double angle);
+void rotate_vertices(vec3 pivot, double angle, const view_axes& axes);
 void scale_vertices(vec3 pivot, double factor);
 // factors per world axis; the view's depth axis is never changed.
-void stretch_vertices(vec3 pivot, vec3 factors);
+void stretch_vertices(vec3 pivot, vec3 factors, const view_axes& axes);
 // Moves the selected vertices (only) by the offset; with no selection an
 // empty operation is still recorded.
 void move_selection(vec3 offset);

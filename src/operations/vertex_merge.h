@@ -1,9 +1,9 @@
+#include "model/journal_room.h"
 // Welding one vertex into another: every poly and line of the removed vertex
 // is handed to the kept one, which moves to the midpoint of the two. Shared by
 // the merge of close vertices and the weld editing mode.
 #pragma once
 
-#include "app/held_commands.h"
 
 struct vertex;
 

@@ -2,6 +2,7 @@
 // press / move / release dispatch. Presses left or right of the view area are
 // not view input; moves count only while the mouse is inside (left and top
 // edges decide), so the gadget strip never drags anything.
+#include "model/core_settings.h"
 #include "views/editing_modes.h"
 
 #include <cmath>
@@ -78,7 +79,7 @@ void merge_with_nearest(vertex* v) {
   v = &obj->vertex[kept];
   other = &obj->vertex[removed];
   begin_operation(obj);
-  merge_vertex_pair(v, other, settings.merge_connected);
+  merge_vertex_pair(v, other, core_settings.merge_connected);
   end_operation(obj);
   redraw_view();
 }

@@ -12,7 +12,7 @@
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
-#include "operations/operation_requesters.h"
+#include "app/operation_requesters.h"
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
@@ -97,6 +97,9 @@ void check_key() {
   check_object();
 }
 
+// The view's depth coordinate of the selection (else of every vertex) to 0.
+void flatten_key() { flatten_vertices(view_state.d.axis); }
+
 void zoom_fit_key() {
   zoom_fit(any_selected() ? zoom_selection : zoom_all);
   show_all_again();
@@ -139,7 +142,7 @@ struct single_key {
 constexpr single_key single_keys[] = {
     {8, delete_selection_key},   {'E', delete_selection_key}, {27, escape_key},
     {' ', redraw_key},           {'!', check_key},            {'#', square_edges},
-    {'@', flatten_vertices},              {'.', zoom_fit_key},         {'j', zoom_fit_key},
+    {'@', flatten_key},              {'.', zoom_fit_key},         {'j', zoom_fit_key},
     {'C', add_center_vertex},               {'c', coords_key},           {'F', depth_key},
     {'G', snap_key},             {'g', grid_key},             {'M', open_move_requester},
     {'R', toggle_display_dtool}, {'U', redo_key},             {'u', undo_key},

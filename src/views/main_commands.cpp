@@ -1,25 +1,29 @@
-// Current colour, the both-sides choice, the colour chooser and unhide_all.
+// The both-sides choice, the colour chooser, unhide_all and emptying the
+// current object (the current colour itself is the core's setting).
 #include "views/main_commands.h"
 
 #include "app/app_state.h"
+#include "app/held_commands.h"
+#include "app/main_routine.h"
+#include "model/journal.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
+#include "views/display_toggles.h"
+#include "views/editing_modes.h"
 #include "views/view_drawing.h"
 
 main_commands_record main_commands;
 
 void reset_main_commands() { main_commands = main_commands_record{}; }
 
-rgb current_color() { return main_commands.current_colour; }
-
 void choose_color() {
-  const rgb now = main_commands.current_colour;
+  const rgb now = core_settings.current_colour;
   const ui_color chosen = ui_color_requester(app.screen, app.main_window, ui_rgb(now.red, now.green, now.blue));
   if (!ui_color_is_rgb(chosen)) return;
   const rgb c{static_cast<uint8_t>(ui_color_red(chosen)), static_cast<uint8_t>(ui_color_green(chosen)),
               static_cast<uint8_t>(ui_color_blue(chosen))};
   ui_console_printf(app.console, "New color: rgb %d %d %d\n", c.red, c.green, c.blue);
-  main_commands.current_colour = c;
+  core_settings.current_colour = c;
   draw_color_swatch();
 }
 
@@ -29,4 +33,15 @@ void unhide_all() {
   for (int i = 0; i < obj->vertices; ++i) obj->vertex[i].flags &= ~vf_hidden;
   for (poly* p = obj->poly; p; p = p->next) p->flags &= ~pf_hidden;
   for (line* l = obj->line; l; l = l->next) l->flags &= ~lf_hidden;
+}
+
+int empty_current_object() {
+  object* obj = unsaved_changes_may_go(object_list.current_object);
+  if (!obj) return 0;
+  empty_object(obj);
+  select_mode_with_gadget(mode_add_vertex, 1);  // the mode's gadget follows it
+  reset_journal(obj);
+  update_title();
+  redraw_view();
+  return 1;
 }

@@ -1,13 +1,12 @@
-// The main window's own program-wide choices: the colour given to new and
-// recoloured polys and lines, and whether polys built with the mouse are
-// two-sided; plus the two small commands that act on them or on visibility.
+// The main window's own program-wide choice, whether polys built with the
+// mouse are two-sided (the colour of new polys is the core's current_colour),
+// plus the small commands on the current colour, visibility and emptying.
 #pragma once
 #include <cstdint>
 
-#include "model/mesh.h"
+#include "model/core_settings.h"
 
 struct main_commands_record {
-  rgb current_colour{255, 255, 255};
   uint8_t bothsides = 0;
 };
 
@@ -15,8 +14,9 @@ extern main_commands_record main_commands;
 
 void reset_main_commands();
 
-// The colour given to new polys and lines (white at start-up).
-rgb current_color();
+// The current object emptied, after "warn_unsaved" when it has unsaved
+// changes; the add-vertex mode follows. 1 when emptied, 0 when declined.
+int empty_current_object();
 
 // Asks for a colour; on a choice it becomes the current colour and the swatch
 // is drawn again. Cancelling changes nothing.

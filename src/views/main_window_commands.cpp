@@ -8,7 +8,7 @@
 #include "app/object_list_window.h"
 #include "model/journal.h"
 #include "model/object.h"
-#include "operations/stats_colors.h"
+#include "app/stats_colors.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"

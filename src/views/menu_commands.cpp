@@ -1,6 +1,7 @@
 // Item tables of the File, Edit, View, Create, Tools and Display menus.
 // An entry without a command belongs to an operation or file format that is
 // not part of this build yet; wiring it is filling in its table entry.
+#include "model/core_settings.h"
 #include "views/menu_commands.h"
 
 #include <iterator>
@@ -12,18 +13,19 @@
 #include "app/options_file.h"
 #include "app/options_requesters.h"
 #include "app/settings.h"
-#include "formats/load_save.h"
-#include "generators/generator_requesters.h"
+#include "app/file_commands.h"
+#include "app/generator_requesters.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "operations/cleanup.h"
+#include "app/merge_requester.h"
 #include "operations/dual.h"
-#include "operations/operation_requesters.h"
+#include "app/operation_requesters.h"
 #include "operations/poly_split.h"
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
-#include "operations/stats_colors.h"
+#include "app/stats_colors.h"
 #include "views/clipboard_commands.h"
 #include "views/display_toggles.h"
 #include "views/main_commands.h"
@@ -75,7 +77,7 @@ constexpr menu_item_command file_items[] = {
 void cut_item(int) { clipboard_cut(); }
 void copy_item(int) { clipboard_copy(); }
 void paste_item(int) { clipboard_paste(); }
-void duplicate_item(int) { duplicate_selection(settings.vertices_only ? 0 : 1); }
+void duplicate_item(int) { duplicate_selection(core_settings.vertices_only ? 0 : 1); }
 void delete_item(int) { delete_selection(); }
 void split_item(int) { split_selection(); }
 void select_all_item(int) { select_all(); }
@@ -85,22 +87,22 @@ void cut_to_object_item(int) { cut_selection_to_object(); }
 void copy_to_object_item(int) { copy_selection_to_object(); }
 
 void vertices_only_item(int on) {
-  settings.vertices_only = on ? 1 : 0;
-  if (on && settings.polys_only) {
-    settings.polys_only = 0;
+  core_settings.vertices_only = on ? 1 : 0;
+  if (on && core_settings.polys_only) {
+    core_settings.polys_only = 0;
     ui_check_menu_item(app.main_window, menu_edit, 15, 0);
   }
 }
 
 void polys_only_item(int on) {
-  settings.polys_only = on ? 1 : 0;
-  if (on && settings.vertices_only) {
-    settings.vertices_only = 0;
+  core_settings.polys_only = on ? 1 : 0;
+  if (on && core_settings.vertices_only) {
+    core_settings.vertices_only = 0;
     ui_check_menu_item(app.main_window, menu_edit, 14, 0);
   }
 }
 
-void require_allv_item(int on) { settings.require_allv = on ? 1 : 0; }
+void require_allv_item(int on) { core_settings.require_allv = on ? 1 : 0; }
 
 constexpr menu_item_command edit_items[] = {
     {0, cut_item},           {1, copy_item},           {2, paste_item},        {3, duplicate_item},
@@ -206,7 +208,7 @@ void tesselate_item(int) { open_tesselate_requester(); }
 void flip_swap_item(int) { open_flip_swap_requester(); }
 void spin_item(int) { open_spin_requester(); }
 void spherize_item(int) { spherize_object(); }
-void flatten_item(int) { flatten_vertices(); }
+void flatten_item(int) { flatten_vertices(view_state.d.axis); }
 void square_edges_item(int) { square_edges(); }
 void center_object_item(int) {
   center_object();

@@ -118,7 +118,8 @@ void finish_move(int x, int y, int buttons) {
 
 vec3 drag_target(const vertex& v) {
   if (interaction.drag == drag_rotate)
-    return rotate_in_view(v.position, interaction.rotation_centre, interaction.rotation_angle);
+    return rotate_in_view(v.position, interaction.rotation_centre, interaction.rotation_angle,
+                          current_view_axes());
   return v.position + interaction.drag_offset;
 }
 
@@ -206,11 +207,11 @@ void finish_drag(int x, int y, int buttons) {
     case drag_selection: finish_move(x, y, buttons); break;
     case drag_rotate:
       release_drag_edges();
-      rotate_vertices(interaction.rotation_centre, interaction.rotation_angle);
+      rotate_vertices(interaction.rotation_centre, interaction.rotation_angle, current_view_axes());
       break;
     case drag_box:
       if (interaction.mode == mode_stretch)
-        stretch_vertices(interaction.box_centre, interaction.stretch_factors);
+        stretch_vertices(interaction.box_centre, interaction.stretch_factors, current_view_axes());
       else
         scale_vertices(interaction.box_centre, interaction.scale_factor);
       break;

@@ -123,8 +123,7 @@ double snap_coordinate(double value, double spacing) {
   return std::ceil(value / spacing - 0.5) * spacing;
 }
 
-double& world_coordinate(vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-double world_coordinate(const vec3& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+view_axes current_view_axes() { return {view_state.h, view_state.v, view_state.d}; }
 
 vec3 snap_point(vec3 p) {
   vec3 s = p;

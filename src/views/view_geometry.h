@@ -57,9 +57,9 @@ vec3 screen_to_world(int x, int y, bool snap = true);
 // exact halves go toward minus infinity.
 vec3 snap_point(vec3 p);
 double snap_coordinate(double value, double spacing);
-// Component 0 (x), 1 (y) or 2 (z) of a world point.
-double& world_coordinate(vec3& p, int axis);
-double world_coordinate(const vec3& p, int axis);
+// The current view's horizontal, vertical and depth axes, for the core's
+// commands that work in a view plane (world_coordinate is in model/vec3.h).
+view_axes current_view_axes();
 
 // Recomputes the view axes from view_state.view and settings.axes.
 void update_view_axes();

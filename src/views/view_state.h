@@ -9,13 +9,6 @@
 
 struct object;
 
-// One direction of the current view: the world axis it follows (0 X, 1 Y,
-// 2 Z) and whether it runs against that axis.
-struct view_axis {
-  int16_t axis = 0;
-  int16_t mirror = 0;
-};
-
 struct view_state_record {
   uint8_t view = 2;  // 1, 2 or 3
   // Horizontal, vertical and depth direction of the current view.

@@ -15,6 +15,7 @@
 
 #include "app/file_places.h"
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_env.h"
 
@@ -70,7 +71,7 @@ TEST_F(OptionsFile, SingleKeyChangesOnlyThatSetting) {
   expected.grid_on = 0;
   EXPECT_EQ(settings.grid_on, 0);
   EXPECT_EQ(settings.grid_snap, expected.grid_snap);
-  EXPECT_EQ(settings.action_buf, expected.action_buf);
+  EXPECT_EQ(core_settings.action_buf, core_settings_record{}.action_buf);
   EXPECT_FALSE(settings.bg_color_given);
 }
 
@@ -85,10 +86,10 @@ TEST_F(OptionsFile, ValuesAreTruncatedIntoTheirWidths) {
              "aspect 1.5\n"
              "lt_verts notanumber\n");
   EXPECT_EQ(read_options(), 0);
-  EXPECT_EQ(settings.action_buf, 3000);
+  EXPECT_EQ(core_settings.action_buf, 3000);
   EXPECT_DOUBLE_EQ(settings.pnorm_length, 12.7);
   EXPECT_EQ(settings.rot_degrees, -7);
-  EXPECT_EQ(settings.operation_buf, static_cast<int16_t>(70000));
+  EXPECT_EQ(core_settings.operation_buf, static_cast<int16_t>(70000));
   EXPECT_DOUBLE_EQ(settings.aspect, 1.5);
   EXPECT_EQ(settings.lt_verts, 0);
 }
@@ -103,7 +104,7 @@ TEST_F(OptionsFile, NonNumbersGiveZero) {
     write_file("gim.opt", std::string("vgrid_x ") + value + "\naction_buf " + value + "\n");
     ASSERT_EQ(read_options(), 0);
     EXPECT_EQ(settings.vgrid_x, 0.0);
-    EXPECT_EQ(settings.action_buf, 0);
+    EXPECT_EQ(core_settings.action_buf, 0);
   }
 }
 

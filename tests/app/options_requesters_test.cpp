@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "support/headless_fixture.h"
 #include "toolkit/resource_file.h"
 
@@ -100,7 +101,7 @@ TEST_F(OptionsRequesters, ApplyingWithTheGridOnLeavesTheViewAsItWas) {
 
 TEST_F(OptionsRequesters, MoreOptionsFillAndApply) {
   settings.rot_free = 1;
-  settings.center_mode = 1;
+  core_settings.center_mode = 1;
   open_more_options();
   ui_window* w = window("more_options");
   ASSERT_TRUE(ui_window_is_open(w));
@@ -123,9 +124,9 @@ TEST_F(OptionsRequesters, MoreOptionsFillAndApply) {
   EXPECT_EQ(settings.rot_free, 0);
   EXPECT_EQ(settings.rot_degrees, 15);
   EXPECT_EQ(settings.scale_free, 1);
-  EXPECT_EQ(settings.center_mode, 2);
-  EXPECT_EQ(settings.assume_poly, 1);
-  EXPECT_EQ(settings.operation_buf, 50);
+  EXPECT_EQ(core_settings.center_mode, 2);
+  EXPECT_EQ(core_settings.assume_poly, 1);
+  EXPECT_EQ(core_settings.operation_buf, 50);
 }
 
 }  // namespace

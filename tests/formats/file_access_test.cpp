@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "formats/format_fixture.h"
-#include "formats/load_save.h"
+#include "app/file_commands.h"
 #include "support/temp_text_file.h"
 
 namespace {

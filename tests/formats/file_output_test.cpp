@@ -14,7 +14,7 @@
 
 #include "formats/file_access.h"
 #include "formats/format_fixture.h"
-#include "formats/load_save.h"
+#include "app/file_commands.h"
 #include "support/child_process.h"
 
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/vertices.h"
 #include "support/app_session.h"
@@ -121,12 +122,12 @@ TEST_F(generator_frame_test, AnnouncedCountsDecideTheJournalWarning) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const int needed = 67 * c.vertices + 5 * c.faces + 2 * 67;
-    settings.action_buf = static_cast<int16_t>(needed);
+    core_settings.action_buf = static_cast<int16_t>(needed);
     set_current_object(new_object(500));
     hl_queue_gadget_click("warn_overflow", 2);
     EXPECT_EQ(c.generate(), gen_cancelled);
     EXPECT_EQ(hl_pending(), 0u);
-    settings.action_buf = static_cast<int16_t>(needed + 1);
+    core_settings.action_buf = static_cast<int16_t>(needed + 1);
     set_current_object(new_object(500));
     EXPECT_EQ(c.generate(), st_ok);  // no warning: nothing is queued to answer it
     EXPECT_EQ(current()->vertices, c.vertices);

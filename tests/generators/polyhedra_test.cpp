@@ -5,6 +5,7 @@
 #include "generators/polyhedra.h"
 #include "generators/solid_builder.h"
 #include "generators/solid_fixture.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/vertices.h"
 #include "views/main_commands.h"
@@ -112,7 +113,7 @@ TEST_F(polyhedra_test, CuboctahedronIsTheSameInBothModes) {
 
 TEST_F(polyhedra_test, SolidsAreNumberedAfterExistingVerticesAndUndoneInOneStep) {
   for (int i = 0; i < 10; i++) ASSERT_NE(add_vertex(obj, vec3{double(i), 0, 0}, nullptr, nullptr, 0, 1), nullptr);
-  main_commands.current_colour = rgb{10, 20, 30};
+  core_settings.current_colour = rgb{10, 20, 30};
   ASSERT_EQ(generate_polyhedron(solid_icosahedron, 1.0, size_edge), st_ok);
   ASSERT_EQ(obj->vertices, 22);
   const solid_reading s = read_solid(obj, 10);

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/model_fixture.h"
 
 using journal_test = model_fixture;
@@ -23,7 +24,7 @@ TEST_F(journal_test, FitsCountsEveryRecordAgainstTheRingLessTwoUnits) {
 }
 
 TEST_F(journal_test, AtMost99OperationsCanBeUndone) {
-  settings.action_buf = 4000;  // room for every move: only the operation ring limits
+  core_settings.action_buf = 4000;  // room for every move: only the operation ring limits
   obj = new_object(30);
   set_current_object(obj);
   add_vertices(1);
@@ -246,8 +247,8 @@ TEST_F(journal_test, BadKindByteIsReportedAndSkipped) {
 // One undo level: the next command drops the only kept operation, which ended
 // within the last 66 bytes. The ring is then empty and starts again at 0.
 TEST_F(journal_test, EmptiedRingStartsAgainAtZero) {
-  settings.action_buf = 200;
-  settings.operation_buf = 2;
+  core_settings.action_buf = 200;
+  core_settings.operation_buf = 2;
   obj = new_object(30);
   set_current_object(obj);
   add_vertices(1);
@@ -269,7 +270,7 @@ TEST_F(journal_test, EmptiedRingStartsAgainAtZero) {
 }
 
 TEST_F(journal_test, OperationLargerThanTheRingIsFatal) {
-  settings.action_buf = 300;
+  core_settings.action_buf = 300;
   object* small = new_object(100);
   set_current_object(small);
   begin_operation(small);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/model_fixture.h"
+#include "views/main_commands.h"
 
 using object_list_test = model_fixture;
 
@@ -41,9 +43,9 @@ TEST_F(object_list_test, NewObjectsAppendAndLeaveListTopAlone) {
 }
 
 TEST_F(object_list_test, NewObjectTakesJournalSettings) {
-  settings.action_buf = 3000;
-  settings.operation_buf = 10;
-  settings.default_undo = 0;
+  core_settings.action_buf = 3000;
+  core_settings.operation_buf = 10;
+  core_settings.default_undo = 0;
   object* o = new_object(50);
   EXPECT_EQ(o->action_bufsize, 3000);
   EXPECT_EQ(o->operation_bufsize, 10);

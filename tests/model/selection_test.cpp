@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/model_fixture.h"
 #include "model/selection.h"
 
@@ -19,7 +20,7 @@ TEST_F(selection_test, PolyAndLineSelectionFollowRequireAllv) {
     int poly_sel, line_sel;
   } cases[] = {{1, 0, 0}, {0, 1, 1}};
   for (auto c : cases) {
-    settings.require_allv = static_cast<uint8_t>(c.require_allv);
+    core_settings.require_allv = static_cast<uint8_t>(c.require_allv);
     EXPECT_EQ(poly_selected(tri), c.poly_sel) << c.require_allv;
     EXPECT_EQ(line_selected(l), c.line_sel) << c.require_allv;
     EXPECT_EQ(count_selected_polys(), c.poly_sel);

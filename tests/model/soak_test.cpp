@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_settings.h"
 #include "model/model_fixture.h"
 
 namespace {
@@ -201,10 +202,10 @@ TEST_F(soak_test, JournalledChangesUndoAndRedoExactly) {
 // may ever need to drop the operation being recorded, which would quit.
 TEST_F(soak_test, SmallRingsNeverFailThroughOrdinaryEditing) {
   for (int run = 0; run < 60; run++) {
-    settings.action_buf = static_cast<int16_t>(134 + pick(4000 - 134 + 1));
-    settings.operation_buf = static_cast<int16_t>(2 + pick(9));
-    SCOPED_TRACE(testing::Message() << "action ring " << settings.action_buf << ", operation ring "
-                                    << settings.operation_buf);
+    core_settings.action_buf = static_cast<int16_t>(134 + pick(4000 - 134 + 1));
+    core_settings.operation_buf = static_cast<int16_t>(2 + pick(9));
+    SCOPED_TRACE(testing::Message() << "action ring " << core_settings.action_buf << ", operation ring "
+                                    << core_settings.operation_buf);
     object* old = obj;
     obj = new_object(20);
     ASSERT_NE(obj, nullptr);

@@ -9,6 +9,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_settings.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -66,7 +67,7 @@ TEST_F(cleanup_test, coincident_triangle_corners_merge_only_when_connected) {
     reset_object_list();
     set_current_object(new_object(20));
     make({add(0, 0, 0), add(0, 0, 0), add(10, 0, 5)});
-    settings.merge_connected = static_cast<uint8_t>(r.connected);
+    core_settings.merge_connected = static_cast<uint8_t>(r.connected);
     console();
     EXPECT_EQ(merge_vertices(r.grid), r.vertices < 3 ? 1 : 0);
     EXPECT_EQ(console(), std::string("Looking for redundant vertices:\n") + r.report);
@@ -160,7 +161,7 @@ TEST_F(cleanup_test, grid_and_pairwise_agree_on_random_clusters) {
     int results[2][3];
     std::string last_report;
     std::vector<vec3> survivors[2];
-    settings.action_buf = 30000;  // every merge of the round stays undoable
+    core_settings.action_buf = 30000;  // every merge of the round stays undoable
     for (int grid : {0, 1}) {
       reset_object_list();
       set_current_object(new_object(500));
@@ -301,8 +302,8 @@ TEST_F(cleanup_test, every_corpus_mesh_stays_sound_and_undoes_exactly) {
       reset_object_list();
       set_current_object(new_object(100));
       build_mesh(obj(), m);
-      settings.merge_connected = 1;
-      settings.merge_distance = 0.01;
+      core_settings.merge_connected = 1;
+      core_settings.merge_distance = 0.01;
       const mesh_snapshot before = snapshot(obj());
       if (op == 0) merge_vertices(0);
       else if (op == 1) merge_vertices(1);

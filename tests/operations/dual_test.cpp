@@ -5,6 +5,7 @@
 
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_settings.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -78,28 +79,28 @@ TEST_F(dual_test, shapes_of_the_dual) {
 }
 
 TEST_F(dual_test, new_elements_take_the_current_colour) {
-  main_commands.current_colour = rgb{200, 100, 50};
+  core_settings.current_colour = rgb{200, 100, 50};
   object* d = dual_of(corpus("cube"));
   ASSERT_NE(d, nullptr);
   for (const poly* p = d->poly; p; p = p->next) EXPECT_TRUE(p->color == (rgb{200, 100, 50}));
 }
 
 TEST_F(dual_test, assume_poly_puts_the_vertices_on_the_average_sphere) {
-  settings.assume_poly = 1;
+  core_settings.assume_poly = 1;
   corpus_mesh big = corpus("octahedron");
   for (vec3& p : big.points) p = p * 30.0;
   object* d = dual_of(big);
   ASSERT_NE(d, nullptr);
   for (int i = 0; i < d->vertices; ++i) EXPECT_NEAR(std::sqrt(dot(d->vertex[i].position, d->vertex[i].position)), 30.0, 1e-9);
 
-  settings.assume_poly = 0;  // centroids lie closer in
+  core_settings.assume_poly = 0;  // centroids lie closer in
   object* plain = make_dual();
   ASSERT_NE(plain, nullptr);
   EXPECT_NEAR(std::sqrt(dot(plain->vertex[0].position, plain->vertex[0].position)), 30.0 / std::sqrt(3.0), 1e-9);
 }
 
 TEST_F(dual_test, a_face_balanced_about_the_centre_keeps_its_centroid) {
-  settings.assume_poly = 1;
+  core_settings.assume_poly = 1;
   corpus_mesh square{"square", {{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}}, {{0, 1, 2, 3}}, {}};
   object* d = dual_of(square);
   ASSERT_NE(d, nullptr);

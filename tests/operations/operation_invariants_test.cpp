@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
@@ -20,6 +21,7 @@
 #include "operations/tesselate.h"
 #include "operations/transforms.h"
 #include "support/headless_fixture.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -31,19 +33,19 @@ struct named_operation {
 const named_operation operations[] = {
     {"stellate normal", [] { stellate_command(1.0, stellate_own_radius, stellate_normal); }},
     {"stellate radial mean", [] { stellate_command(0.5, stellate_mean_radius, stellate_radial); }},
-    {"extrude depth open", [] { extrude_command(1.0, extrude_depth, walls_open); }},
-    {"extrude radial outline", [] { extrude_command(1.0, extrude_radial, walls_outline); }},
-    {"extrude flat all", [] { extrude_command(2.0, extrude_radial_flat, walls_all); }},
+    {"extrude depth open", [] { extrude_command(1.0, extrude_depth, walls_open, view_state.d.axis); }},
+    {"extrude radial outline", [] { extrude_command(1.0, extrude_radial, walls_outline, view_state.d.axis); }},
+    {"extrude flat all", [] { extrude_command(2.0, extrude_radial_flat, walls_all, view_state.d.axis); }},
     {"flip y about centre", [] { flip_swap_command(2, about_center); }},
     {"swap xz", [] { flip_swap_command(5, about_origin); }},
-    {"spin", [] { spin_command(0.5, 3); }},
+    {"spin", [] { spin_command(0.5, 3, view_state.v.axis); }},
     {"split quads", [] { split_quads(); }},
     {"triangulate", [] { triangulate_nonplanar(); }},
     {"tesselate 2", [] { tesselate_command(2); }},
     {"tesselate 3", [] { tesselate_command(3); }},
     {"centre", [] { center_object(); }},
     {"spherize", [] { spherize_object(); }},
-    {"flatten", [] { flatten_vertices(); }},
+    {"flatten", [] { flatten_vertices(view_state.d.axis); }},
     {"square edges", [] { square_edges(); }},
     {"move", [] { move_selection(vec3{1, 2, 3}); }},
 };
@@ -52,7 +54,7 @@ class operation_invariants : public headless_fixture {
  protected:
   void SetUp() override {
     headless_fixture::SetUp();
-    settings.action_buf = 30000;  // no overflow warning for these sizes
+    core_settings.action_buf = 30000;  // no overflow warning for these sizes
   }
 
   object* fresh(const corpus_mesh& mesh, bool select_some) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -18,7 +19,7 @@ class operations_fixture : public headless_fixture {
 
   void SetUp() override {
     headless_fixture::SetUp();
-    settings.action_buf = 32767;  // the largest ring
+    core_settings.action_buf = 32767;  // the largest ring
     obj = new_object(50);
     ASSERT_NE(obj, nullptr);
     set_current_object(obj);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "operations/operations_fixture.h"
@@ -42,7 +43,7 @@ TEST_F(reshape_test, centring_moves_only_centres_outside_the_threshold) {
 
 TEST_F(reshape_test, centring_uses_the_centre_mode_and_moves_hidden_and_unselected_vertices) {
   for (int mode : {1, 2}) {
-    settings.center_mode = static_cast<uint8_t>(mode);
+    core_settings.center_mode = static_cast<uint8_t>(mode);
     empty_object(obj);
     add(0, 0, 0);
     add(1, 0, 0);
@@ -82,14 +83,14 @@ TEST_F(reshape_test, flattening_zeroes_the_depth_of_the_selection_and_sets_norma
   const int c = add(7, 8, 9);
   select_vertex(v(a));
   select_vertex(v(b));
-  flatten_vertices();
+  flatten_vertices(view_state.d.axis);
   expect_near(v(a)->position, {1, 0, 3});
   expect_near(v(b)->position, {4, 0, 6});
   expect_near(v(b)->normal, {0, -1, 0});
   expect_near(v(c)->position, {7, 8, 9});
   deselect_all();
   set_view(1);  // depth axis z; nothing selected: every vertex
-  flatten_vertices();
+  flatten_vertices(view_state.d.axis);
   EXPECT_EQ(v(c)->position.z, 0.0);
   EXPECT_EQ(v(a)->position.z, 0.0);
 }
@@ -135,7 +136,7 @@ TEST_F(reshape_test, stretch_never_changes_the_depth_coordinate) {
     set_view(view);
     empty_object(obj);
     const int a = add(1, 2, 3);
-    stretch_vertices(vec3{0.5, 0.5, 0.5}, vec3{3, 4, 5});
+    stretch_vertices(vec3{0.5, 0.5, 0.5}, vec3{3, 4, 5}, current_view_axes());
     const int d = view_state.d.axis;
     EXPECT_DOUBLE_EQ(world_coordinate(v(a)->position, d), world_coordinate(vec3{1, 2, 3}, d)) << "view " << view;
   }

@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_settings.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -130,9 +131,9 @@ TEST_F(selection_ops_test, delete_follows_the_selection_rules) {
     reset_object_list();
     set_current_object(new_object(20));
     build_mesh(obj(), corpus("quad_strip"));
-    settings.require_allv = r.require_allv;
-    settings.vertices_only = r.vertices_only;
-    settings.polys_only = r.polys_only;
+    core_settings.require_allv = r.require_allv;
+    core_settings.vertices_only = r.vertices_only;
+    core_settings.polys_only = r.polys_only;
     for (int s : r.selected) select_vertex(&obj()->vertex[s]);
     console();
     delete_selection();
@@ -147,7 +148,7 @@ TEST_F(selection_ops_test, delete_follows_the_selection_rules) {
 TEST_F(selection_ops_test, copy_to_object_takes_only_fully_selected_polys) {
   build_mesh(obj(), corpus("two_triangles"));
   select_slots({0, 1});
-  settings.require_allv = 0;
+  core_settings.require_allv = 0;
   object* source = obj();
   object* copy = copy_selection_to_object();
   ASSERT_NE(copy, nullptr);
@@ -267,7 +268,7 @@ TEST_F(selection_ops_test, every_corpus_mesh_stays_sound_and_undoes_exactly) {
         reset_object_list();
         set_current_object(new_object(100));
         clear_copy_made();
-        settings.require_allv = require_allv;
+        core_settings.require_allv = require_allv;
         build_mesh(obj(), m);
         for (int i = 0; i < obj()->vertices; i += 2) select_vertex(&obj()->vertex[i]);
         const mesh_snapshot before = snapshot(obj());

@@ -11,6 +11,7 @@
 #include "operations/spin.h"
 #include "operations/transforms.h"
 #include "views/view_geometry.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(spin_flip_test, spinning_one_line_a_full_turn_in_four_steps) {
   set_view(1);  // vertical axis y
   const int a = add(1, 0, 0), b = add(1, 1, 0);
   add_line(obj, v(a), v(b), rgb{}, 1);
-  spin_command(1.0, 4);
+  spin_command(1.0, 4, view_state.v.axis);
   EXPECT_EQ(obj->vertices, 10);
   EXPECT_EQ(obj->polys, 4);
   EXPECT_EQ(obj->quads, 4);
@@ -44,13 +45,13 @@ TEST_F(spin_flip_test, a_second_spin_builds_from_the_selected_pair_only) {
   set_view(1);
   const int a = add(1, 0, 0), b = add(1, 1, 0);
   add_line(obj, v(a), v(b), rgb{}, 1);
-  spin_command(0.5, 2);
+  spin_command(0.5, 2, view_state.v.axis);
   ASSERT_EQ(obj->vertices, 6);
   // Select the middle ring: the first spin made 4 and 5 from it, but the
   // second must make its own ring.
   select_vertex(v(2));
   select_vertex(v(3));
-  spin_command(0.25, 1);
+  spin_command(0.25, 1, view_state.v.axis);
   ASSERT_EQ(obj->vertices, 8);
   const poly* newest = obj->poly;
   for (int i = 0; i < 4; ++i) {
@@ -62,11 +63,11 @@ TEST_F(spin_flip_test, a_second_spin_builds_from_the_selected_pair_only) {
 TEST_F(spin_flip_test, spin_without_steps_or_edges_changes_nothing) {
   build("tetrahedron");
   const mesh_snapshot before = snapshot(obj);
-  spin_command(1.0, 0);
+  spin_command(1.0, 0, view_state.v.axis);
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   empty_object(obj);
   add(1, 1, 1);
-  spin_command(1.0, 1000000000);  // one vertex, no edge: returns at once
+  spin_command(1.0, 1000000000, view_state.v.axis);  // one vertex, no edge: returns at once
   EXPECT_EQ(obj->vertices, 1);
 }
 
@@ -89,7 +90,7 @@ TEST_F(spin_flip_test, spin_that_grows_the_vertex_array_builds_on_the_moved_vert
 TEST_F(spin_flip_test, spin_that_cannot_fit_the_vertex_limit_changes_nothing) {
   build("cube");
   const mesh_snapshot before = snapshot(obj);
-  spin_command(1.0, 100);  // 800 new vertices
+  spin_command(1.0, 100, view_state.v.axis);  // 800 new vertices
   EXPECT_NE(console().find("not enough memory for 800 more vertices!"), std::string::npos);
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
 }

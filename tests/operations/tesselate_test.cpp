@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "operations/operations_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(tesselate_test, with_require_allv_only_wholly_selected_faces_are_split) {
   select_vertex(v(1));
   select_vertex(v(2));
   for (int allv : {1, 0}) {
-    settings.require_allv = static_cast<uint8_t>(allv);
+    core_settings.require_allv = static_cast<uint8_t>(allv);
     const mesh_snapshot before = snapshot(obj);
     tesselate_command(2);
     EXPECT_EQ(obj->triangles, allv ? 5 : 8) << "require_allv " << allv;
@@ -145,7 +146,7 @@ TEST_F(tesselate_test, the_journal_is_asked_for_the_exact_sizes) {
   // A cube at f = 2 records 18 vertices, 24 quads and 6 removals (1356
   // bytes): it fits the default ring, though counting every face's edge
   // points on its own (30 vertices) would not.
-  settings.action_buf = 2000;
+  core_settings.action_buf = 2000;
   obj = new_object(50);
   set_current_object(obj);
   build("cube");

@@ -5,11 +5,14 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/transforms.h"
 #include "views/modes_fixture.h"
+#include "views/view_state.h"
+#include "views/view_geometry.h"
 
 namespace {
 
@@ -25,10 +28,10 @@ TEST_F(transforms_test, centre_follows_the_centre_mode) {
   add(0, 0, 0);
   add(1, 4, 0);
   add(5, 2, 0)->flags |= vf_hidden;  // hidden vertices count
-  settings.center_mode = 1;
+  core_settings.center_mode = 1;
   EXPECT_DOUBLE_EQ(object_center(obj()).x, 2.5);
   EXPECT_DOUBLE_EQ(object_center(obj()).y, 2.0);
-  settings.center_mode = 2;
+  core_settings.center_mode = 2;
   EXPECT_DOUBLE_EQ(object_center(obj()).x, 2.0);
   EXPECT_DOUBLE_EQ(object_center(obj()).y, 2.0);
 }
@@ -68,13 +71,13 @@ TEST_F(transforms_test, rotation_quarter_turn_with_and_without_mirror) {
   vertex* a = add(1, 0, 7);
   vertex* b = add(1, 0, -7);
   select_vertex(a);
-  rotate_vertices(vec3{}, M_PI / 2);
+  rotate_vertices(vec3{}, M_PI / 2, current_view_axes());
   expect_at(a, {0, 1, 7});
   expect_at(b, {1, 0, -7});
   deselect_vertex(a);
   select_vertex(b);
   view_state.h.mirror = 1;
-  rotate_vertices(vec3{}, M_PI / 2);
+  rotate_vertices(vec3{}, M_PI / 2, current_view_axes());
   expect_at(b, {0, -1, -7});
   expect_at(a, {0, 1, 7});
 }
@@ -86,7 +89,7 @@ TEST_F(transforms_test, rotation_without_selection_turns_all_and_normals) {
   vec3 n{1, 0, 0};
   vertex* c = add_vertex(obj(), vec3{3, 3, 3}, &n, nullptr, vf_has_normal, 1);
   console();
-  rotate_vertices(vec3{1, 1, 0}, M_PI);
+  rotate_vertices(vec3{1, 1, 0}, M_PI, current_view_axes());
   EXPECT_EQ(console(), "Rotating 3 verts by 3.141593 rads (180.0000 degs)\n");
   expect_at(a, {0, 2, 0});
   expect_at(b, {2, 0, 0});
@@ -104,15 +107,15 @@ TEST_F(transforms_test, scale_and_stretch_about_the_pivot) {
   EXPECT_EQ(console(), "Scaling 1 verts by a factor of 1.50000000\n");
   expect_at(a, {3, 5, 9});
   // View 2: horizontal x, vertical z, depth y (its factor is taken as 1).
-  stretch_vertices(vec3{1, 1, 1}, vec3{2, 3, 0.5});
+  stretch_vertices(vec3{1, 1, 1}, vec3{2, 3, 0.5}, current_view_axes());
   EXPECT_EQ(console(), "Stretching 1 verts by factors: 2.0000 1.0000 0.5000\n");
   expect_at(a, {5, 5, 5});
 }
 
 TEST_F(transforms_test, drag_transforms_clear_copy_made) {
   add(1, 1, 1);
-  for (auto apply : {+[] { rotate_vertices(vec3{}, 1.0); }, +[] { scale_vertices(vec3{}, 2.0); },
-                     +[] { stretch_vertices(vec3{}, vec3{2, 2, 2}); }, +[] { move_selection(vec3{1, 0, 0}); }}) {
+  for (auto apply : {+[] { rotate_vertices(vec3{}, 1.0, current_view_axes()); }, +[] { scale_vertices(vec3{}, 2.0); },
+                     +[] { stretch_vertices(vec3{}, vec3{2, 2, 2}, current_view_axes()); }, +[] { move_selection(vec3{1, 0, 0}); }}) {
     transforms.copy_made = 1;
     apply();
     EXPECT_EQ(transforms.copy_made, 0);
@@ -136,12 +139,12 @@ TEST_F(transforms_test, typed_move_touches_the_selection_only) {
 }
 
 TEST_F(transforms_test, refused_overflow_changes_nothing) {
-  settings.action_buf = 200;
+  core_settings.action_buf = 200;
   object* small = new_object(20);
   set_current_object(small);
   for (int i = 0; i < 3; ++i) add(i, 0, 0);
   console();
-  rotate_vertices(vec3{}, 1.0);
+  rotate_vertices(vec3{}, 1.0, current_view_axes());
   EXPECT_EQ(console(), "");
   expect_at(&small->vertex[2], {2, 0, 0});
   EXPECT_EQ(small->unsaved_changes, 0);

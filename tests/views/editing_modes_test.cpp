@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/polys.h"
@@ -207,7 +208,7 @@ TEST_F(editing_modes_test, shift_drag_lands_the_grabbed_vertex_on_the_target) {
 }
 
 TEST_F(editing_modes_test, refused_overflow_leaves_the_drag_without_change) {
-  settings.action_buf = 300;  // room for five moves
+  core_settings.action_buf = 300;  // room for five moves
   object* small = new_object(50);
   set_current_object(small);
   for (int i = 0; i < 6; ++i) select_vertex(add(10.0 * i, 0, 0));

@@ -2,6 +2,7 @@
 // the axes radio group, the colour chooser, and the clipboard.
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
@@ -105,13 +106,13 @@ TEST_F(main_window_test, AxesItemsWorkAsARadioGroup) {
 TEST_F(main_window_test, VerticesOnlyAndPolysOnlyExcludeEachOther) {
   start_ok();
   menu(1, 14);
-  EXPECT_EQ(settings.vertices_only, 1);
+  EXPECT_EQ(core_settings.vertices_only, 1);
   menu(1, 15);
-  EXPECT_EQ(settings.polys_only, 1);
-  EXPECT_EQ(settings.vertices_only, 0);
+  EXPECT_EQ(core_settings.polys_only, 1);
+  EXPECT_EQ(core_settings.vertices_only, 0);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 1, 14)->checked);
   menu(1, 14);
-  EXPECT_EQ(settings.polys_only, 0);
+  EXPECT_EQ(core_settings.polys_only, 0);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 1, 15)->checked);
 }
 

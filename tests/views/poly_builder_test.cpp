@@ -1,6 +1,7 @@
 // Building and deleting lines and polys by picking vertices in the view.
 #include <gtest/gtest.h>
 
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/polys.h"
@@ -53,7 +54,7 @@ TEST_F(poly_builder_test, line_is_made_once) {
 }
 
 TEST_F(poly_builder_test, triangle_undo_redo_and_the_second_try) {
-  main_commands.current_colour = rgb{10, 20, 30};
+  core_settings.current_colour = rgb{10, 20, 30};
   main_commands.bothsides = 1;
   set_mode(mode_add_triangle);
   pick({a, b, b, a, c});

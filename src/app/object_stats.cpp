@@ -6,7 +6,7 @@
 
 #include "app/app_state.h"
 #include "model/object.h"
-#include "operations/stats_colors.h"
+#include "app/stats_colors.h"
 #include "operations/transforms.h"
 #include "toolkit/toolkit.h"
 

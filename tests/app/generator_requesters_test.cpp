@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "generators/generator_requesters.h"
+#include "app/generator_requesters.h"
 #include "model/journal.h"
 #include "model/vertices.h"
 #include "support/app_session.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "formats/format_fixture.h"
-#include "formats/load_save.h"
+#include "app/file_commands.h"
 #include "views/view_state.h"
 
 namespace {

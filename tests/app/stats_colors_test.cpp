@@ -8,10 +8,11 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "operations/mesh_corpus.h"
-#include "operations/stats_colors.h"
+#include "app/stats_colors.h"
 #include "support/app_session.h"
 #include "views/main_commands.h"
 
@@ -129,8 +130,8 @@ TEST_F(stats_colors_test, paint_gadget_recolours_what_counts_as_selected) {
     SCOPED_TRACE(r.require_allv);
     empty_object(current());
     build_mesh(current(), corpus("quad_strip"));
-    settings.require_allv = r.require_allv;
-    main_commands.current_colour = rgb{1, 2, 3};
+    core_settings.require_allv = r.require_allv;
+    core_settings.current_colour = rgb{1, 2, 3};
     select_vertex(&current()->vertex[0]);  // a corner of the first quad only
     const int unsaved = current()->unsaved_changes;
     gadget(17);

@@ -11,7 +11,7 @@
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/mesh_corpus.h"
-#include "operations/operation_requesters.h"
+#include "app/operation_requesters.h"
 #include "support/app_session.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The "merge_verts" requester: its gadgets show the merge settings; Merge
 // stores them and runs merge_vertices, Merge, Cancel and closing end the wait.
+#include "app/merge_requester.h"
+
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "operations/cleanup.h"
@@ -11,10 +13,10 @@ namespace {
 enum { mv_distance = 1, mv_connected, mv_by_grid, mv_apply, mv_cancel };
 
 void apply_merge(ui_window* w) {
-  settings.merge_distance = ui_get_float(w, mv_distance);
-  settings.merge_connected = static_cast<uint8_t>(ui_get_state(w, mv_connected) ? 1 : 0);
-  settings.merge_by_grid = static_cast<uint8_t>(ui_get_state(w, mv_by_grid) ? 1 : 0);
-  if (merge_vertices(settings.merge_by_grid)) redraw_view();
+  core_settings.merge_distance = ui_get_float(w, mv_distance);
+  core_settings.merge_connected = static_cast<uint8_t>(ui_get_state(w, mv_connected) ? 1 : 0);
+  core_settings.merge_by_grid = static_cast<uint8_t>(ui_get_state(w, mv_by_grid) ? 1 : 0);
+  if (merge_vertices(core_settings.merge_by_grid)) redraw_view();
 }
 
 int16_t merge_callback(ui_event* e) {
@@ -35,9 +37,9 @@ void open_merge_requester() {
   ui_window* w = ui_find_window(app.display, "merge_verts");
   if (!w) return;
   ui_set_callback(w, merge_callback);
-  ui_set_float(w, mv_distance, settings.merge_distance);
-  ui_set_state(w, mv_connected, settings.merge_connected);
-  ui_set_state(w, mv_by_grid, settings.merge_by_grid);
+  ui_set_float(w, mv_distance, core_settings.merge_distance);
+  ui_set_state(w, mv_connected, core_settings.merge_connected);
+  ui_set_state(w, mv_by_grid, core_settings.merge_by_grid);
   if (ui_open_window(w, app.screen) != ui_done) return;
   ui_run_modal(w);
 }

@@ -1,13 +1,12 @@
-// The "set_colors" requester and recolouring the selection. The requester
+// The "set_colors" requester. The requester
 // edits `palette copy`, which reaches the settings only on Apply; Cancel and
 // closing drop it. Swatches are drawn at column 15, one per text row 0..5.
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/object.h"
 #include "model/selection.h"
-#include "operations/stats_colors.h"
+#include "app/stats_colors.h"
 #include "toolkit/platform.h"
-#include "views/main_commands.h"
 
 namespace {
 
@@ -71,14 +70,4 @@ void open_set_colors() {
   if (opened != ui_done && opened != ui_already_open) return;
   for (int i = 0; i < swatch_slots; ++i) palette_copy.color[i] = *palette_slots[i];
   draw_swatches(w);
-}
-
-void color_selection() {
-  const object* obj = object_list.current_object;
-  if (!obj) return;
-  const rgb c = current_color();
-  for (poly* p = obj->poly; p; p = p->next)
-    if (poly_selected(p)) p->color = c;
-  for (line* l = obj->line; l; l = l->next)
-    if (line_selected(l)) l->color = c;
 }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
+#include "app/merge_requester.h"
 #include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/object.h"
 #include "operations/mesh_corpus.h"
 #include "support/app_session.h"
@@ -25,8 +27,8 @@ TEST_F(merge_requester_test, merge_stores_the_settings_and_merges) {
   hl_queue_gadget_click("merge_verts", 3);  // search by grid: off
   hl_queue_gadget_click("merge_verts", 4);
   run();
-  EXPECT_DOUBLE_EQ(settings.merge_distance, 0.5);
-  EXPECT_EQ(settings.merge_by_grid, 0);
+  EXPECT_DOUBLE_EQ(core_settings.merge_distance, 0.5);
+  EXPECT_EQ(core_settings.merge_by_grid, 0);
   EXPECT_EQ(current()->vertices, 8);
   EXPECT_NE(new_console().find("Looking for redundant vertices:\n found 16, removed 16 of them.\n"),
             std::string::npos);
@@ -51,8 +53,8 @@ TEST_F(merge_requester_test, cancel_and_close_change_nothing) {
     if (close) hl_queue_close("merge_verts");
     else hl_queue_gadget_click("merge_verts", 5);
     run();
-    EXPECT_DOUBLE_EQ(settings.merge_distance, 1e-06);
-    EXPECT_EQ(settings.merge_connected, 0);
+    EXPECT_DOUBLE_EQ(core_settings.merge_distance, 1e-06);
+    EXPECT_EQ(core_settings.merge_connected, 0);
     EXPECT_EQ(current()->vertices, 24);
   }
 }

@@ -2,7 +2,7 @@
 // only when creating, after the requester has closed; the toolkit keeps them
 // between openings, except the two size mode buttons of "create_poly", which
 // every opening resets to the edge length.
-#include "generators/generator_requesters.h"
+#include "app/generator_requesters.h"
 
 #include <string>
 

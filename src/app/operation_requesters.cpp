@@ -1,7 +1,7 @@
 // Callbacks of the operation requesters. A requester is closed before its
 // operation runs, so a modal overflow warning raised by the operation cannot
 // deliver a second apply to it.
-#include "operations/operation_requesters.h"
+#include "app/operation_requesters.h"
 
 #include "app/app_state.h"
 #include "operations/extrude.h"
@@ -11,6 +11,7 @@
 #include "operations/tesselate.h"
 #include "operations/transforms.h"
 #include "toolkit/toolkit.h"
+#include "views/view_state.h"
 
 requester_choices choices;
 
@@ -80,10 +81,10 @@ void run_stellate(ui_window* w) {
   stellate_command(ui_get_float(w, 1), choices.stellate_radius, choices.stellate_direction);
 }
 void run_extrude(ui_window* w) {
-  extrude_command(ui_get_float(w, 1), choices.extrude_direction, choices.extrude_walls);
+  extrude_command(ui_get_float(w, 1), choices.extrude_direction, choices.extrude_walls, view_state.d.axis);
 }
 void run_flip_swap(ui_window*) { flip_swap_command(choices.flip_swap, choices.flip_swap_centre); }
-void run_spin(ui_window* w) { spin_command(ui_get_float(w, 1), ui_get_long(w, 2)); }
+void run_spin(ui_window* w) { spin_command(ui_get_float(w, 1), ui_get_long(w, 2), view_state.v.axis); }
 
 const choice_requester stellate_requester = {
     "stellate", 6, 7,

@@ -1,0 +1,70 @@
+// What the core (model, formats, generators, operations) tells the program
+// around it, and the one question it asks: one record of plain function
+// pointers. Every pointer is always set; reset_feedback() restores defaults
+// that do nothing and answer "cancel", so the core runs silently in any
+// program. The editor fills the record once at start-up with its views and
+// toolkit; tests fill it with recorders.
+#pragma once
+#include <cstdint>
+
+struct vertex;
+struct line;
+struct poly;
+struct object;
+
+// What happened to one element of the current object.
+enum element_change : uint8_t {
+  change_added,     // it is (again) part of the object: draw it
+  change_removed,   // it is about to go or move: wipe it where it is
+  change_moved,     // its position changed: project it again (vertices)
+  change_selected,  // its selected flag flipped: toggle its mark (vertices)
+  change_released,  // its slot is about to be vacated: drop every reference
+};
+
+struct feedback_record {
+  // A piece of console text (line ends included); called at any time, must
+  // not call back into the core.
+  void (*console_text)(const char* text);
+  // A long operation's fraction done; exactly 1.0 ends the read-out.
+  void (*progress)(double fraction);
+  // One element of the current object changed; the pointer is only valid
+  // during the call.
+  void (*vertex_changed)(vertex* v, element_change change);
+  void (*line_changed)(line* l, element_change change);
+  void (*poly_changed)(poly* p, element_change change);
+  // Many vertices of obj were moved or added at once: project them all again
+  // (no drawing; an object_changed follows when it should be shown).
+  void (*object_moved)(object* obj);
+  // The current object changed more than single elements show: draw it all
+  // again. facing_only 1 when only which way polys face changed.
+  void (*object_changed)(int facing_only);
+  // Objects were added, removed or renamed, or (current_only 1) the current
+  // object's counts changed: the object list shows them again.
+  void (*object_list_changed)(int current_only);
+  // Another object became current: title and undo check mark follow it.
+  void (*current_object_changed)();
+  // A failure the user must see at once (out of memory), as a message box.
+  void (*alert)(const char* text);
+  // The undo journal found its rings corrupt: the object's undo is already
+  // off; the program should save what it can and stop.
+  void (*journal_fatal)(const char* text);
+  // The current object's journal cannot hold the next command: 1 when the
+  // user chose to go on without undo (journalling is then off for the
+  // current object), 0 to cancel. May wait for the user while other
+  // commands run: the caller holds its object by handle across the call.
+  int (*ask_overflow)();
+};
+
+extern feedback_record feedback;
+
+void reset_feedback();
+
+#if defined(__GNUC__)
+#define CORE_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+#else
+#define CORE_PRINTF(fmt, args)
+#endif
+
+// Console text through feedback.console_text; printf-style formatting.
+void console_print(const char* text);
+void console_printf(const char* fmt, ...) CORE_PRINTF(1, 2);
