@@ -48,7 +48,7 @@ bool inside(const raster_image& img, int x, int y) { return x >= 0 && y >= 0 && 
 // axis every step moves; along the minor axis, before the step numbered i,
 // it has moved floor((2 minor i + major) / (2 major)) times. The closed form
 // lets the unchecked path place each pixel on its own instead of waiting for
-// the previous step's error, which made it about twice as slow.
+// the previous step's error (that chain made each pixel wait several cycles).
 struct line_steps {
   int major, minor;  // pixel counts along each axis; major >= minor
   bool x_major;
