@@ -27,7 +27,7 @@ bool is_selected(const vertex& v) { return (v.flags & vf_selected) != 0; }
 
 void set_drag_position(vertex* v, vec3 target) {
   clip_point p = project_point(target);
-  v->drag_position = {saturate16(p.x), saturate16(p.y), p.code};
+  v->drag_position = {saturate16(p.x), saturate16(p.y), static_cast<int16_t>(p.code)};
 }
 
 void update_selection_drag_positions() {
