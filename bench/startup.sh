@@ -18,6 +18,9 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+# A fresh home: an options file of the user's could open a message box
+# first, and its window would be the one timed.
+export HOME="$work" XDG_CONFIG_HOME="$work/config"
 
 # One run: milliseconds from launch to the first MapNotify under the root
 # window, then the idle RSS in MB after a second; the program is then ended.

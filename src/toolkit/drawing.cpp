@@ -60,6 +60,13 @@ void ui_draw_pixel(ui_window* w, int x, int y) {
   ui_present(w, x, y, x + 1, y + 1);
 }
 
+void ui_draw_pixel_row(ui_window* w, int y, const int32_t* xs, int n) {
+  if (!w || n <= 0) return;
+  raster_plot_row(w->fb, y, xs, n, ui_pen_pixel(w->draw.last_pen));
+  const auto [low, high] = std::minmax_element(xs, xs + n);
+  ui_present(w, *low, y, *high + 1, y + 1, std::min(n, ui_present_clock_weight));
+}
+
 void ui_draw_text(ui_window* w, const char* text, int length) {
   if (!w || !text || length <= 0) return;
   int len = static_cast<int>(strnlen(text, static_cast<size_t>(length)));

@@ -2,6 +2,7 @@
 #include "toolkit/raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -31,47 +32,115 @@ void raster_plot(raster_image& img, int x, int y, ui_pixel p, raster_mode mode) 
   dst = mode == raster_invert ? (dst ^ 0x00ffffffu) : p;
 }
 
+void raster_plot_row(raster_image& img, int y, const int32_t* xs, int n, ui_pixel p) {
+  if (y < 0 || y >= img.height) return;
+  ui_pixel* row = img.pixels.data() + static_cast<size_t>(y) * img.width;
+  const auto width = static_cast<uint32_t>(img.width);
+  for (int i = 0; i < n; ++i)
+    if (static_cast<uint32_t>(xs[i]) < width) row[xs[i]] = p;  // negative columns wrap past width
+}
+
 namespace {
 bool inside(const raster_image& img, int x, int y) { return x >= 0 && y >= 0 && x < img.width && y < img.height; }
 
-// The same steps as raster_line for a line whose two ends lie inside the
-// image (so every pixel between does): no bounds check per pixel.
+// Bresenham's line, symmetric form: err = dx - |dy|; each step moves along x
+// while 2 err >= -|dy| and along y while 2 err <= dx. Along the line's major
+// axis every step moves; along the minor axis, before the step numbered i,
+// it has moved floor((2 minor i + major) / (2 major)) times. The closed form
+// lets the unchecked path place each pixel on its own instead of waiting for
+// the previous step's error (that chain made each pixel wait several cycles).
+struct line_steps {
+  int major, minor;  // pixel counts along each axis; major >= minor
+  bool x_major;
+  int sx, sy;  // +1 or -1
+};
+
+line_steps steps_of(int x0, int y0, int x1, int y1) {
+  int dx = std::abs(x1 - x0), dy = std::abs(y1 - y0);
+  bool x_major = dx >= dy;
+  return {x_major ? dx : dy, x_major ? dy : dx, x_major, x0 < x1 ? 1 : -1, y0 < y1 ? 1 : -1};
+}
+
+// floor(n / d) as a multiply and a shift, exact for every n < 2^31 (the
+// reciprocal rounded up with enough bits, after Granlund and Montgomery).
+struct exact_divisor {
+  uint64_t factor;
+  int shift;
+  explicit exact_divisor(uint64_t d) : factor(0), shift(31 + std::bit_width(d - 1)) {
+    factor = (uint64_t{1} << shift) / d + 1;
+  }
+  uint64_t divide(uint64_t n) const { return (n * factor) >> shift; }
+};
+
+template <raster_mode mode>
+void put_pixel(ui_pixel* at, ui_pixel p) {
+  if constexpr (mode == raster_invert)
+    *at ^= 0x00ffffffu;
+  else
+    *at = p;
+}
+
+// Short lines (vertex marks, selection boxes) step along: the reciprocal
+// costs a division, more than stepping a few pixels.
+constexpr int longest_stepped_line = 12;
+// Up to this length the numerators 2 minor (major - 1) + major stay below 2^31.
+constexpr int longest_closed_form_line = 32767;
+
+// A line whose two ends lie inside the image (so every pixel between does).
 template <raster_mode mode>
 void inside_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p) {
-  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  const long step_x = x0 < x1 ? 1 : -1, step_y = y0 < y1 ? img.width : -static_cast<long>(img.width);
-  int err = dx + dy;
-  ui_pixel* at = img.pixels.data() + static_cast<size_t>(y0) * img.width + x0;
-  ui_pixel* const end = img.pixels.data() + static_cast<size_t>(y1) * img.width + x1;
-  while (at != end) {
-    if constexpr (mode == raster_invert)
-      *at ^= 0x00ffffffu;
-    else
-      *at = p;
-    int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; at += step_x; }
-    if (e2 <= dx) { err += dx; at += step_y; }
+  const line_steps s = steps_of(x0, y0, x1, y1);
+  if (s.major == 0) return;
+  const long row = s.sy * static_cast<long>(img.width);
+  const long along = s.x_major ? s.sx : row, across = s.x_major ? row : s.sx;
+  ui_pixel* const first = img.pixels.data() + static_cast<size_t>(y0) * img.width + x0;
+  if (s.major <= longest_stepped_line) {
+    ui_pixel* at = first;
+    for (int n = s.major, err = s.major - s.minor; n > 0; --n) {
+      put_pixel<mode>(at, p);
+      const bool side = 2 * err <= s.major;
+      err -= s.minor;
+      if (side) {
+        err += s.major;
+        at += across;
+      }
+      at += along;
+    }
+    return;
+  }
+  const exact_divisor twice_major(2 * static_cast<uint64_t>(s.major));
+  const uint64_t minor_step = 2 * static_cast<uint64_t>(s.minor);
+  uint64_t numerator = static_cast<uint64_t>(s.major);
+  for (long i = 0; i < s.major; ++i, numerator += minor_step) {
+    put_pixel<mode>(first + i * along + static_cast<long>(twice_major.divide(numerator)) * across, p);
   }
 }
 }  // namespace
 
 void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, raster_mode mode) {
-  if (inside(img, x0, y0) && inside(img, x1, y1)) {
+  if (inside(img, x0, y0) && inside(img, x1, y1) &&
+      std::max(std::abs(x1 - x0), std::abs(y1 - y0)) <= longest_closed_form_line) {
     if (mode == raster_invert)
       inside_line<raster_invert>(img, x0, y0, x1, y1, p);
     else
       inside_line<raster_replace>(img, x0, y0, x1, y1, p);
     return;
   }
-  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-  int err = dx + dy;
-  // Each step moves toward the end point; the end point itself is never plotted.
-  while (x0 != x1 || y0 != y1) {
+  // The same steps with a bounds check per pixel; the end point itself is
+  // never plotted.
+  const line_steps s = steps_of(x0, y0, x1, y1);
+  int& along = s.x_major ? x0 : y0;
+  int& across = s.x_major ? y0 : x0;
+  const int step_along = s.x_major ? s.sx : s.sy, step_across = s.x_major ? s.sy : s.sx;
+  for (int n = s.major, err = s.major - s.minor; n > 0; --n) {
     raster_plot(img, x0, y0, p, mode);
-    int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    const bool side = 2 * err <= s.major;
+    err -= s.minor;
+    if (side) {
+      err += s.major;
+      across += step_across;
+    }
+    along += step_along;
   }
 }
 

@@ -24,6 +24,9 @@ void raster_clear(raster_image& img, ui_pixel fill);
 ui_pixel raster_get(const raster_image& img, int x, int y);
 // Writes (replace) or inverts one pixel; outside the image nothing happens.
 void raster_plot(raster_image& img, int x, int y, ui_pixel p, raster_mode mode);
+// Writes p at (xs[i], y) for each of the n columns (replace mode); columns
+// outside the image are left out.
+void raster_plot_row(raster_image& img, int y, const int32_t* xs, int n, ui_pixel p);
 // Bresenham line from (x0, y0) toward (x1, y1), end pixel excluded.
 void raster_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, raster_mode mode);
 // Fills left..right-1 by top..bottom-1 (outline and fill share the colour).

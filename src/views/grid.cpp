@@ -77,8 +77,7 @@ void draw_grid_dots(ui_window* w, const grid_plan& g) {
     clip_point p = grid_point(g, i, 0);
     if (!(p.code & 12)) xs.push_back(p.x);
   }
-  for (int32_t y : ys)
-    for (int32_t x : xs) ui_draw_pixel(w, x, y);
+  for (int32_t y : ys) ui_draw_pixel_row(w, y, xs.data(), static_cast<int>(xs.size()));
 }
 
 }  // namespace

@@ -82,7 +82,10 @@ int16_t main_window_callback(ui_event* e) {
       refresh_object_list(1);
       break;
     case ev_resize: layout_view(); break;
-    case ev_refresh: redraw_view(); break;
+    case ev_refresh:
+      // The expose of the newly shown window came after start-up drew it.
+      if (!view_state.drawn) redraw_view();
+      break;
     case ev_close: quit_command(); break;
     default: break;
   }

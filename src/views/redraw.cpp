@@ -75,4 +75,5 @@ void redraw_view() {
   if (view_state.show_axes) draw_axes();
   refresh_object_list(1);
   draw_color_swatch();
+  view_state.drawn = 1;
 }

@@ -107,7 +107,7 @@ void project_vertex(vertex* v) {
   if (!v) return;
   ++projections;
   clip_point s = project_point(v->position);
-  v->screen_position = {saturate16(s.x), saturate16(s.y), s.code};
+  v->screen_position = {saturate16(s.x), saturate16(s.y), static_cast<int16_t>(s.code)};
 }
 
 void project_object(object* o) {

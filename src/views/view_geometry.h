@@ -20,9 +20,11 @@ struct view_coords {
 
 // A projected point with its clip code. Coordinates are wider than the 16-bit
 // vertex cache so that clipping sees where far-off points really are.
+// The code is as wide as the coordinates: a 16-bit code left two bytes of
+// the returned value unwritten, and reading it back whole stalled every call.
 struct clip_point {
   int32_t x = 0, y = 0;
-  int16_t code = 0;
+  int32_t code = 0;
 };
 
 // Clip code against the view area: 8 left, 4 right, 2 above, 1 below

@@ -28,6 +28,11 @@ struct view_state_record {
   uint8_t hide_back = 0;
   // Set while a "Working(" read-out is on screen.
   uint8_t working = 0;
+  // Set once the view has been drawn whole. Every platform keeps the main
+  // window's pixels in its framebuffer and shows them again when the window
+  // is uncovered, so an expose needs no redraw after that (a size change
+  // redraws on its own).
+  uint8_t drawn = 0;
 
   // The distance tool's two ends. An end attached to a vertex follows it by
   // slot index (pointers die when the array grows) while its object is the

@@ -2,6 +2,10 @@
 // pixels, invert mode, rectangles, pixels, polygons, colours and text cells.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+#include <vector>
+
 #include "toolkit/toolkit_test_support.h"
 
 namespace {
@@ -99,6 +103,26 @@ TEST_F(drawing, PixelUsesTheLastPenEvenAfterAnRgbColour) {
   EXPECT_EQ(at(0, 1), ui_make_pixel(1, 2, 3));
 }
 
+TEST_F(drawing, PixelRowSetsEachDotAsSinglePixelsWould) {
+  // Columns off either side are left out; the last pen is used; the changed
+  // area covers the dots.
+  ui_set_color(w, ui_pen(12));
+  ui_set_color(w, ui_rgb(9, 9, 9));
+  const int32_t xs[] = {5, -3, 0, 7, 1 << 20, 2, w->fb.width - 1, w->fb.width};
+  ui_present_changes(app.display);
+  ui_draw_pixel_row(w, 4, xs, 8);
+  ui_draw_pixel_row(w, -1, xs, 8);
+  ui_draw_pixel_row(w, w->fb.height, xs, 8);
+  raster_image expected;
+  raster_resize(expected, w->fb.width, w->fb.height, white);
+  for (int32_t x : xs) raster_plot(expected, x, 4, ui_pen_pixel(12), raster_replace);
+  EXPECT_EQ(w->fb.pixels, expected.pixels);
+  EXPECT_EQ(w->changed_left, 0);
+  EXPECT_EQ(w->changed_right, w->fb.width);
+  EXPECT_EQ(w->changed_top, 4);
+  EXPECT_EQ(w->changed_bottom, 5);
+}
+
 TEST_F(drawing, DrawModeAcceptsOnlyReplaceAndInvert) {
   ui_set_draw_mode(w, 2);
   ui_set_draw_mode(w, 0);
@@ -184,6 +208,46 @@ TEST_F(drawing, LinesInsideTheImageStepAsLinesLeavingIt) {
           ASSERT_EQ(raster_get(edge, x, y), raster_get(roomy, x, y))
               << "(" << x0 << "," << y0 << ")-(" << x1 << "," << y1 << ") at " << x << "," << y;
     }
+  }
+}
+
+namespace {
+// Bresenham's steps one at a time (the textbook symmetric form), end pixel
+// left out: what raster_line must set, however it places the pixels.
+void stepped_line(raster_image& img, int x0, int y0, int x1, int y1, ui_pixel p, raster_mode mode) {
+  int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  for (int err = dx + dy; x0 != x1 || y0 != y1;) {
+    raster_plot(img, x0, y0, p, mode);
+    int e2 = 2 * err;
+    if (e2 >= dy) { err += dy; x0 += sx; }
+    if (e2 <= dx) { err += dx; y0 += sy; }
+  }
+}
+}  // namespace
+
+TEST_F(drawing, LinesSetBresenhamsPixelsInEveryDirectionAndLength) {
+  // Every direction up to 40 pixels each way (short lines step, longer ones
+  // use the closed form), and long lines with every kind of slope, whose
+  // closed form needs the widest numbers.
+  std::vector<std::array<int, 4>> lines;
+  for (int dx = -40; dx <= 40; ++dx)
+    for (int dy = -40; dy <= 40; ++dy) lines.push_back({41, 41, 41 + dx, 41 + dy});
+  for (int i = 0; i <= 64; ++i) {
+    const int across = i * 1999 / 64;
+    lines.push_back({0, 0, 1999, across});
+    lines.push_back({1999, 1999, across, 0});
+    lines.push_back({3, 1990, 1996 - across, 7});
+  }
+  for (raster_mode mode : {raster_replace, raster_invert}) {
+    raster_image fast, slow;
+    raster_resize(fast, 2000, 2000, 0x00101010u);
+    raster_resize(slow, 2000, 2000, 0x00101010u);
+    for (const auto& l : lines) {
+      raster_line(fast, l[0], l[1], l[2], l[3], 0x00ff00ffu, mode);
+      stepped_line(slow, l[0], l[1], l[2], l[3], 0x00ff00ffu, mode);
+    }
+    ASSERT_EQ(fast.pixels, slow.pixels) << "mode " << mode;
   }
 }
 

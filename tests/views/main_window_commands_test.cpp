@@ -38,6 +38,27 @@ TEST_F(main_window_test, NothingHappensWithoutACurrentObject) {
   EXPECT_EQ(app.running, 1);
 }
 
+TEST_F(main_window_test, AnExposeRedrawsOnlyAViewNeverDrawn) {
+  // Start-up draws the view; the expose of the newly shown window must not
+  // draw it a second time (the framebuffer still holds it), but a view that
+  // was never drawn is drawn.
+  start_ok();
+  ui_window* w = main_window();
+  const int x = view_state.left + 1, y = view_state.top + 1;
+  ui_event e;
+  e.window = w;
+  e.kind = ev_refresh;
+  for (int drawn : {1, 0}) {
+    view_state.drawn = static_cast<uint8_t>(drawn);
+    ui_set_draw_mode(w, 1);
+    ui_set_color(w, ui_pen(9));
+    ui_draw_rectangle(w, x, y, x + 1, y + 1);
+    main_window_callback(&e);
+    EXPECT_EQ(raster_get(w->fb, x, y) == ui_pen_pixel(9), drawn == 1) << "drawn " << drawn;
+    EXPECT_EQ(view_state.drawn, 1);
+  }
+}
+
 TEST_F(main_window_test, ModeGadgetsSwitchTheMode) {
   start_ok();
   const struct {
