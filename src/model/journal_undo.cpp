@@ -150,7 +150,10 @@ std::vector<int> record_positions(object* obj, int op) {
 void after_replay(object* obj, bool moved) {
   feedback.object_list_changed(1);
   refresh_moved_normals(obj);
-  if (moved && obj->polys < 200) feedback.object_changed(0);
+  // Moved vertices drag their edges along: only a whole redraw shows them
+  // right (single-element drawing fixes the marks alone), and it is cheap even
+  // for the largest objects.
+  if (moved) feedback.object_changed(0);
 }
 
 }  // namespace

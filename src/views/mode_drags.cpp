@@ -91,7 +91,7 @@ void finish_move(int x, int y, int buttons) {
     move_vertex(v, interaction.drag_offset);
     end_operation(obj);
     draw_vertex_mark(v, settings.vert_color);
-    if (obj->polys < 200) redraw_view();
+    redraw_view();  // the edges at the vertex's old place go
     return;
   }
   release_drag_edges();
@@ -110,7 +110,7 @@ void finish_move(int x, int y, int buttons) {
   end_operation(obj);
   for (int i = 0; i < obj->vertices; ++i)
     if (is_selected(obj->vertex[i])) draw_vertex_mark(&obj->vertex[i], settings.vert_color);
-  if (obj->polys < 200) redraw_view();
+  redraw_view();
   clear_copy_made();
 }
 

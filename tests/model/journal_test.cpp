@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
+#include "model/feedback.h"
 #include "model/model_fixture.h"
 
 using journal_test = model_fixture;
@@ -283,4 +284,34 @@ TEST_F(journal_test, OperationLargerThanTheRingIsFatal) {
   EXPECT_EQ(small->action, nullptr);
   EXPECT_EQ(small->vertices, 5);
   EXPECT_EQ(small->unsaved_changes, 1);
+}
+
+namespace {
+int whole_redraws = 0;
+void count_whole_redraw(int facing_only) {
+  if (!facing_only) whole_redraws++;
+}
+}  // namespace
+
+// A move drags its edges along, so undoing or redoing one redraws the object
+// whatever its size; single-element drawing would leave the old edges behind.
+TEST_F(journal_test, UndoAndRedoOfAMoveRedrawAtAnySize) {
+  for (int polys : {0, 199, 250}) {
+    SCOPED_TRACE(polys);
+    obj = new_object(30);
+    set_current_object(obj);
+    add_vertices(3);
+    for (int i = 0; i < polys; i++) add_triangle(obj, v(0), v(1), v(2), rgb{}, 1);
+    begin_operation(obj);
+    move_vertex(v(0), vec3{1, 0, 0});
+    end_operation(obj);
+    whole_redraws = 0;
+    const feedback_record editor = feedback;
+    feedback.object_changed = count_whole_redraw;
+    undo(obj);
+    EXPECT_EQ(whole_redraws, 1);
+    redo(obj);
+    EXPECT_EQ(whole_redraws, 2);
+    feedback = editor;
+  }
 }
