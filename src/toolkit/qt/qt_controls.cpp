@@ -102,13 +102,19 @@ bool sys_prepare_gadget(ui_window*, ui_gadget* g) {
   return true;
 }
 
-int sys_create_control(ui_window* w, ui_gadget* g) {
+void qt_create_control(ui_window* w, ui_gadget* g) {
   qt_client* client = qt_client_of(w);
-  if (!client || !g || !w->display) return 1;
   QWidget* c = g->kind == gk_input ? create_input(w, g, client) : create_button(w, g, client);
   c->setFont(qt_layer.prop_font);
   c->show();
   g->control = c;
+}
+
+// A window whose frame is not built yet (a requester never opened) gets the
+// control together with its frame.
+int sys_create_control(ui_window* w, ui_gadget* g) {
+  if (!w || !g || !w->display) return 1;
+  if (qt_client_of(w)) qt_create_control(w, g);
   return 0;
 }
 

@@ -5,6 +5,10 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QSignalBlocker>
+#include <QTimer>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "toolkit/qt/qt_layer.h"
 
@@ -79,8 +83,23 @@ void qt_deliver_pending() {
   }
 }
 
+namespace {
+// Start-up builds and frees a good deal (resource file, fonts, first paint);
+// once the program first waits, the allocator gives the freed pages back
+// half a second later, when the first windows have been painted.
+void return_start_up_memory() {
+  static bool asked = false;
+  if (asked) return;
+  asked = true;
+#if defined(__GLIBC__)
+  QTimer::singleShot(500, [] { malloc_trim(0); });
+#endif
+}
+}  // namespace
+
 void ui_wait_event(ui_display* d) {
   if (!d) return;
+  return_start_up_memory();
   ui_present_changes(d);
   while (qt_layer.pending.empty() && !QCoreApplication::closingDown())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

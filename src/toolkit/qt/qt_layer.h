@@ -105,6 +105,11 @@ inline qt_client* qt_client_of(const ui_window* w) {
   return f ? f->client : nullptr;
 }
 
+// The window's frame, built with its gadgets' controls when it has none yet.
+qt_frame* qt_ensure_frame(ui_window* w);
+// Creates the gadget's control on the window's (built) client area.
+void qt_create_control(ui_window* w, ui_gadget* g);
+
 // Wraps the window's framebuffer without copying; valid until fb is resized.
 QImage qt_fb_image(ui_window* w);
 // Pixel colour that fills new framebuffer area (the window background).

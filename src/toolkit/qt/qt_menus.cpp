@@ -24,7 +24,7 @@ void sys_destroy_menu(ui_menu* m) {
 }
 
 int sys_attach_menu(ui_window* w, ui_menu* m) {
-  qt_frame* frame = qt_frame_of(w);
+  qt_frame* frame = w ? qt_ensure_frame(w) : nullptr;
   QMenu* menu = qmenu_of(m);
   if (!frame || !menu) return 1;
   QMenuBar* bar = frame->menuBar();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "toolkit/qt/qt_layer.h"
+#include "toolkit/toolkit_private.h"
 
 namespace {
 
@@ -174,13 +175,30 @@ void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int me
   }
 }
 
-bool sys_create_window(ui_window* w) {
-  if (!w) return false;
+qt_frame* qt_ensure_frame(ui_window* w) {
+  if (qt_frame* built = qt_frame_of(w)) return built;
   auto* frame = new qt_frame(w, qt_layer.owner, frame_flags(w->flags));
   frame->setWindowTitle(QString::fromUtf8(w->title));
   if (!qt_layer.owner) qt_layer.owner = frame;
   if (!takes_focus_when_shown(frame)) frame->setAttribute(Qt::WA_ShowWithoutActivating);
   w->platform = frame;
+  // Gadgets built before the frame get their controls now, in their order
+  // (the focus chain follows it), showing the values the core holds.
+  for (int i = 0; i < w->gadget_count; ++i) {
+    qt_create_control(w, w->gadgets[i]);
+    ui_refresh_gadget(w, w->gadgets[i]);
+  }
+  return frame;
+}
+
+// A requester's frame and controls wait for its first opening: most are
+// never opened in a session, and each costs widgets, memory and start-up
+// time. Other windows (the main window first, which owns the rest) are built
+// at once.
+bool sys_create_window(ui_window* w) {
+  if (!w) return false;
+  w->platform = nullptr;
+  if (!(w->flags & wf_requester)) qt_ensure_frame(w);
   return true;
 }
 
@@ -201,7 +219,7 @@ void sys_destroy_window(ui_window* w) {
 }
 
 ui_status sys_show_window(ui_window* w) {
-  qt_frame* frame = qt_frame_of(w);
+  qt_frame* frame = w ? qt_ensure_frame(w) : nullptr;
   if (!frame) return ui_missing_record;
   int menu_h = 0;
   if (w->menu_count > 0) menu_h = frame->menuBar()->sizeHint().height();
@@ -245,8 +263,8 @@ void sys_set_window_title(ui_window* w) {
 }
 
 bool sys_start_timer(ui_window* w, int interval_ms) {
-  qt_client* c = qt_client_of(w);
-  if (!c || interval_ms < 0) return false;
+  if (!w || interval_ms < 0) return false;
+  qt_client* c = qt_ensure_frame(w)->client;
   if (c->timer_id) c->killTimer(c->timer_id);
   c->timer_id = c->startTimer(interval_ms);
   return c->timer_id != 0;

@@ -194,7 +194,63 @@ TEST_F(qt_fixture, only_the_first_window_and_requesters_take_the_focus_when_show
   ui_window* main = build_window("main");
   ui_window* list = build_window("list");
   ui_window* asker = build_window("asker", wf_requester);
+  ASSERT_EQ(ui_open_window(asker, screen), ui_done);  // a requester's frame comes with its first opening
   EXPECT_FALSE(qt_frame_of(main)->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_TRUE(qt_frame_of(list)->testAttribute(Qt::WA_ShowWithoutActivating));
   EXPECT_FALSE(qt_frame_of(asker)->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
+// Requesters get their frame and controls only when first opened; what the
+// core set before then must show, laid out and focused as if built at once.
+TEST_F(qt_fixture, a_requester_built_on_first_opening_shows_what_was_set_before) {
+  ui_window* r = build_window("asker", wf_requester | wf_modeless);
+  ui_build_move(r, 1, 1);
+  ui_build_input(r, 1, gf_integer);
+  ui_build_input(r, 2, gf_real);
+  ui_build_move(r, 1, 2);
+  ui_build_input(r, 3, gf_text);
+  ui_build_button(r, "T", 4, gf_toggle, 0);
+  ui_build_button(r, "A", 5, gf_radio, 1);
+  ui_build_button(r, "B", 6, gf_radio | gf_on, 1);
+  ui_build_button(r, "OK", 7, 0, 0);
+  ui_build_first_active(r, 2);
+  EXPECT_EQ(qt_frame_of(r), nullptr);
+  EXPECT_EQ(control(r, 1), nullptr);
+  ui_set_long(r, 1, -42);
+  ui_set_float(r, 2, 1.5);
+  ui_set_text(r, 3, "abcdefghijklmnopqrst");
+  ui_set_state(r, 4, 1);
+  ui_set_state(r, 5, 1);
+  ui_set_window_title(r, "Asked");
+  events.clear();
+  ASSERT_EQ(ui_open_window(r, screen), ui_done);
+  ASSERT_NE(qt_frame_of(r), nullptr);
+  EXPECT_EQ(qt_frame_of(r)->windowTitle(), "Asked");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(control(r, 1))->text(), "-42");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(control(r, 2))->text(), "1.500000");
+  EXPECT_EQ(qobject_cast<QLineEdit*>(control(r, 3))->text(), "abcdefghijklmn");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(control(r, 4))->isChecked());
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(control(r, 5))->isChecked());
+  EXPECT_FALSE(qobject_cast<QAbstractButton*>(control(r, 6))->isChecked());
+  for (int i = 0; i < r->gadget_count; ++i) {
+    const ui_gadget* g = r->gadgets[i];
+    QWidget* c = control(r, g->id);
+    EXPECT_EQ(c->parentWidget(), client(r)) << g->id;
+    EXPECT_EQ(c->x(), g->x) << g->id;
+    EXPECT_EQ(c->y(), g->kind == gk_input ? g->y - 1 : g->y) << g->id;
+  }
+  EXPECT_EQ(client(r)->focusWidget(), control(r, 2));
+  // The controls keep to the gadgets' order, which Tab follows.
+  EXPECT_EQ(control(r, 1)->nextInFocusChain(), control(r, 2));
+  settle();
+  for (const ui_event& e : events) EXPECT_NE(e.kind, ev_gadget) << "gadget " << e.gadget_id;
+  EXPECT_EQ(ui_get_long(r, 1), -42);
+  EXPECT_STREQ(ui_get_text(r, 3), "abcdefghijklmnopqrst");
+  // Closing keeps the controls for the next opening.
+  QWidget* field = control(r, 1);
+  ui_close_window(r);
+  ui_set_long(r, 1, 7);
+  ASSERT_EQ(ui_open_window(r, screen), ui_done);
+  EXPECT_EQ(control(r, 1), field);
+  EXPECT_EQ(qobject_cast<QLineEdit*>(field)->text(), "7");
 }
