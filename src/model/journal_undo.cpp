@@ -147,13 +147,13 @@ std::vector<int> record_positions(object* obj, int op) {
   return positions;
 }
 
-void after_replay(object* obj, bool moved) {
+void after_replay(object* obj, bool replayed) {
   feedback.object_list_changed(1);
   refresh_moved_normals(obj);
-  // Moved vertices drag their edges along: only a whole redraw shows them
-  // right (single-element drawing fixes the marks alone), and it is cheap even
-  // for the largest objects.
-  if (moved) feedback.object_changed(0);
+  // Single-element drawing cannot leave a right picture: a moved vertex drags
+  // edges it does not redraw, and wiping an element also wipes the pixels it
+  // shares with others. A whole redraw is cheap even for the largest objects.
+  if (replayed) feedback.object_changed(0);
 }
 
 }  // namespace
@@ -163,18 +163,15 @@ void undo(object* obj) {
   obj->current_op = static_cast<int16_t>(obj->current_op == 0 ? obj->operation_bufsize - 1 : obj->current_op - 1);
   obj->unsaved_changes--;
   std::vector<int> positions = record_positions(obj, obj->current_op);
-  bool moved = false;
-  for (auto it = positions.rbegin(); it != positions.rend(); ++it)
-    if (replay_record(obj, *it, true) == act_move_vertex) moved = true;
-  after_replay(obj, moved);
+  for (auto it = positions.rbegin(); it != positions.rend(); ++it) replay_record(obj, *it, true);
+  after_replay(obj, !positions.empty());
 }
 
 void redo(object* obj) {
   if (!obj || !obj->undo_active || obj->current_op == obj->newest_op) return;
-  bool moved = false;
-  for (int position : record_positions(obj, obj->current_op))
-    if (replay_record(obj, position, false) == act_move_vertex) moved = true;
+  std::vector<int> positions = record_positions(obj, obj->current_op);
+  for (int position : positions) replay_record(obj, position, false);
   obj->current_op = static_cast<int16_t>(next_op(obj, obj->current_op));
   obj->unsaved_changes++;
-  after_replay(obj, moved);
+  after_replay(obj, !positions.empty());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/settings.h"
+#include "model/journal.h"
 #include "model/lines.h"
 #include "model/vertex_limit.h"
 #include "model/object.h"
@@ -239,3 +240,35 @@ TEST_F(redraw_test, ShortcutsLeaveEveryPixelAsDrawingEveryEdge) {
       draw_mark_at(w, v[i].screen_position.x, v[i].screen_position.y);
   EXPECT_TRUE(fast == pixels());
 }
+
+namespace {
+
+// Undo and redo draw single elements, and wiping one in the background colour
+// also wipes what it shares with others: afterwards the view must show what a
+// full redraw shows.
+TEST_F(redraw_test, UndoAndRedoLeaveThePictureOfAFullRedraw) {
+  settings.grid_on = 0;
+  view_state.show_axes = 0;
+  // A triangle on the square's right edge, as one undo step.
+  begin_operation(obj);
+  vertex* tip = add_vertex(obj, vec3{90, 0, 0}, nullptr, nullptr, 0, 0);
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(add_triangle(obj, &obj->vertex[1], tip, &obj->vertex[2], rgb{0, 0, 255}, 0), nullptr);
+  end_operation(obj);
+  redraw_view();
+  for (bool undoing : {true, false}) {
+    SCOPED_TRACE(undoing ? "undo" : "redo");
+    if (undoing)
+      undo(obj);
+    else
+      redo(obj);
+    std::vector<ui_pixel> after = pixels();
+    redraw_view();
+    size_t differing = 0;
+    for (size_t i = 0; i < after.size(); ++i) differing += after[i] != pixels()[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_EQ(pixel(sx(50), sy(0)), ui_pen_pixel(14)) << "the square's shared edge";
+  }
+}
+
+}  // namespace
