@@ -77,10 +77,7 @@ int16_t main_window_callback(ui_event* e) {
     case ev_button_up: mode_button_up(e); break;
     case ev_gadget: run_gadget_command(e->gadget_id); break;
     case ev_key: run_key_command(e->key); break;
-    case ev_menu:
-      run_menu_command(e->menu, e->item, e->checked);
-      refresh_object_list(1);
-      break;
+    case ev_menu: run_menu_command(e->menu, e->item, e->checked); break;
     case ev_resize: layout_view(); break;
     case ev_refresh:
       // The expose of the newly shown window came after start-up drew it.
@@ -89,5 +86,10 @@ int16_t main_window_callback(ui_event* e) {
     case ev_close: quit_command(); break;
     default: break;
   }
+  // Whatever a click, key, gadget or menu changed, the current object's row
+  // shows its counts (one row: cheap).
+  if (e->kind == ev_button_down || e->kind == ev_button_up || e->kind == ev_gadget || e->kind == ev_key ||
+      e->kind == ev_menu)
+    refresh_object_list(1);
   return 0;
 }

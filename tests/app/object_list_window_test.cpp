@@ -5,6 +5,7 @@
 #include "app/object_list_window.h"
 #include "model/object.h"
 #include "support/app_session.h"
+#include "views/view_state.h"
 
 namespace {
 
@@ -43,6 +44,19 @@ TEST_F(object_list_window_test, RowsShowNameCountsAndTheCurrentMarker) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0], ">newobject       2     0");
   EXPECT_EQ(rows[1], " newobject       0     0");
+}
+
+// A key or a click that changes the current object shows its new counts at
+// once, as a menu command does.
+TEST_F(object_list_window_test, TheCurrentRowFollowsKeysAndClicks) {
+  start_ok();
+  fresh_rows();
+  keys("C");  // a vertex at the centre of the (empty) selection
+  ASSERT_FALSE(fresh_rows().empty());
+  EXPECT_EQ(hl_texts_drawn(list()).back(), ">newobject       1     0");
+  hl_queue_click("gim", view_state.center_x + 30, view_state.center_y + 30);  // +Vert mode adds one
+  run();
+  EXPECT_EQ(hl_texts_drawn(list()).back(), ">newobject       2     0");
 }
 
 TEST_F(object_list_window_test, LongNamesAreCutInTheListButWholeInTheTitle) {
