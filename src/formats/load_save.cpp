@@ -29,20 +29,21 @@ struct file_type_info {
   const char* text;
   const char* pattern;  // "*" and the extension the type is known by
   bool readable;
+  bool several;  // one file can hold several objects
 };
 
 // Indexed by type - 1. A new format added here is offered by the command
 // line and the help text at once; the installed desktop entry and MIME types
 // list the readable extensions too (packaging/).
 constexpr file_type_info types[] = {
-    {"(NFF format)", "*.nff", true},
-    {"(Slim .3d format)", "*.3d", true},
-    {"(VideoScape .geo format)", "*.geo", true},
-    {"(VR386 .plg format)", "*.plg", true},
-    {"(.pov format)", "*.pov", false},
-    {"(Wavefront .obj format)", "*.obj", true},
-    {"(STL format)", "*.stl", true},
-    {"(Stanford .ply format)", "*.ply", true},
+    {"(NFF format)", "*.nff", true, true},
+    {"(Slim .3d format)", "*.3d", true, false},
+    {"(VideoScape .geo format)", "*.geo", true, false},
+    {"(VR386 .plg format)", "*.plg", true, false},
+    {"(.pov format)", "*.pov", false, false},
+    {"(Wavefront .obj format)", "*.obj", true, true},
+    {"(STL format)", "*.stl", true, false},
+    {"(Stanford .ply format)", "*.ply", true, false},
 };
 constexpr int type_count = static_cast<int>(sizeof types / sizeof types[0]);
 
@@ -59,6 +60,13 @@ bool same_text_ignoring_case(const char* a, const char* b) {
 const char* mesh_type_text(int type) { return type_info(type) ? type_info(type)->text : nullptr; }
 const char* mesh_type_pattern(int type) { return type_info(type) ? type_info(type)->pattern : nullptr; }
 bool mesh_type_readable(int type) { return type_info(type) && type_info(type)->readable; }
+bool mesh_type_holds_several(int type) { return type_info(type) && type_info(type)->several; }
+
+int mesh_type_named(const char* extension) {
+  for (int type = 1; extension && type <= type_count; ++type)
+    if (same_text_ignoring_case(extension, types[type - 1].pattern + 2)) return type;
+  return 0;
+}
 
 void set_load_status(status_code code) { state.load_status = code; }
 status_code load_status() { return state.load_status; }
@@ -129,10 +137,6 @@ const char* readable_extensions() {
 int exchange_type_of(const char* path) {
   const char* dot = path ? std::strrchr(path, '.') : nullptr;
   if (!dot || std::strchr(dot, '/')) return 0;
-  std::string ext;
-  for (const char* c = dot + 1; *c; ++c) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
-  if (ext == "obj") return ft_obj;
-  if (ext == "stl") return ft_stl;
-  if (ext == "ply") return ft_ply;
-  return 0;
+  const int type = mesh_type_named(dot + 1);
+  return type >= ft_obj ? type : 0;
 }

@@ -38,6 +38,11 @@ status_code write_mesh_file(int type, int every_object, const char* path);
 const char* mesh_type_text(int type);
 const char* mesh_type_pattern(int type);
 bool mesh_type_readable(int type);
+// Whether one file of the type holds several objects (NFF, OBJ).
+bool mesh_type_holds_several(int type);
+// The type whose extension is `extension` ("nff", "3d", ... without the dot,
+// in any case, readable or not); 0 for none.
+int mesh_type_named(const char* extension);
 
 // The type whose reader a file name's extension asks for (".nff", ".3d",
 // ".geo", ".plg", in any case); 0 when no reader takes that extension.

@@ -2,7 +2,6 @@
 // writers (read_mesh_file, write_mesh_file), which write atomically.
 #include "tool/tool_files.h"
 
-#include <cctype>
 #include <vector>
 
 #include "formats/file_access.h"
@@ -12,35 +11,8 @@
 
 namespace {
 
-struct format_entry {
-  const char* name;  // also the extension
-  int type;
-  bool readable;
-  bool several;  // one file holds several objects
-};
-
-constexpr format_entry formats[] = {
-    {"nff", ft_nff, true, true},   {"3d", ft_3d, true, false},   {"geo", ft_geo, true, false},
-    {"plg", ft_plg, true, false},  {"pov", ft_pov, false, false}, {"obj", ft_obj, true, true},
-    {"stl", ft_stl, true, false},  {"ply", ft_ply, true, false},
-};
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-const format_entry* entry_named(const std::string& name) {
-  for (const format_entry& f : formats)
-    if (lower(name) == f.name) return &f;
-  return nullptr;
-}
-
-const format_entry* entry_of_type(int type) {
-  for (const format_entry& f : formats)
-    if (f.type == type) return &f;
-  return nullptr;
-}
+// The type's name in messages: its extension without the dot.
+std::string type_name(int type) { return mesh_type_pattern(type) + 2; }
 
 std::string extension_of(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -99,17 +71,17 @@ void write_each(const std::string& pattern, int type) {
 const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply"; }
 
 int chosen_format(const std::string& path, const tool_arguments& a, const char* option, bool writing) {
-  const format_entry* f = nullptr;
+  int type = 0;
   if (a.has(option)) {
-    f = entry_named(a.value(option));
-    if (!f) throw usage_error{"unknown format '" + a.value(option) + "' (one of " + tool_format_names() + ")"};
+    type = mesh_type_named(a.value(option).c_str());
+    if (!type) throw usage_error{"unknown format '" + a.value(option) + "' (one of " + tool_format_names() + ")"};
   } else {
-    f = entry_named(extension_of(path));
-    if (!f)
+    type = mesh_type_named(extension_of(path).c_str());
+    if (!type)
       throw usage_error{"cannot tell the format of '" + path + "' by its extension; name it with " + option};
   }
-  if (!writing && !f->readable) throw usage_error{std::string("format ") + f->name + " cannot be read"};
-  return f->type;
+  if (!writing && !mesh_type_readable(type)) throw usage_error{"format " + type_name(type) + " cannot be read"};
+  return type;
 }
 
 void read_objects(const std::string& path, int type) {
@@ -121,7 +93,6 @@ void read_objects(const std::string& path, int type) {
 }
 
 void write_objects(const std::string& out, int type, const tool_arguments& a) {
-  const format_entry* f = entry_of_type(type);
   if (a.has("--object")) {
     object* obj = find_object(a.value("--object").c_str());
     if (!obj) throw usage_error{"there is no object named '" + a.value("--object") + "'"};
@@ -129,13 +100,13 @@ void write_objects(const std::string& out, int type, const tool_arguments& a) {
     write_current(with_name(out, obj->name), type, 0);
   } else if (out.find("%n") != std::string::npos) {
     write_each(out, type);
-  } else if (f && f->several) {
+  } else if (mesh_type_holds_several(type)) {
     write_current(out, type, 1);
   } else if (object_list.object_count == 1) {
     set_current_object(object_list.first_object);
     write_current(out, type, 0);
   } else {
-    throw usage_error{std::to_string(object_list.object_count) + " objects, and a " + (f ? f->name : "") +
+    throw usage_error{std::to_string(object_list.object_count) + " objects, and a " + type_name(type) +
                       " file holds one: choose one with --object NAME, or write one file each with %n in " +
                       out};
   }
