@@ -93,7 +93,9 @@ status_code read_instance(value_source& src, const ply_element& e, int wanted, s
       scalars[i] = v;
       continue;
     }
-    if (v < 0 || v != std::floor(v)) return refuse_here(src, st_read_error, "bad list length");
+    // A text file may give any number for the length: past what a long holds
+    // (and far past any file's data) it is refused before the conversion.
+    if (v < 0 || v != std::floor(v) || v > 2147483647.0) return refuse_here(src, st_read_error, "bad list length");
     long n = static_cast<long>(v);
     for (long k = 0; k < n; ++k) {
       if (status_code st = next_value(src, p.type, v)) return st;
