@@ -79,6 +79,10 @@ status_code next_value(value_source& src, ply_type type, double& value) {
                      at_end ? "the file ends inside the element data" : "bad number");
 }
 
+// A value usable as a vertex index: whole and within what an int holds, so
+// converting it is defined (the range check against the vertices follows).
+bool whole_index(double v) { return v == std::floor(v) && std::fabs(v) <= 2147483647.0; }
+
 // One instance of an element: scalars into `scalars` (NaN for lists), the
 // list named `wanted` (if any) into `list`, every other list dropped.
 status_code read_instance(value_source& src, const ply_element& e, int wanted, std::vector<double>& scalars,
@@ -100,7 +104,7 @@ status_code read_instance(value_source& src, const ply_element& e, int wanted, s
     for (long k = 0; k < n; ++k) {
       if (status_code st = next_value(src, p.type, v)) return st;
       if (static_cast<int>(i) != wanted) continue;
-      if (v != std::floor(v) || std::fabs(v) > 2147483647.0) return refuse_here(src, st_bad_face, "bad vertex index");
+      if (!whole_index(v)) return refuse_here(src, st_bad_face, "bad vertex index");
       list.push_back(static_cast<long>(v));
     }
   }
@@ -198,7 +202,7 @@ status_code read_edges(value_source& src, const ply_element& e, ply_staging& s) 
   for (long i = 0; i < e.count; ++i) {
     if (status_code st = read_instance(src, e, -1, v, unused)) return st;
     for (int column : {a, b}) {
-      if (v[column] != std::floor(v[column])) return refuse_here(src, st_bad_face, "bad vertex index");
+      if (!whole_index(v[column])) return refuse_here(src, st_bad_face, "bad vertex index");
       if (status_code st = check_index(src, s, static_cast<long>(v[column]))) return st;
     }
     staged_line l{static_cast<int>(v[a]), static_cast<int>(v[b]), staged_default_color};

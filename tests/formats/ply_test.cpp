@@ -116,6 +116,9 @@ TEST_F(Ply, RefusalsNameTheLineOrByte) {
       {head + points + "2 0 1\n", st_nff_bad_polygon, "Line 13: a face needs at least 3 corners\n"},
       {head + points + "3 0 1 x\n", st_read_error, "Line 13: bad number\n"},
       {head + points + "666666666666666666666666666 0 1 2\n", st_read_error, "Line 13: bad list length\n"},
+      {"ply\nformat ascii 1.0\nelement vertex 2\nproperty float x\nproperty float y\nproperty float z\n"
+       "element edge 1\nproperty int vertex1\nproperty int vertex2\nend_header\n0 0 0\n1 0 0\n0 1e30\n",
+       st_bad_face, "Line 13: bad vertex index\n"},
       {head + points + "3 0 1\n", st_hit_eof, "Line 14: the file ends inside the element data\n"},
       {head + "0 0 0\n1 0 inf\n", st_read_error, "Line 11: bad number\n"},
       {short_binary, st_hit_eof, "Byte " + std::to_string(short_binary.size() - 2) +
