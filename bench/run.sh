@@ -21,6 +21,8 @@ echo "== NFF read and write against assimp"
 bash "$top/bench/nff_roundtrip.sh" "$build"
 echo "== Start-up"
 bash "$top/bench/startup.sh"
+echo "== Idle memory by kind and mapping"
+bash "$top/bench/idle_memory.sh"
 echo "== Redraw through the Qt layer (offscreen)"
 cmake --build "$top/build-bench-qt" --target gimblet_qt_bench >/dev/null
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$top/build-bench-qt/bench/gimblet_qt_bench"
