@@ -8,17 +8,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build-bench-qt}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGIMBLET_BENCH=ON -DGIMBLET_QT=ON \
-  -DGIMBLET_TESTS=OFF >/dev/null
-cmake --build "$build" --target gimblet bare_qt_window >/dev/null
-work=$(mktemp -d)
-cp "$top/resources/gim_194.prf" "$work/"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb HOME="$work" XDG_CONFIG_HOME="$work/config"
-cd "$work"
+source "$top/bench/x_session.sh"
 
 # Writes NAME.txt: the status lines, then "kB mapping" per mapping, then the
 # pixel bytes of the program's mapped top-level windows (a window of 3 x 3

@@ -8,19 +8,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
 build=${2:-$top/build-bench-qt}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGIMBLET_BENCH=ON -DGIMBLET_QT=ON \
-  -DGIMBLET_TESTS=OFF >/dev/null
-cmake --build "$build" --target gimblet bare_qt_window >/dev/null
-work=$(mktemp -d)
-cp "$top/resources/gim_194.prf" "$work/"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
-# A fresh home: an options file of the user's could open a message box
-# first, and its window would be the one timed.
-export HOME="$work" XDG_CONFIG_HOME="$work/config"
+source "$top/bench/x_session.sh"
 
 # One run: milliseconds from launch to the first MapNotify under the root
 # window, then the idle RSS in MB after a second; the program is then ended.
@@ -52,7 +40,6 @@ PY
 }
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
-cd "$work"
 : >editor.txt; : >bare.txt
 for _ in $(seq "$runs"); do
   run_once "$build/gimblet" >>editor.txt
