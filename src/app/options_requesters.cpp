@@ -8,6 +8,7 @@
 #include "model/vertex_limit.h"
 #include "toolkit/toolkit.h"
 #include "views/grid.h"
+#include "views/view_drawing.h"
 
 namespace {
 
@@ -37,9 +38,11 @@ void fill_disp_options(ui_window* w) {
 }
 
 void apply_disp_options(ui_window* w) {
-  // The grid is drawn by inversion: drawing it once wipes it off the screen,
-  // so it can be drawn again with the new spacings and style.
-  if (settings.grid_on) draw_grid();
+  // Grid lines are drawn by inversion: drawing them once wipes them off the
+  // screen, so they can be drawn again with the new spacings. Dots are set,
+  // not inverted, so a dot grid before or after takes a redraw instead.
+  const bool lines_before = settings.grid_lines != 0;
+  if (settings.grid_on && lines_before) draw_grid();
   settings.vgrid_x = ui_get_float(w, dp_vgrid_x);
   settings.vgrid_y = ui_get_float(w, dp_vgrid_y);
   settings.sgrid_x = ui_get_float(w, dp_sgrid_x);
@@ -51,7 +54,11 @@ void apply_disp_options(ui_window* w) {
   settings.lt_verts = ui_get_long(w, dp_lt_verts);
   settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
   settings.display_depth = static_cast<int16_t>(ui_get_long(w, dp_display_depth));
-  if (settings.grid_on) draw_grid();
+  if (!settings.grid_on) return;
+  if (lines_before && settings.grid_lines)
+    draw_grid();
+  else
+    redraw_view();
 }
 
 // What differs between the two settings requesters: their gadgets for

@@ -66,8 +66,10 @@ void set_grid_on(int on) {
   check_display_item(item_grid_on, settings.grid_on);
   ui_set_state(app.main_window, gadget_grid_on, settings.grid_on);
   if (!changed) return;
-  // Dots are set, not inverted: drawing them again would not remove them.
-  if (!settings.grid_on && !settings.grid_lines)
+  // Dots are set in the last pen, not inverted: drawing them again would
+  // not remove them, and drawn alone they could take any pen (even the
+  // background). A redraw gives them the pen every redraw gives them.
+  if (!settings.grid_lines)
     redraw_view();
   else
     draw_grid();

@@ -8,8 +8,10 @@
 #include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
+#include "support/app_session.h"
 #include "support/headless_fixture.h"
 #include "toolkit/resource_file.h"
+#include "views/view_drawing.h"
 
 namespace {
 
@@ -153,6 +155,36 @@ TEST_F(OptionsRequesters, MoreOptionsCarryTheVertexLimit) {
   hl_queue_gadget_click(w, 14);  // cancel
   hl_dispatch();
   EXPECT_EQ(max_vertices(), 20);
+}
+
+// Applying new grid spacings leaves the view as a full redraw draws it,
+// whatever grid style comes before and after: dots are set in the last pen,
+// not inverted, so they cannot be wiped by drawing them again.
+using disp_options_session = app_session;
+
+TEST_F(disp_options_session, ApplyingShowsTheGridAsARedrawDoes) {
+  start_ok();
+  const struct {
+    int lines_before, lines_after;
+  } cases[] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "lines " << c.lines_before << " -> " << c.lines_after);
+    settings.grid_lines = c.lines_before;
+    settings.vgrid_x = settings.vgrid_y = 25.0;
+    redraw_view();
+    open_disp_options();
+    ui_window* w = ui_find_window(app.display, "disp_options");
+    if (c.lines_before != c.lines_after) hl_queue_gadget_click(w, 5);
+    hl_queue_type_text(w, 1, "40");
+    hl_queue_type_text(w, 2, "40");
+    hl_queue_gadget_click(w, 12);
+    run();
+    ASSERT_EQ(settings.grid_lines, c.lines_after);
+    ASSERT_EQ(settings.vgrid_x, 40.0);
+    const std::vector<ui_pixel> applied = main_window()->fb.pixels;
+    redraw_view();
+    EXPECT_TRUE(applied == main_window()->fb.pixels) << "the view differs from a redraw";
+  }
 }
 
 }  // namespace

@@ -123,6 +123,7 @@ TEST_F(keyboard_test, SwitchingTheDotGridOrTheDistanceToolOffRemovesWhatTheyDrew
   EXPECT_EQ(main_window()->fb.pixels, without) << "dots left behind";
   keys("g");
   EXPECT_NE(main_window()->fb.pixels, without) << "the dots are back";
+  EXPECT_EQ(main_window()->fb.pixels, with_dots) << "the dots are back as they were drawn";
 
   // The read-out at column 70 of row 1 is printed over in the background.
   const int x = ui_column_x(app.display, 70);
