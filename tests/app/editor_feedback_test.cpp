@@ -18,13 +18,10 @@ class editor_feedback_test : public view_fixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(view_fixture::SetUp());
-    obj = new_object(50);
-    ASSERT_NE(obj, nullptr);
-    set_current_object(obj);
+    ASSERT_NO_FATAL_FAILURE(make_current_object(50));
     settings.vert_color = ui_pen(14);
     settings.bg_color = ui_pen(0);
   }
-  object* obj = nullptr;
 };
 
 TEST_F(editor_feedback_test, ConsoleTextGoesToTheConsoleWindow) {

@@ -23,9 +23,7 @@ class redraw_test : public view_fixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(view_fixture::SetUp());
-    obj = new_object(50);
-    ASSERT_NE(obj, nullptr);
-    set_current_object(obj);
+    ASSERT_NO_FATAL_FAILURE(make_current_object(50));
     view_state.view = 1;  // h = x, v = y, d = z
     set_axes(1);
     settings.poly_color = ui_pen(14);
@@ -42,7 +40,6 @@ class redraw_test : public view_fixture {
   int sy(double y) const { return view_state.center_y - static_cast<int>(y); }
   ui_pixel bg() const { return ui_color_pixel(settings.bg_color); }
 
-  object* obj = nullptr;
   poly* square = nullptr;
   line* edge = nullptr;
 };
@@ -200,9 +197,7 @@ TEST_F(redraw_test, ShortcutsLeaveEveryPixelAsDrawingEveryEdge) {
   settings.poly_color = ui_pen(14);
   settings.vert_color = ui_pen(2);
   set_max_vertices(max_max_vertices);
-  obj = new_object(4000);
-  ASSERT_NE(obj, nullptr);
-  set_current_object(obj);
+  ASSERT_NO_FATAL_FAILURE(make_current_object(4000));
   // A lattice whose steps are 0..3 pixels (every short-edge case), reaching
   // past the view on the right, with a few hidden vertices.
   const int columns = 60, rows = 40;

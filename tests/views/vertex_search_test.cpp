@@ -18,12 +18,10 @@ namespace {
 
 class vertex_search_test : public view_fixture {
  protected:
-  object* obj = nullptr;
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(view_fixture::SetUp());
     set_max_vertices(max_max_vertices);
-    obj = new_object(4000);
-    set_current_object(obj);
+    ASSERT_NO_FATAL_FAILURE(make_current_object(4000));
   }
   // Points on a coarse lattice, so many share a screen pixel or a distance;
   // some far off the view.

@@ -1,6 +1,7 @@
 // A headless program with an open main window whose client area is
 // view_fixture::width x view_fixture::height, laid out as the view.
 #pragma once
+#include "model/object.h"
 #include "support/headless_fixture.h"
 #include "toolkit/platform.h"
 #include "views/view_geometry.h"
@@ -18,6 +19,15 @@ class view_fixture : public headless_fixture {
     layout_view();
   }
 
+  // A new, empty object of `capacity` vertices as the current one, in obj.
+  void make_current_object(int capacity) {
+    obj = new_object(capacity);
+    ASSERT_NE(obj, nullptr);
+    set_current_object(obj);
+  }
+
   const std::vector<ui_pixel>& pixels() const { return app.main_window->fb.pixels; }
   ui_pixel pixel(int x, int y) const { return raster_get(app.main_window->fb, x, y); }
+
+  object* obj = nullptr;  // set by make_current_object
 };
