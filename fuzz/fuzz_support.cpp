@@ -9,7 +9,7 @@
 
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
-#include "formats/word_reader.h"
+#include "base/word_reader.h"
 #include "model/object.h"
 
 void fuzz_write(const char* path, const uint8_t* data, size_t size) {

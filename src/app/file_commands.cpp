@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/load_save.h"
 #include "model/object.h"
 #include "toolkit/platform.h"

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "model/status.h"
+#include "base/status.h"
 #include "toolkit/color.h"
 
 // Reads the first options file that opens into settings and remembers its

@@ -13,7 +13,7 @@
 #include "app/settings.h"
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
-#include "formats/word_reader.h"
+#include "base/word_reader.h"
 #include "app/generator_requesters.h"
 #include "model/core_settings.h"
 #include "model/feedback.h"

@@ -25,7 +25,7 @@
 #include <cstring>
 #include <random>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 
 namespace {
 constexpr int random_letters = 6;

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/status.h"
+#include "base/status.h"
 
 struct output_file {
   FILE* stream = nullptr;

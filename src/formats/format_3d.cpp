@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/file_output.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
-#include "formats/number_text.h"
-#include "formats/text_writer.h"
+#include "base/number_text.h"
+#include "base/text_writer.h"
 #include "model/feedback.h"
 #include "model/polys.h"
 #include "model/vertices.h"

@@ -1,7 +1,7 @@
 // The ".3d" text format: "#simple 3D file", the point count, the points and
 // the polys (vertex count, indices, colour bytes). One unnamed object per file.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

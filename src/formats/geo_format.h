@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

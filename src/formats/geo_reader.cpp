@@ -13,7 +13,7 @@
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/vertices.h"
-#include "formats/number_text.h"
+#include "base/number_text.h"
 
 namespace {
 // The model's own limit: every poly the writer can produce reads back.

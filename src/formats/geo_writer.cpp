@@ -3,7 +3,7 @@
 
 #include "formats/file_output.h"
 #include "formats/geo_format.h"
-#include "formats/text_writer.h"
+#include "base/text_writer.h"
 #include "model/object.h"
 
 status_code write_geo_file(const object* obj, const char* path) {

@@ -10,9 +10,9 @@
 #include <cstring>
 #include <string>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/load_messages.h"
-#include "formats/number_text.h"
+#include "base/number_text.h"
 #include "model/feedback.h"
 
 namespace {

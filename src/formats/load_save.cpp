@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/format_3d.h"
 #include "formats/geo_format.h"
 #include "formats/load_messages.h"

@@ -3,7 +3,7 @@
 // last one current); nothing here asks the user. The editor's File menu
 // commands on top of it are app/file_commands.h.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/reader_support.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/mesh.h"
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/mesh.h"
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -4,7 +4,7 @@
 
 #include "formats/file_output.h"
 #include "formats/nff_format.h"
-#include "formats/text_writer.h"
+#include "base/text_writer.h"
 #include "model/feedback.h"
 #include "model/object.h"
 

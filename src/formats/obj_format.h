@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"

@@ -3,12 +3,12 @@
 // short of words fails instead of reading the next line's words.
 #include <cstdio>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/load_save.h"
-#include "formats/number_text.h"
+#include "base/number_text.h"
 #include "formats/plg_format.h"
 #include "formats/reader_support.h"
-#include "formats/word_reader.h"
+#include "base/word_reader.h"
 #include "model/feedback.h"
 #include "model/polys.h"
 #include "model/vertices.h"

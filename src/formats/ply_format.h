@@ -5,7 +5,7 @@
 // vertex1, vertex2. Colours are red, green, blue properties (bytes, or reals
 // from 0 to 1); a face without its own takes the mean of its corners'.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

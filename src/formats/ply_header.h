@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/status.h"
+#include "base/status.h"
 
 enum ply_type : int { ply_int8, ply_uint8, ply_int16, ply_uint16, ply_int32, ply_uint32, ply_float32, ply_float64 };
 enum ply_encoding : int { ply_ascii, ply_little_endian, ply_big_endian };

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "formats/file_output.h"
-#include "formats/text_writer.h"
+#include "base/text_writer.h"
 #include "model/feedback.h"
 #include "model/object.h"
 

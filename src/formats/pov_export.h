@@ -1,7 +1,7 @@
 // Export of the triangles of an object as a Persistence Of Vision scene
 // fragment: one flat-coloured triangle object per three-corner poly.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/status.h"
+#include "base/status.h"
 
 // What a generator announces before it runs: the vertices it adds and the
 // faces it adds at most. 64-bit, so typed counts cannot wrap.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "model/mesh.h"
-#include "model/status.h"
+#include "base/status.h"
 
 constexpr int object_name_max = 79;
 

@@ -12,7 +12,7 @@
 #include "model/lines.h"
 #include "model/model_internal.h"
 #include "model/polys.h"
-#include "model/text_cut.h"
+#include "base/text_cut.h"
 
 object_list_record object_list;
 

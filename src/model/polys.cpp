@@ -11,7 +11,7 @@
 #include "formats/load_save.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
-#include "model/text_cut.h"
+#include "base/text_cut.h"
 #include "model/vertices.h"
 
 poly* new_poly(int n, rgb color) {

@@ -2,7 +2,7 @@
 // a poly (or, for two polys, a line) per source vertex joining the new
 // vertices of the polys around it. The source is unchanged and stays current.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

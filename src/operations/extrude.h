@@ -2,7 +2,7 @@
 // chosen poly capped by a reversed copy on the copies and joined to its old
 // edges by wall quads. The extruded polys themselves stay.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 // Directions: along the depth axis, radial from the object centre, radial
 // in the plane across the depth axis. The depth axis is a world axis (0 X,

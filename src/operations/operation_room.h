@@ -2,7 +2,7 @@
 // vertex array under the model's vertex limit, and space in its undo journal.
 // Counts are wide integers so a huge request is refused, never wrapped.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/status.h"
+#include "base/status.h"
 
 // The raw operation inside an open undo operation: `steps` rings over
 // `sweep` full turns about world axis `axis`; the spun lines are removed.

@@ -1,7 +1,7 @@
 // Stellate: a pyramid raised on each chosen poly of the current object, the
 // poly replaced by one triangle per edge meeting at a new apex vertex.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 // Direction choices: along the poly normal, or radial from the origin.
 enum : int { stellate_normal = 0, stellate_radial = 1 };

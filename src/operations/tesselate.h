@@ -3,7 +3,7 @@
 // the face. Points on an edge shared by two subdivided faces are made once
 // and used by both, so a closed mesh stays closed.
 #pragma once
-#include "model/status.h"
+#include "base/status.h"
 
 struct object;
 

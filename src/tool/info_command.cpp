@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "model/object.h"
 #include "operations/object_statistics.h"
 #include "tool/progress_bar.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/object.h"

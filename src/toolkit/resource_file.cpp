@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "formats/file_access.h"
-#include "formats/number_text.h"
-#include "formats/word_reader.h"
+#include "base/file_access.h"
+#include "base/number_text.h"
+#include "base/word_reader.h"
 #include "toolkit/toolkit_private.h"
 
 namespace {

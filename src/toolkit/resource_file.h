@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "model/status.h"
+#include "base/status.h"
 #include "toolkit/toolkit.h"
 
 // Gadget ids a resource may use; the window-system backends address a

@@ -1,9 +1,9 @@
 // Bounded text copies for the toolkit's fixed-size texts and buffers, cut
-// as the model cuts names (model/text_cut.h): never inside a UTF-8 sequence.
+// as the model cuts names (base/text_cut.h): never inside a UTF-8 sequence.
 #include <cstdio>
 #include <cstring>
 
-#include "model/text_cut.h"
+#include "base/text_cut.h"
 #include "toolkit/toolkit_private.h"
 
 void ui_copy_text(char* dst, size_t cap, const char* src) { copy_text_cut(dst, cap, src); }

@@ -12,7 +12,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/format_fixture.h"
 #include "app/file_commands.h"
 #include "support/child_process.h"

@@ -11,7 +11,7 @@
 
 #include "formats/line_scanner.h"
 #include "formats/load_save.h"
-#include "formats/word_reader.h"
+#include "base/word_reader.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 #include "formats/file_output.h"
 #include "toolkit/windows/win_layer.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "formats/number_text.h"
-#include "formats/text_writer.h"
+#include "base/number_text.h"
+#include "base/text_writer.h"
 
 namespace {
 

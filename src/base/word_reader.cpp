@@ -1,11 +1,11 @@
 // The word reader's state and operations. Invariant: the line is always
 // zero-terminated within its 256 bytes and the cursor indexes a character of
 // it, at most its terminating zero.
-#include "formats/word_reader.h"
+#include "base/word_reader.h"
 
 #include <cstring>
 
-#include "formats/file_access.h"
+#include "base/file_access.h"
 
 namespace {
 

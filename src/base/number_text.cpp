@@ -4,7 +4,7 @@
 // answers exactly as strtod. Every conversion is correctly rounded, so the
 // fast paths (std::from_chars / std::to_chars) agree with strtod and printf
 // to the bit and to the byte.
-#include "formats/number_text.h"
+#include "base/number_text.h"
 
 #include <cctype>
 #include <charconv>

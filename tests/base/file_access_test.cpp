@@ -1,7 +1,7 @@
 // Reading files a user names: anything but a regular file is refused at once
 // by every reader, CR LF line ends read as line ends in every text file, and
 // coordinates that are not finite numbers never reach an object.
-#include "formats/file_access.h"
+#include "base/file_access.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

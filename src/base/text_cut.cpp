@@ -1,5 +1,5 @@
 // UTF-8-aware cutting of texts at a byte limit.
-#include "model/text_cut.h"
+#include "base/text_cut.h"
 
 #include <cstring>
 

@@ -1,5 +1,5 @@
 // The mesh writers' text buffer. Invariant: block <= end <= block + capacity.
-#include "formats/text_writer.h"
+#include "base/text_writer.h"
 
 #include <cstring>
 

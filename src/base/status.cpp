@@ -1,5 +1,5 @@
 // Message texts of the status codes.
-#include "model/status.h"
+#include "base/status.h"
 
 #include <iterator>
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "formats/number_text.h"
+#include "base/number_text.h"
 
 struct text_writer {
   explicit text_writer(FILE* stream) : stream(stream) {}

@@ -1,6 +1,6 @@
 // The word reader (quoted words, comments, line numbers, find_word, the end
 // flag) and the leading-number readers shared with the resource parser.
-#include "formats/word_reader.h"
+#include "base/word_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/number_text.h"
+#include "base/number_text.h"
 #include "support/temp_text_file.h"
 
 namespace {

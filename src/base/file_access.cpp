@@ -1,7 +1,7 @@
 // Opening text files for reading without blocking, CR LF line ends, and the
 // kept reason of the last file failure. POSIX calls; the Windows build opens
 // files in src/toolkit/windows/win_files.cpp instead.
-#include "formats/file_access.h"
+#include "base/file_access.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
