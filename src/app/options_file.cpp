@@ -98,24 +98,27 @@ void store_option(const option_entry& e, const char* value) {
   }
 }
 
-bool write_option(FILE* f, const option_entry& e) {
+void write_option(text_writer& f, const option_entry& e) {
   switch (e.kind) {
-    case ok_flag: return std::fprintf(f, "%s %d\n", e.key, *static_cast<uint8_t*>(e.field)) > 0;
-    case ok_int16: return std::fprintf(f, "%s %d\n", e.key, *static_cast<int16_t*>(e.field)) > 0;
+    case ok_flag: f.format("%s %d\n", e.key, *static_cast<uint8_t*>(e.field)); break;
+    case ok_int16: f.format("%s %d\n", e.key, *static_cast<int16_t*>(e.field)); break;
     case ok_int32:  // kept in 32 bits, written in its 16-bit form
-      return std::fprintf(f, "%s %d\n", e.key, static_cast<int16_t>(*static_cast<int32_t*>(e.field))) > 0;
-    case ok_double: return std::fprintf(f, "%s %f\n", e.key, *static_cast<double*>(e.field)) > 0;
+      f.format("%s %d\n", e.key, static_cast<int16_t>(*static_cast<int32_t*>(e.field)));
+      break;
+    case ok_double: f.format("%s %f\n", e.key, *static_cast<double*>(e.field)); break;
     case ok_trunc_double:
-      return std::fprintf(f, "%s %d\n", e.key, static_cast<int>(truncated(*static_cast<double*>(e.field)))) > 0;
+      f.format("%s %d\n", e.key, static_cast<int>(truncated(*static_cast<double*>(e.field))));
+      break;
     case ok_color: {
       char text[16];
       format_color_text(*static_cast<ui_color*>(e.field), text, sizeof text);
-      return std::fprintf(f, "%s %s\n", e.key, text) > 0;
+      f.format("%s %s\n", e.key, text);
+      break;
     }
     case ok_vertex_limit:
-      return max_vertices() == default_max_vertices || std::fprintf(f, "%s %d\n", e.key, max_vertices()) > 0;
+      if (max_vertices() != default_max_vertices) f.format("%s %d\n", e.key, max_vertices());
+      break;
   }
-  return false;
 }
 
 int hex_pair(const char* p) {
@@ -181,9 +184,8 @@ status_code write_options() {
   output_file out;
   status_code st = open_output(out, target.c_str());
   if (st == st_ok) {
-    bool ok = true;
-    for (const option_entry& e : option_table) ok = ok && write_option(out.stream, e);
-    st = ok ? finish_output(out) : abandon_output(out);
+    for (const option_entry& e : option_table) write_option(out.stream, e);
+    st = finish_output(out);
   }
   if (st != st_ok)
     ui_console_printf(app.console, "Can't save the options to '%s': %s (%s).\n", target.c_str(),

@@ -1,32 +1,23 @@
-// Opening text files for reading without blocking, CR LF line ends, and the
-// kept reason of the last file failure. POSIX calls; the Windows build opens
-// files in src/toolkit/windows/win_files.cpp instead.
+// Opening text files for reading through the OS boundary, CR LF line ends,
+// and the kept reason of the last file failure.
 #include "base/file_access.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
-#include <cerrno>
 #include <cstring>
 #include <string>
 
 namespace {
 std::string problem;
-
 }  // namespace
 
-const char* not_regular_reason(unsigned mode) {
-  if (S_ISFIFO(mode)) return "not a regular file (a FIFO)";
-  if (S_ISCHR(mode)) return "not a regular file (a character device)";
-  if (S_ISBLK(mode)) return "not a regular file (a block device)";
-  if (S_ISDIR(mode)) return "not a regular file (a folder)";
-#ifdef S_ISSOCK
-  if (S_ISSOCK(mode)) return "not a regular file (a socket)";
-#endif
-  return "not a regular file";
+const char* not_regular_reason(os_kind kind) {
+  switch (kind) {
+    case os_kind::fifo: return "not a regular file (a FIFO)";
+    case os_kind::char_device: return "not a regular file (a character device)";
+    case os_kind::block_device: return "not a regular file (a block device)";
+    case os_kind::folder: return "not a regular file (a folder)";
+    case os_kind::socket: return "not a regular file (a socket)";
+    default: return "not a regular file";
+  }
 }
 
 const char* file_problem() { return problem.c_str(); }
@@ -34,33 +25,20 @@ void set_file_problem(const char* reason) { problem = reason ? reason : ""; }
 void set_file_problem_from_errno(int error) { problem = std::strerror(error); }
 void clear_file_problem() { problem.clear(); }
 
-#ifndef _WIN32
 FILE* open_text_input(const char* path) {
   if (!path || !*path) {
     set_file_problem("no file name");
     return nullptr;
   }
-  int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    set_file_problem_from_errno(errno);
-    return nullptr;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    set_file_problem(not_regular_reason(st.st_mode));
-    ::close(fd);
-    return nullptr;
-  }
-  // Regular files never block; clear the flag so reads behave as usual.
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  FILE* f = ::fdopen(fd, "r");
-  if (!f) {
-    set_file_problem_from_errno(errno);
-    ::close(fd);
-  }
+  FILE* f = nullptr;
+  os_kind kind = os_kind::other;
+  int error = os_open_read(path, f, kind);
+  if (error == os_not_regular)
+    set_file_problem(not_regular_reason(kind));
+  else if (error)
+    set_file_problem_from_errno(error);
   return f;
 }
-#endif
 
 char* read_text_line(char* buf, int size, FILE* f) {
   if (!std::fgets(buf, size, f)) return nullptr;

@@ -25,8 +25,7 @@ namespace {
 // coordinates written in full with "%lf"; longer lines are read in pieces.
 constexpr int line_size = 1024;
 
-void write_body(FILE* f, const object* obj) {
-  text_writer out(f);
+void write_body(text_writer& out, const object* obj) {
   out.text("#simple 3D file\npoints ").integer(obj->vertices).text("\npolys ").integer(obj->polys);
   out.text("\n\n# points are stored as \"point X Y Z\"\n\n");
   for (int i = 0; i < obj->vertices; ++i) {

@@ -1,6 +1,4 @@
 // The GEO writer: vertices, then each poly with its palette index in decimal.
-#include <cstdio>
-
 #include "formats/file_output.h"
 #include "formats/geo_format.h"
 #include "base/text_writer.h"
@@ -11,7 +9,7 @@ status_code write_geo_file(const object* obj, const char* path) {
   output_file out;
   if (open_output(out, path) != st_ok) return st_cant_open;
   {
-    text_writer text(out.stream);
+    text_writer& text = out.stream;
     text.text("3DG1\n").integer(obj->vertices).ch('\n');
     for (int i = 0; i < obj->vertices; ++i) {
       const vec3& p = obj->vertex[i].position;

@@ -1,7 +1,5 @@
 // The NFF writer: a header, then one block per object that has both vertices
 // and polys. Polys are written in list order (newest first).
-#include <cstdio>
-
 #include "formats/file_output.h"
 #include "formats/nff_format.h"
 #include "base/text_writer.h"
@@ -40,17 +38,14 @@ void write_polys(text_writer& out, const object* obj) {
   }
 }
 
-void write_block(FILE* f, const object* obj) {
+void write_block(text_writer& out, const object* obj) {
   console_printf("Writing object '%s'\n", obj->name);
   if (obj->vertices == 0 || obj->polys == 0) return;
-  write_name_token(f, obj->name);
-  std::fprintf(f, "\n");
-  {
-    text_writer out(f);
-    write_vertices(out, obj);
-    write_polys(out, obj);
-    out.ch('\n');
-  }
+  write_name_token(out, obj->name);
+  out.ch('\n');
+  write_vertices(out, obj);
+  write_polys(out, obj);
+  out.ch('\n');
   feedback.progress(1.0);
 }
 
@@ -58,8 +53,8 @@ void write_block(FILE* f, const object* obj) {
 status_code write_file(const object* obj, const char* path) {
   output_file out;
   if (open_output(out, path) != st_ok) return st_cant_open;
-  std::fprintf(out.stream, "nff\nversion 2.1\n");
-  std::fprintf(out.stream, "// Output by Gimblet, a free 3D modeller by Kestrin\n\n");
+  out.stream.text("nff\nversion 2.1\n");
+  out.stream.text("// Output by Gimblet, a free 3D modeller by Kestrin\n\n");
   if (obj) {
     write_block(out.stream, obj);
   } else {

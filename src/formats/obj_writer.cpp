@@ -3,7 +3,6 @@
 // made, then its lines; vertex numbers run on over the whole file. Each
 // distinct poly colour becomes a material "gim_RRGGBB" in the .mtl beside it.
 #include <charconv>
-#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,34 +32,34 @@ std::vector<const poly*> polys_in_order(const object* obj) {
 status_code write_materials(const std::set<int>& colors, const std::string& path) {
   output_file out;
   if (open_output(out, path.c_str()) != st_ok) return st_cant_open;
-  std::fprintf(out.stream, "# Materials written by Gimblet: each poly colour as a diffuse colour\n");
+  out.stream.text("# Materials written by Gimblet: each poly colour as a diffuse colour\n");
   for (int key : colors)
-    std::fprintf(out.stream, "\nnewmtl gim_%06X\nKd %.6g %.6g %.6g\n", key, (key >> 16 & 255) / 255.0,
-                 (key >> 8 & 255) / 255.0, (key & 255) / 255.0);
+    out.stream.format("\nnewmtl gim_%06X\nKd %.6g %.6g %.6g\n", key, (key >> 16 & 255) / 255.0,
+                      (key >> 8 & 255) / 255.0, (key & 255) / 255.0);
   return finish_output(out);
 }
 
 // One object's part of the file; `first` is the file-wide number of its
 // vertex 0. The material carries over from the object before.
-void write_object(FILE* f, const object* obj, long first, int& material) {
-  std::fprintf(f, "o %s\n", obj->name);
+void write_object(text_writer& f, const object* obj, long first, int& material) {
+  f.format("o %s\n", obj->name);
   for (int i = 0; i < obj->vertices; ++i) {
     const vec3& p = obj->vertex[i].position;
-    std::fprintf(f, "v %s %s %s\n", number_text(p.x).c_str(), number_text(p.y).c_str(), number_text(p.z).c_str());
+    f.format("v %s %s %s\n", number_text(p.x).c_str(), number_text(p.y).c_str(), number_text(p.z).c_str());
   }
   for (const poly* p : polys_in_order(obj)) {
     if (color_key(p->color) != material) {
       material = color_key(p->color);
-      std::fprintf(f, "usemtl gim_%06X\n", material);
+      f.format("usemtl gim_%06X\n", material);
     }
-    std::fprintf(f, "f");
-    for (int i = 0; i < p->n; ++i) std::fprintf(f, " %ld", first + vertex_slot(obj, p->vertices[i]));
-    std::fprintf(f, "\n");
+    f.ch('f');
+    for (int i = 0; i < p->n; ++i) f.format(" %ld", first + vertex_slot(obj, p->vertices[i]));
+    f.ch('\n');
   }
   std::vector<const line*> lines;
   for (const line* l = obj->line; l; l = l->next) lines.push_back(l);
   for (auto l = lines.rbegin(); l != lines.rend(); ++l)
-    std::fprintf(f, "l %ld %ld\n", first + vertex_slot(obj, (*l)->a), first + vertex_slot(obj, (*l)->b));
+    f.format("l %ld %ld\n", first + vertex_slot(obj, (*l)->a), first + vertex_slot(obj, (*l)->b));
 }
 
 status_code write_objects(const std::vector<const object*>& objects, const char* path) {
@@ -77,7 +76,7 @@ status_code write_objects(const std::vector<const object*>& objects, const char*
   if (status_code st = write_materials(colors, mtl_path)) return st;
   output_file out;
   if (open_output(out, path) != st_ok) return st_cant_open;
-  std::fprintf(out.stream, "# OBJ file written by Gimblet\nmtllib %s\n", mtl_name.c_str());
+  out.stream.format("# OBJ file written by Gimblet\nmtllib %s\n", mtl_name.c_str());
   long first = 1;
   int material = -1;
   for (const object* obj : objects) {

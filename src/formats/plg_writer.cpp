@@ -1,7 +1,5 @@
 // The PLG writer: header comments, the name and counts, integer vertices,
 // then each poly as its colour code, vertex count and indices.
-#include <cstdio>
-
 #include "formats/file_output.h"
 #include "formats/plg_format.h"
 #include "base/text_writer.h"
@@ -37,15 +35,11 @@ status_code write_plg_file(const object* obj, const char* path) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
   output_file out;
   if (open_output(out, path) != st_ok) return st_cant_open;
-  FILE* f = out.stream;
-  std::fprintf(f, "# PLG file\n# Output by Gimblet, a free 3D modeller by Kestrin\n\n");
+  out.stream.text("# PLG file\n# Output by Gimblet, a free 3D modeller by Kestrin\n\n");
   console_printf("Writing object '%s'\n", obj->name);
-  write_name_token(f, obj->name);
-  std::fprintf(f, " ");
-  {
-    text_writer text(f);
-    write_body(text, obj);
-  }
+  write_name_token(out.stream, obj->name);
+  out.stream.ch(' ');
+  write_body(out.stream, obj);
   feedback.progress(1.0);
   return finish_output(out);
 }

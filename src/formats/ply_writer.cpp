@@ -1,7 +1,6 @@
 // The PLY writer: vertices in slot order as doubles, polys in the order they
 // were made with their colours as bytes, lines as an "edge" element.
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,22 +13,22 @@
 namespace {
 // Raw values in the file's byte order (little endian) or as text words.
 struct ply_out {
-  FILE* f;
+  text_writer& f;
   bool ascii;
   bool line_start = true;
   void separate() {
-    if (!line_start) std::fputc(' ', f);
+    if (!line_start) f.ch(' ');
     line_start = false;
   }
   void bytes(uint64_t bits, int size) const {
-    for (int i = 0; i < size; ++i) std::fputc(static_cast<int>(bits >> (8 * i) & 255), f);
+    for (int i = 0; i < size; ++i) f.ch(static_cast<char>(bits >> (8 * i) & 255));
   }
   void real(double v) {
     if (ascii) {
       char buffer[32];
       auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
       separate();
-      std::fwrite(buffer, 1, static_cast<size_t>(result.ptr - buffer), f);
+      f.bytes(buffer, static_cast<size_t>(result.ptr - buffer));
       return;
     }
     uint64_t bits;
@@ -39,22 +38,21 @@ struct ply_out {
   void integer(long v, int size) {
     if (!ascii) return bytes(static_cast<uint64_t>(v), size);
     separate();
-    std::fprintf(f, "%ld", v);
+    f.format("%ld", v);
   }
   void end() {
-    if (ascii) std::fputc('\n', f);
+    if (ascii) f.ch('\n');
     line_start = true;
   }
 };
 
-void write_header(FILE* f, const object* obj, bool ascii) {
-  std::fprintf(f, "ply\nformat %s 1.0\ncomment Gimblet object %s\n", ascii ? "ascii" : "binary_little_endian",
-               obj->name);
-  std::fprintf(f, "element vertex %d\nproperty double x\nproperty double y\nproperty double z\n", obj->vertices);
-  std::fprintf(f, "element face %d\nproperty list uchar int vertex_indices\n", obj->polys);
-  std::fprintf(f, "property uchar red\nproperty uchar green\nproperty uchar blue\n");
-  if (obj->lines) std::fprintf(f, "element edge %d\nproperty int vertex1\nproperty int vertex2\n", obj->lines);
-  std::fprintf(f, "end_header\n");
+void write_header(text_writer& f, const object* obj, bool ascii) {
+  f.format("ply\nformat %s 1.0\ncomment Gimblet object %s\n", ascii ? "ascii" : "binary_little_endian", obj->name);
+  f.format("element vertex %d\nproperty double x\nproperty double y\nproperty double z\n", obj->vertices);
+  f.format("element face %d\nproperty list uchar int vertex_indices\n", obj->polys);
+  f.text("property uchar red\nproperty uchar green\nproperty uchar blue\n");
+  if (obj->lines) f.format("element edge %d\nproperty int vertex1\nproperty int vertex2\n", obj->lines);
+  f.text("end_header\n");
 }
 
 void write_body(ply_out out, const object* obj) {
@@ -80,7 +78,7 @@ void write_body(ply_out out, const object* obj) {
 status_code write_ply_file(const object* obj, const char* path, int ascii) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
   output_file out;
-  if (open_output(out, path) != st_ok) return st_cant_open;
+  if (open_output(out, path, ascii ? output_kind::text : output_kind::bytes) != st_ok) return st_cant_open;
   console_printf("Writing object '%s'\n", obj->name);
   write_header(out.stream, obj, ascii != 0);
   write_body(ply_out{out.stream, ascii != 0}, obj);

@@ -15,7 +15,7 @@ status_code write_pov_file(const object* obj, const char* path) {
   if (open_output(out, path) != st_ok) return st_cant_open;
   int left_out = 0;
   {
-    text_writer text(out.stream);
+    text_writer& text = out.stream;
     text.text("// Persistence Of Vision raytracer file\n\n");
     for (const poly* p = obj->poly; p; p = p->next) {
       if (p->n != 3) {

@@ -2,7 +2,6 @@
 // with the fan's normal; binary (little endian, whatever the machine) or text.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -34,48 +33,47 @@ std::vector<triangle> fan_triangles(const object* obj) {
   return triangles;
 }
 
-void put_float(FILE* f, double value) {
+void put_float(text_writer& f, double value) {
   float v = static_cast<float>(value);
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
                                   static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-  std::fwrite(bytes, 1, 4, f);
+  f.bytes(bytes, 4);
 }
 
-void write_binary(FILE* f, const object* obj, const std::vector<triangle>& triangles) {
+void write_binary(text_writer& f, const object* obj, const std::vector<triangle>& triangles) {
   // The name as far as it fits; the header needs no terminator.
   char header[80] = {};
   std::string text = std::string("Gimblet binary STL: ") + obj->name;
   std::memcpy(header, text.data(), std::min(text.size(), sizeof header));
-  std::fwrite(header, 1, sizeof header, f);
+  f.bytes(header, sizeof header);
   uint32_t count = static_cast<uint32_t>(triangles.size());
   const unsigned char count_bytes[4] = {static_cast<unsigned char>(count), static_cast<unsigned char>(count >> 8),
                                         static_cast<unsigned char>(count >> 16),
                                         static_cast<unsigned char>(count >> 24)};
-  std::fwrite(count_bytes, 1, 4, f);
+  f.bytes(count_bytes, 4);
   for (const triangle& t : triangles) {
     for (const vec3& v : {t.normal, t.a, t.b, t.c}) put_float(f, v.x), put_float(f, v.y), put_float(f, v.z);
-    std::fputc(0, f);
-    std::fputc(0, f);
+    f.ch(0).ch(0);
   }
 }
 
-void write_text(FILE* f, const object* obj, const std::vector<triangle>& triangles) {
-  std::fprintf(f, "solid %s\n", obj->name);
+void write_text(text_writer& f, const object* obj, const std::vector<triangle>& triangles) {
+  f.format("solid %s\n", obj->name);
   for (const triangle& t : triangles) {
-    std::fprintf(f, "  facet normal %.9g %.9g %.9g\n    outer loop\n", t.normal.x, t.normal.y, t.normal.z);
-    for (const vec3& v : {t.a, t.b, t.c}) std::fprintf(f, "      vertex %.9g %.9g %.9g\n", v.x, v.y, v.z);
-    std::fprintf(f, "    endloop\n  endfacet\n");
+    f.format("  facet normal %.9g %.9g %.9g\n    outer loop\n", t.normal.x, t.normal.y, t.normal.z);
+    for (const vec3& v : {t.a, t.b, t.c}) f.format("      vertex %.9g %.9g %.9g\n", v.x, v.y, v.z);
+    f.text("    endloop\n  endfacet\n");
   }
-  std::fprintf(f, "endsolid %s\n", obj->name);
+  f.format("endsolid %s\n", obj->name);
 }
 }  // namespace
 
 status_code write_stl_file(const object* obj, const char* path, int ascii) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
   output_file out;
-  if (open_output(out, path) != st_ok) return st_cant_open;
+  if (open_output(out, path, ascii ? output_kind::text : output_kind::bytes) != st_ok) return st_cant_open;
   console_printf("Writing object '%s'\n", obj->name);
   if (obj->lines) console_printf("%d line%s not written: STL holds triangles only.\n", obj->lines,
                                  obj->lines > 1 ? "s" : "");

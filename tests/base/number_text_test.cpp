@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -171,11 +174,13 @@ TEST(NumberText, RealAndEndAnswersAsStrtodOnEveryKindOfText) {
 TEST(NumberText, TextWriterKeepsOrderAcrossBlocks) {
   // Enough text to fill the block several times, with a piece longer than
   // the block in the middle.
-  std::FILE* f = std::tmpfile();
-  ASSERT_NE(f, nullptr);
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("gimblet_text_writer_" + std::to_string(std::random_device{}()))).string();
+  os_file file = os_no_file;
+  ASSERT_EQ(os_create_new(path.c_str(), file), 0);
   std::string expected;
   {
-    text_writer out(f);
+    text_writer out(file);
     const std::string long_piece(200000, 'q');
     for (int i = 0; i < 30000; ++i) {
       if (i == 15000) {
@@ -189,10 +194,10 @@ TEST(NumberText, TextWriterKeepsOrderAcrossBlocks) {
       expected += line;
     }
   }
-  std::rewind(f);
-  std::string got(expected.size() + 1, '\0');
-  got.resize(std::fread(got.data(), 1, got.size(), f));
-  std::fclose(f);
+  ASSERT_EQ(os_close(file), 0);
+  std::ifstream in(path, std::ios::binary);
+  std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(path.c_str());
   EXPECT_TRUE(got == expected) << "sizes " << got.size() << " and " << expected.size();
 }
 

@@ -128,8 +128,7 @@ TEST_F(FileOutput, KilledSaveLeavesTheTargetAndNeverBlocksTheNext) {
   std::string died = run_in_child([&] {
     output_file out;
     if (open_output(out, target.c_str()) != st_ok) return std::string("no temporary");
-    std::fprintf(out.stream, "half a file");
-    std::fflush(out.stream);
+    out.stream.text("half a file").flush();
     std::raise(SIGKILL);
     return std::string("not killed");
   });

@@ -1,0 +1,154 @@
+// The OS boundary on Windows: file handles, Windows error codes turned into
+// errno numbers at this boundary. Only disk files are read (never a pipe or
+// a device such as "CON"); new files are made with CREATE_NEW, replacing
+// goes through MoveFileEx. Paths pass through the ANSI entry points, as the
+// Win32 layer's file requester hands them over; a later move to the wide
+// ones changes only the path() conversion below.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
+
+#include "base/os.h"
+
+const char os_path_separators[] = "/\\:";
+const bool os_text_crlf = true;
+
+namespace {
+int errno_of(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EACCES;
+    case ERROR_WRITE_PROTECT: return EROFS;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    case ERROR_INVALID_NAME: return EINVAL;
+    default: return EIO;
+  }
+}
+
+int last_error() { return errno_of(GetLastError()); }
+
+// The one place a path meets the Windows API.
+const char* path(const char* utf8) { return utf8; }
+
+HANDLE handle_of(os_file file) { return reinterpret_cast<HANDLE>(file); }
+
+os_kind kind_of_handle(HANDLE h) {
+  switch (GetFileType(h)) {
+    case FILE_TYPE_DISK: return os_kind::regular;
+    case FILE_TYPE_CHAR: return os_kind::char_device;
+    case FILE_TYPE_PIPE: return os_kind::fifo;
+    default: return os_kind::other;
+  }
+}
+}  // namespace
+
+int os_inspect(const char* p, os_entry& entry) {
+  entry = os_entry{};
+  DWORD attributes = GetFileAttributesA(path(p));
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    int error = last_error();
+    return error == ENOENT ? 0 : error;
+  }
+  entry.kind = attributes & FILE_ATTRIBUTE_DIRECTORY ? os_kind::folder : os_kind::regular;
+  entry.read_only = entry.kind == os_kind::regular && (attributes & FILE_ATTRIBUTE_READONLY);
+  return 0;
+}
+
+int os_open_read(const char* p, FILE*& stream, os_kind& kind) {
+  stream = nullptr;
+  if (int e = os_fault_for(os_op::open_read)) return e;
+  DWORD attributes = GetFileAttributesA(path(p));
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    kind = os_kind::folder;
+    return os_not_regular;
+  }
+  HANDLE h = CreateFileA(path(p), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return last_error();
+  if ((kind = kind_of_handle(h)) != os_kind::regular) {
+    CloseHandle(h);
+    return os_not_regular;
+  }
+  int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY);
+  if (fd < 0) {
+    CloseHandle(h);
+    return EMFILE;
+  }
+  // Binary: the line reader takes CR LF itself.
+  if ((stream = _fdopen(fd, "rb"))) return 0;
+  _close(fd);
+  return EMFILE;
+}
+
+int os_create_new(const char* p, os_file& file) {
+  if (int e = os_fault_for(os_op::create)) return e;
+  HANDLE h = CreateFileA(path(p), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return last_error();
+  file = reinterpret_cast<os_file>(h);
+  return 0;
+}
+
+int os_write(os_file file, const void* data, size_t size, size_t& written) {
+  written = 0;
+  if (int e = os_write_fault(size)) return e;
+  DWORD done = 0;
+  DWORD piece = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+  if (!WriteFile(handle_of(file), data, piece, &done, nullptr)) return last_error();
+  written = done;
+  return 0;
+}
+
+int os_sync(os_file file) {
+  if (int e = os_fault_for(os_op::sync)) return e;
+  return FlushFileBuffers(handle_of(file)) ? 0 : last_error();
+}
+
+int os_close(os_file file) {
+  int fault = os_fault_for(os_op::close);
+  int error = CloseHandle(handle_of(file)) ? 0 : last_error();
+  return fault ? fault : error;
+}
+
+void os_copy_metadata(os_file, const char*) {
+  // A new file already has what Windows gives every file in its folder.
+}
+
+int os_replace(const char* from, const char* to) {
+  if (int e = os_fault_for(os_op::replace)) return e;
+  return MoveFileExA(path(from), path(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : last_error();
+}
+
+int os_remove(const char* p) {
+  if (int e = os_fault_for(os_op::remove)) return e;
+  return DeleteFileA(path(p)) ? 0 : last_error();
+}
+
+int os_list_folder(const std::string& folder, std::vector<std::string>& names) {
+  names.clear();
+  if (int e = os_fault_for(os_op::list_folder)) return e;
+  WIN32_FIND_DATAA found;
+  std::string pattern = folder;
+  if (!pattern.empty() && pattern.find_last_of(os_path_separators) != pattern.size() - 1) pattern += '\\';
+  HANDLE h = FindFirstFileA(path((pattern + "*").c_str()), &found);
+  if (h == INVALID_HANDLE_VALUE) return last_error();
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileA(h, &found));
+  FindClose(h);
+  return 0;
+}
