@@ -8,16 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/number_text.h"
-#include "base/text_writer.h"
 
 namespace {
 
@@ -169,36 +165,6 @@ TEST(NumberText, RealAndEndAnswersAsStrtodOnEveryKindOfText) {
   EXPECT_EQ(real_prefix("1e999"), HUGE_VAL);
   EXPECT_EQ(real_prefix("-1e999"), -HUGE_VAL);
   EXPECT_EQ(real_prefix("1e-999"), 0.0);
-}
-
-TEST(NumberText, TextWriterKeepsOrderAcrossBlocks) {
-  // Enough text to fill the block several times, with a piece longer than
-  // the block in the middle.
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("gimblet_text_writer_" + std::to_string(std::random_device{}()))).string();
-  os_file file = os_no_file;
-  ASSERT_EQ(os_create_new(path.c_str(), file), 0);
-  std::string expected;
-  {
-    text_writer out(file);
-    const std::string long_piece(200000, 'q');
-    for (int i = 0; i < 30000; ++i) {
-      if (i == 15000) {
-        out.text(long_piece.c_str());
-        expected += long_piece;
-      }
-      double v = i * -0.37;
-      out.fixed(v).ch(' ').integer(-i).text(" 0x").hex2(static_cast<uint8_t>(i)).ch('\n');
-      char line[96];
-      std::snprintf(line, sizeof line, "%f %d 0x%02x\n", v, -i, i & 0xff);
-      expected += line;
-    }
-  }
-  ASSERT_EQ(os_close(file), 0);
-  std::ifstream in(path, std::ios::binary);
-  std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path.c_str());
-  EXPECT_TRUE(got == expected) << "sizes " << got.size() << " and " << expected.size();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Saving into a hostile or unlucky file system: links, planted links at the
 // temporary names, FIFOs, devices, read-only files and folders, a full disk,
-// the longest names, stale temporaries and a save killed half-way. After
-// each: the original bytes intact, a clear reason, no temporary left.
+// the longest names, stale temporaries, a save killed half-way, and faults
+// injected at the OS boundary. After each: the original bytes intact, a
+// clear reason, no temporary left.
 #include "formats/file_output.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
 #include "base/file_access.h"
+#include "base/os.h"
 #include "formats/format_fixture.h"
 #include "app/file_commands.h"
 #include "support/child_process.h"
@@ -25,6 +28,10 @@ class FileOutput : public format_fixture {
   void SetUp() override {
     format_fixture::SetUp();
     set_current_object(make_big_object("big", 40));
+  }
+  void TearDown() override {
+    os_reset_faults();
+    format_fixture::TearDown();
   }
   // Saves the current object as NFF; the status and the reason as one text.
   static std::string save(const std::string& target) {
@@ -175,4 +182,63 @@ TEST_F(FileOutput, FullDisk) {
   });
   if (result == "skip") GTEST_SKIP() << "no private tmpfs mount allowed here";
   EXPECT_EQ(result, std::string("1003 disk full [") + original + "] f.nff");
+}
+
+namespace {
+struct injected {
+  os_op op;
+  int nth, error;
+};
+struct fault_case {
+  const char* what;
+  std::vector<injected> faults;
+  const char* result;
+};
+const fault_case fault_cases[] = {
+    {"disk full at the write", {{os_op::write, 1, ENOSPC}}, "1003 disk full"},
+    {"I/O error at the write", {{os_op::write, 1, EIO}}, "1003 Input/output error"},
+    {"the disk fills after a short write", {{os_op::write, 1, os_short_write}, {os_op::write, 2, ENOSPC}},
+     "1003 disk full"},
+    {"I/O error at the sync", {{os_op::sync, 1, EIO}}, "1003 Input/output error"},
+    {"late error at the close", {{os_op::close, 1, EIO}}, "1003 Input/output error"},
+    {"the rename refused", {{os_op::replace, 1, EACCES}}, "1003 Permission denied"},
+    {"the rename across devices", {{os_op::replace, 1, EXDEV}}, "1003 Invalid cross-device link"},
+    {"no room for the temporary", {{os_op::create, 1, ENOSPC}}, "1002 disk full"},
+    {"the folder refuses the temporary", {{os_op::create, 1, EACCES}}, "1002 folder not writable"},
+};
+
+void arm(const std::vector<injected>& faults) {
+  for (const injected& f : faults) os_fault_at(f.op, f.nth, f.error);
+}
+}  // namespace
+
+// Through the output file itself and through a mesh writer: every fault
+// leaves the old bytes and no temporary, and the reason names the fault.
+TEST_F(FileOutput, InjectedFaultsKeepTheOldFile) {
+  std::string target = write_text("f.nff", original);
+  auto through_output_file = [&] {
+    output_file out;
+    status_code st = open_output(out, target.c_str());
+    if (st == st_ok) {
+      out.stream.text("new text\n");
+      st = finish_output(out);
+    }
+    return std::to_string(st) + " " + file_problem();
+  };
+  for (const fault_case& c : fault_cases) {
+    for (int by_writer = 0; by_writer < 2; ++by_writer) {
+      arm(c.faults);
+      EXPECT_EQ(by_writer ? save(target) : through_output_file(), c.result) << c.what << by_writer;
+      EXPECT_EQ(read_text(target), original) << c.what << by_writer;
+      EXPECT_EQ(scratch_entries(), std::vector<std::string>{"f.nff"}) << c.what << by_writer;
+      os_reset_faults();
+    }
+  }
+  // The save command names the fault in its box.
+  os_fault_at(os_op::write, 1, ENOSPC);
+  hl_queue_file_answer(target.c_str());
+  save_mesh_file(ft_nff, 0);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text, "Problem saving: File write error (disk full).");
+  EXPECT_EQ(read_text(target), original);
 }

@@ -1,17 +1,26 @@
 // Every writer: a failed write is reported as 1003 and leaves neither a
-// partial file nor a damaged target; a successful one replaces the target;
-// an uncreatable file is 1002.
+// partial file nor a damaged target, whichever step of the save the OS
+// fails; a successful one replaces the target; an uncreatable file is 1002.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 
+#include "base/file_access.h"
+#include "base/os.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 
 namespace {
-class WriterSafety : public format_fixture {};
+class WriterSafety : public format_fixture {
+ protected:
+  void TearDown() override {
+    os_reset_faults();
+    format_fixture::TearDown();
+  }
+};
 
 struct writer_case {
   int type;
@@ -69,4 +78,32 @@ TEST_F(WriterSafety, UncreatableFile) {
   set_current_object(make_big_object("big", 10));
   for (const writer_case& w : writers)
     EXPECT_EQ(write_mesh_file(w.type, w.every, path("no/such/dir/x").c_str()), st_cant_open) << w.file;
+}
+
+TEST_F(WriterSafety, InjectedFaultsReachEveryWriter) {
+  set_current_object(make_big_object("big", 10));
+  // Binary STL and PLY included; OBJ meets the fault in its materials file.
+  const writer_case all[] = {{ft_nff, 0, "w.nff"}, {ft_3d, 0, "w.3d"}, {ft_geo, 0, "w.geo"},
+                             {ft_plg, 0, "w.plg"}, {ft_pov, 0, "w.pov"}, {ft_obj, 0, "w.obj"},
+                             {ft_stl, 0, "w.stl"}, {ft_ply, 0, "w.ply"}};
+  struct fault {
+    os_op op;
+    int error;
+    const char* reason;
+  };
+  const fault faults[] = {{os_op::write, ENOSPC, "disk full"},
+                          {os_op::sync, EIO, "Input/output error"},
+                          {os_op::replace, EACCES, "Permission denied"}};
+  for (const writer_case& w : all) {
+    for (const fault& f : faults) {
+      std::string target = write_text(w.file, "precious");
+      os_fault_at(f.op, 1, f.error);
+      EXPECT_EQ(write_mesh_file(w.type, w.every, target.c_str()), st_write_error) << w.file << " " << f.reason;
+      EXPECT_STREQ(file_problem(), f.reason) << w.file;
+      EXPECT_EQ(read_text(target), "precious") << w.file << " " << f.reason;
+      EXPECT_TRUE(scratch_entries() == std::vector<std::string>{w.file}) << w.file << " " << f.reason;
+      os_reset_faults();
+      std::remove(target.c_str());
+    }
+  }
 }

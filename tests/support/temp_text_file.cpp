@@ -1,18 +1,27 @@
 // Temporary files under the system's temporary directory, one name per
-// instance (process id and a running number), written in binary mode.
+// instance (process id and a running number), written and read in binary
+// mode.
 #include "support/temp_text_file.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
-temp_text_file::temp_text_file(const std::string& content) {
+namespace {
+std::string fresh_path() {
   static int serial = 0;
-  path = (std::filesystem::temp_directory_path() /
+  return (std::filesystem::temp_directory_path() /
           ("gimblet_test_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + ".txt"))
-             .string();
+      .string();
+}
+}  // namespace
+
+temp_text_file::temp_text_file(const std::string& content) {
+  path = fresh_path();
   if (FILE* f = std::fopen(path.c_str(), "wb")) {
     std::fwrite(content.data(), 1, content.size(), f);
     std::fclose(f);
@@ -20,3 +29,17 @@ temp_text_file::temp_text_file(const std::string& content) {
 }
 
 temp_text_file::~temp_text_file() { std::remove(path.c_str()); }
+
+temp_os_file::temp_os_file() : path(fresh_path()) { os_create_new(path.c_str(), file); }
+
+temp_os_file::~temp_os_file() {
+  close_and_read();
+  std::remove(path.c_str());
+}
+
+std::string temp_os_file::close_and_read() {
+  if (file != os_no_file) os_close(file);
+  file = os_no_file;
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
