@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows stage: cross-builds gimblet.exe and the Win32 layer's test
-# program with mingw-w64 (tree build-win), then under Wine on its own Xvfb
-# server runs that test program, a smoke test of gimblet.exe like the
+# The Windows stage: cross-builds gimblet.exe, gimblet-tool.exe and their
+# test programs with mingw-w64 (tree build-win), then under Wine on its own
+# Xvfb server runs the Win32 layer's tests, the batch tool's tests against
+# gimblet-tool.exe, a smoke test of gimblet.exe like the
 # Linux one (the window titled "Gimblet V1.94 - newobject", a click adds a
 # vertex mark seen in a screenshot, "q" exits 0) and an NFF file loaded and
 # saved again through the Windows file dialog. Wine runs in a fresh
@@ -30,10 +31,16 @@ echo "-- cross build"
 bash "$top/scripts/build.sh" "$out" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" ||
   fail "the cross build failed"
 
-# Statically linked: nothing but Windows' own DLLs is needed beside the .exe.
-extra_dlls=$(x86_64-w64-mingw32-objdump -p "$out/gimblet.exe" | awk '/DLL Name:/ { print tolower($3) }' |
-  grep -vxE 'kernel32\.dll|user32\.dll|gdi32\.dll|comdlg32\.dll|msvcrt\.dll')
-[ -z "$extra_dlls" ] || fail "gimblet.exe needs DLLs beside it: $extra_dlls"
+# Statically linked: nothing but Windows' own DLLs is needed beside the .exe
+# files; the batch tool needs no window system either.
+# check_dlls EXE ALLOWED: fails when EXE imports a DLL outside the pattern.
+check_dlls() {
+  local extra
+  extra=$(x86_64-w64-mingw32-objdump -p "$out/$1" | awk '/DLL Name:/ { print tolower($3) }' | grep -vxE "$2")
+  [ -z "$extra" ] || fail "$1 needs DLLs beside it: $extra"
+}
+check_dlls gimblet.exe 'kernel32\.dll|user32\.dll|gdi32\.dll|comdlg32\.dll|msvcrt\.dll'
+check_dlls gimblet-tool.exe 'kernel32\.dll|msvcrt\.dll'
 
 start_xvfb
 echo "-- Wine prefix"
@@ -51,6 +58,9 @@ cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine
 
 echo "-- Win32 layer tests under Wine"
 (cd "$out" && timeout 300 wine tests/gimblet_windows_tests.exe) || fail "the Win32 layer tests failed"
+
+echo "-- test programs of the ctest label windows under Wine (the batch tool's)"
+ctest --test-dir "$out" -L windows --output-on-failure --timeout 600 || fail "a Windows test program failed"
 
 echo "-- gimblet.exe smoke test under Wine"
 mkdir "$work/run"

@@ -1,6 +1,6 @@
-// The operating-system boundary: the few file operations the program needs,
-// as free functions implemented once per system (os_posix.cpp, os_win.cpp;
-// the build compiles one). Errors are errno numbers on every system (0: done),
+// The operating-system boundary: the few file operations the program needs
+// and what the batch tool asks about its terminal, as free functions
+// implemented once per system (os_posix.cpp, os_win.cpp; the build compiles one). Errors are errno numbers on every system (0: done),
 // so everything above treats them alike; a full quota counts as ENOSPC.
 // Nothing above this file includes a system header for files.
 #pragma once
@@ -62,6 +62,13 @@ int os_remove(const char* path);
 // The names in folder ("" is the current one; a trailing separator may be
 // given), without "." and "..".
 int os_list_folder(const std::string& folder, std::vector<std::string>& names);
+
+// Whether stderr is a terminal a person watches (a console on Windows), not
+// a file, a pipe or the null device.
+bool os_stderr_is_terminal();
+// How many columns wide the terminal of stderr is; 0 when stderr is no
+// terminal or the system cannot tell.
+int os_terminal_columns();
 
 // The fault hook, a file-system shim for tests: an armed fault makes the nth
 // call of its operation from now on (1 = the next) fail with its error,

@@ -4,6 +4,7 @@
 // descriptor.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,4 +142,11 @@ int os_list_folder(const std::string& folder, std::vector<std::string>& names) {
   }
   ::closedir(d);
   return 0;
+}
+
+bool os_stderr_is_terminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+int os_terminal_columns() {
+  winsize ws{};
+  return ::ioctl(STDERR_FILENO, TIOCGWINSZ, &ws) == 0 ? ws.ws_col : 0;
 }

@@ -152,3 +152,15 @@ int os_list_folder(const std::string& folder, std::vector<std::string>& names) {
   FindClose(h);
   return 0;
 }
+
+// The console's own test: _isatty also says yes for the null device "NUL".
+bool os_stderr_is_terminal() {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &mode) != 0;
+}
+
+int os_terminal_columns() {
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (!GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info)) return 0;
+  return info.srWindow.Right - info.srWindow.Left + 1;
+}

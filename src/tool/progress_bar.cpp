@@ -1,12 +1,11 @@
 // The progress bar: one line rewritten in place with a carriage return.
 #include "tool/progress_bar.h"
 
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+
+#include "base/os.h"
 
 namespace {
 using clock_type = std::chrono::steady_clock;
@@ -24,9 +23,8 @@ struct progress_record {
 progress_record progress;
 
 int terminal_width() {
-  winsize ws{};
-  if (ioctl(STDERR_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0) return ws.ws_col;
-  return 80;
+  const int columns = os_terminal_columns();
+  return columns > 0 ? columns : 80;
 }
 }  // namespace
 
@@ -52,7 +50,7 @@ std::string progress_line(const std::string& label, double fraction, int width) 
 
 void progress_begin(const std::string& label) {
   progress_end();
-  progress.running = isatty(STDERR_FILENO) == 1;
+  progress.running = os_stderr_is_terminal();
   progress.label = label;
   progress.start = clock_type::now();
 }

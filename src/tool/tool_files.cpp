@@ -2,9 +2,11 @@
 // writers (read_mesh_file, write_mesh_file), which write atomically.
 #include "tool/tool_files.h"
 
+#include <cstring>
 #include <vector>
 
 #include "base/file_access.h"
+#include "base/os.h"
 #include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/object.h"
@@ -15,7 +17,7 @@ namespace {
 std::string type_name(int type) { return mesh_type_pattern(type) + 2; }
 
 std::string extension_of(const std::string& path) {
-  const size_t slash = path.find_last_of('/');
+  const size_t slash = path.find_last_of(os_path_separators);
   const size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return "";
   if (dot == (slash == std::string::npos ? 0 : slash + 1)) return "";  // a hidden file's name
@@ -26,11 +28,11 @@ std::string extension_of(const std::string& path) {
   throw tool_failure{code, what, file_problem()};
 }
 
-// A name usable as part of a file name: no folder separators.
+// A name usable as part of a file name: no folder separators of this system.
 std::string file_name_part(const char* name) {
   std::string part = *name ? name : "object";
   for (char& c : part)
-    if (c == '/') c = '_';
+    if (std::strchr(os_path_separators, c)) c = '_';
   return part;
 }
 

@@ -1,16 +1,23 @@
 // gimblet-tool run as a program on small files: each command's main path,
 // usage errors (exit 2), files and operations the core refuses (exit 1 with
 // the status code on stderr, no output file left or clobbered), --help, and
-// assimp reading what the tool writes with the same counts.
+// assimp reading what the tool writes with the same counts. The same cases
+// run against gimblet-tool.exe in the Windows build (under Wine), where the
+// tool's text ends its lines with CR LF.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "base/os.h"
+#include "run_program.h"
 
 namespace {
 
@@ -26,9 +33,43 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
-bool exists(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
+// The tool's text with "\n" line ends: on a system whose text files end their
+// lines with CR LF, every line must end so.
+std::string read_text(const std::string& path) {
+  const std::string raw = read_file(path);
+  if (!os_text_crlf) return raw;
+  std::string text;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
+    if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ADD_FAILURE() << path << ": a line ends in LF alone";
+    text += raw[i];
+  }
+  return text;
+}
+
+bool exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// The words of a command line split as a POSIX shell does for these tests:
+// spaces part the words, and '...' keeps spaces and "%" inside one.
+std::vector<std::string> words_of(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool in_word = false, quoted = false;
+  for (char c : line) {
+    if (c == '\'') {
+      quoted = !quoted;
+      in_word = true;
+    } else if (c == ' ' && !quoted) {
+      if (in_word) words.push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (in_word) words.push_back(word);
+  return words;
 }
 
 // Two objects, a triangle and a square, in one OBJ file.
@@ -39,11 +80,18 @@ const char* const two_objects =
 class Tool : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/gimblet-tool-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    std::random_device random;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    for (int tries = 0; tries < 100 && dir.empty(); ++tries) {
+      const std::filesystem::path made = temp / ("gimblet-tool-test-" + std::to_string(random()));
+      if (std::filesystem::create_directory(made)) dir = made.string();
+    }
+    ASSERT_FALSE(dir.empty()) << "no test folder in " << temp;
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
 
   std::string path(const std::string& name) const { return dir + "/" + name; }
   void write(const std::string& name, const std::string& text) const {
@@ -52,13 +100,11 @@ class Tool : public ::testing::Test {
 
   // Runs the tool in the test's folder with stdin empty.
   run_result run(const std::string& args) const {
-    const std::string command = "cd '" + dir + "' && '" GIMBLET_TOOL "' " + args +
-                                " </dev/null >'" + path(".out") + "' 2>'" + path(".err") + "'";
+    static const std::string tool = std::filesystem::absolute(GIMBLET_TOOL).string();
     run_result r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = read_file(path(".out"));
-    r.err = read_file(path(".err"));
+    r.status = run_program({tool, words_of(args), dir, path(".out"), path(".err")});
+    r.out = read_text(path(".out"));
+    r.err = read_text(path(".err"));
     return r;
   }
 
@@ -151,7 +197,7 @@ TEST_F(Tool, EveryOperationRunsOnEveryObject) {
   // Both objects of a file are changed and written.
   write("two.obj", two_objects);
   ASSERT_EQ(run("apply tesselate 2 two.obj -o two4.obj").status, 0);
-  const std::string text = read_file(path("two4.obj"));
+  const std::string text = read_text(path("two4.obj"));
   EXPECT_NE(text.find("o tri\n"), std::string::npos);
   EXPECT_NE(text.find("o square\n"), std::string::npos);
   EXPECT_NE(run("info two4.obj").out.find("4 polys of 3 sides"), std::string::npos);
@@ -162,7 +208,7 @@ TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
   ASSERT_EQ(run("convert g.geo g.obj").status, 0);
   EXPECT_EQ(json_count("g.obj", "polys"), 2);
   ASSERT_EQ(run("convert --type geo --in-type obj g.obj back.txt").status, 0);
-  EXPECT_EQ(read_file(path("back.txt")).rfind("3DG1\n4\n", 0), 0u);
+  EXPECT_EQ(read_text(path("back.txt")).rfind("3DG1\n4\n", 0), 0u);
 
   write("two.obj", two_objects);
   ASSERT_EQ(run("convert two.obj both.nff").status, 0);  // NFF holds several
@@ -176,6 +222,13 @@ TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
   ASSERT_EQ(run("convert two.obj 'each-%n.ply'").status, 0);
   EXPECT_EQ(json_count("each-tri.ply", "vertices"), 3);
   EXPECT_EQ(json_count("each-square.ply", "vertices"), 4);
+  // A folder separator of this system in a name becomes "_": every file lands here.
+  write("seps.obj", "o in/a\\b:c\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+  ASSERT_EQ(run("convert seps.obj 'each-%n.ply'").status, 0);
+  std::string name = "each-in/a\\b:c.ply";
+  for (char& c : name)
+    if (std::strchr(os_path_separators, c)) c = '_';
+  EXPECT_EQ(json_count(name, "vertices"), 3) << name;
   EXPECT_EQ(run("convert two.obj x.stl --object nobody").status, 2);
 }
 
@@ -239,7 +292,7 @@ TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
   };
   ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
   ASSERT_EQ(run("generate globe 1 30 30 -o big.obj").status, 0);  // 872 vertices
-  mkdir(path("sub.stl").c_str(), 0755);
+  std::filesystem::create_directory(path("sub.stl"));
   for (const auto& c : cases) {
     const run_result r = run(c.args);
     EXPECT_EQ(r.status, 1) << c.args;
@@ -299,6 +352,7 @@ TEST_F(Tool, InfoJsonCarriesTheStatistics) {
 // Independent readers: assimp reads the manual's files with the counts the
 // tool reports. A missing assimp fails under CI and skips elsewhere.
 TEST_F(Tool, AssimpAgreesOnTheCounts) {
+  if (!posix_shell_available) GTEST_SKIP() << "assimp runs only beside the Linux build";
   if (std::system("command -v assimp >/dev/null 2>&1") != 0) {
     if (std::getenv("CI")) FAIL() << "assimp is not installed";
     GTEST_SKIP() << "assimp is not installed";
