@@ -6,10 +6,11 @@
 #   bash scripts/test.sh quick   the normal build and its tests only
 # Each stage writes its own log in build-logs/ and prints one line when it
 # ends; the log of a stage that failed is printed once everything has ended.
-# Stages run in two lanes side by side: the sanitizer build, the editor's
-# smoke test and the install check in one, the Windows and fuzz stages
-# (a cross build, then mostly waiting on Wine; one fuzzer at a time) in the
-# other, so waiting in one lane overlaps building in the other.
+# The full run has two lanes side by side: the normal and sanitizer builds
+# with their tests, the editor's smoke test and the install check in one; the
+# Windows and fuzz stages (a build each, then mostly waiting on Wine, or one
+# fuzzer at a time) in the other, so waiting in one lane overlaps building in
+# the other.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-full}
