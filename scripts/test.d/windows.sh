@@ -50,7 +50,7 @@ timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_D
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (fonts-wine)"
 
 echo "-- Win32 layer tests under Wine"
-(cd "$out" && timeout 300 wine tests/gimblet_windows_tests.exe) || fail "the Win32 layer tests failed"
+ctest --test-dir "$out" -L windows --output-on-failure --timeout 300 || fail "the Win32 layer tests failed"
 
 echo "-- gimblet.exe smoke test under Wine"
 mkdir "$work/run"
