@@ -29,6 +29,8 @@ struct core_state_record {
 extern core_state_record core_state;
 
 // Frees every object without telling anyone, returns every field to its
-// start-up state and forgets the base readers' file and file problem. The
-// line scanner and the load messages hold nothing between reads.
+// start-up state and forgets the base word reader's file and the last file
+// problem. The rest of the readers' state lasts one read: the line scanner
+// forgets everything when it closes its file, and read_mesh_file starts and
+// ends the load messages' counts.
 void reset_core_state();
