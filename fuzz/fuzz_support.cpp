@@ -1,4 +1,4 @@
-// Scratch file and state reset for the fuzz targets.
+// Scratch file and state reset for the fuzz targets, on the mesh core alone.
 #include "fuzz_support.h"
 
 #include <unistd.h>
@@ -8,9 +8,8 @@
 #include <string>
 
 #include "formats/line_scanner.h"
-#include "formats/load_save.h"
-#include "base/word_reader.h"
-#include "model/object.h"
+#include "formats/load_messages.h"
+#include "model/core_state.h"
 
 void fuzz_write(const char* path, const uint8_t* data, size_t size) {
   FILE* f = std::fopen(path, "wb");
@@ -25,9 +24,10 @@ const char* fuzz_input_file(const uint8_t* data, size_t size) {
   return path.c_str();
 }
 
+// The readers are called directly, outside read_mesh_file, so their
+// message counts are started afresh here.
 void fuzz_reset() {
-  scan_reset();
-  word_reset();
-  reset_object_list();
-  reset_load_save();
+  scan_close();
+  reset_core_state();
+  begin_load_messages();
 }

@@ -9,5 +9,6 @@
 void fuzz_write(const char* path, const uint8_t* data, size_t size);
 // Writes the input to this process's scratch file and returns its path.
 const char* fuzz_input_file(const uint8_t* data, size_t size);
-// Frees every object and resets the readers and the load status.
+// Returns the mesh core to its start-up state: every object freed, the
+// readers and the load status reset.
 void fuzz_reset();

@@ -9,7 +9,7 @@ set(GIMBLET_PROGRAMS gimblet gimblet-tool)
 set(gimblet_packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(gimblet_gzipped ${CMAKE_BINARY_DIR}/packaging)
 
-# Manual pages and Debian's changelog are installed compressed, without a
+# Manual pages, Debian's changelog and the news are installed compressed, without a
 # name or time stamp inside, so the package is the same on every build.
 function(gimblet_gzip source name)
   set(out ${gimblet_gzipped}/${name}.gz)
@@ -28,6 +28,7 @@ foreach(program IN LISTS GIMBLET_PROGRAMS)
   endif()
 endforeach()
 gimblet_gzip(${gimblet_packaging}/changelog changelog)
+gimblet_gzip(${PROJECT_SOURCE_DIR}/NEWS.md NEWS.md)
 get_property(gimblet_gzipped_files GLOBAL PROPERTY GIMBLET_GZIPPED)
 add_custom_target(gimblet_packaging_files ALL DEPENDS ${gimblet_gzipped_files})
 
@@ -36,7 +37,8 @@ install(FILES ${gimblet_packaging}/gimblet.desktop DESTINATION ${CMAKE_INSTALL_D
 install(FILES ${gimblet_packaging}/gimblet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${gimblet_packaging}/gimblet-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
   RENAME gimblet.xml)
-install(FILES ${gimblet_packaging}/copyright ${gimblet_gzipped}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${gimblet_packaging}/copyright ${gimblet_gzipped}/changelog.gz ${gimblet_gzipped}/NEWS.md.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB in the build tree: gimblet_<version>_amd64.deb. The icon, MIME
 # and desktop caches are refreshed by the triggers of the packages that own
@@ -44,7 +46,11 @@ install(FILES ${gimblet_packaging}/copyright ${gimblet_gzipped}/changelog.gz DES
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME gimblet)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Gimblet developers <gimblet-devel@example.org>")
+# The project has no mail address of its own yet. The Maintainer field needs
+# one, so it names a host under .invalid, which is reserved never to resolve:
+# plainly no address rather than someone else's. Replace it once there is one
+# (packaging/changelog's signature too).
+set(CPACK_PACKAGE_CONTACT "Gimblet developers <maintainers@gimblet.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "interactive editor for 3D polygon meshes")
 set(CPACK_PACKAGE_DESCRIPTION
   "Gimblet edits named objects made of vertices, polygons and lines in three

@@ -56,10 +56,7 @@ timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_D
 # this Wine does not find by itself.
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (fonts-wine)"
 
-echo "-- Win32 layer tests under Wine"
-(cd "$out" && timeout 300 wine tests/gimblet_windows_tests.exe) || fail "the Win32 layer tests failed"
-
-echo "-- test programs of the ctest label windows under Wine (the batch tool's)"
+echo "-- the Windows test programs under Wine (ctest label windows)"
 ctest --test-dir "$out" -L windows --output-on-failure --timeout 600 || fail "a Windows test program failed"
 
 echo "-- gimblet.exe smoke test under Wine"

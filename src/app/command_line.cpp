@@ -19,7 +19,7 @@ void print_help(FILE* out) {
                "Gimblet %s, an interactive editor for 3D polygon meshes.\n"
                "Each FILE is loaded at start-up, its format chosen by its extension\n"
                "(%s, in any case).\n\n",
-               gimblet_version, readable_extensions());
+               gimblet_version, readable_extensions().c_str());
   std::fputs("  -h, --help     show this help and exit\n"
              "  -V, --version  show the version and exit\n"
              "  --             end of options: every later argument is a FILE\n\n"

@@ -5,5 +5,5 @@
 #pragma once
 
 // Points every field of `feedback` at the editor. reset_program_state calls
-// it after reset_feedback, so start-up and the tests' resets share it.
+// it after reset_core_state, so start-up and the tests' resets share it.
 void fill_editor_feedback();

@@ -11,15 +11,11 @@
 #include "app/options_file.h"
 #include "app/requester_keys.h"
 #include "app/settings.h"
-#include "formats/line_scanner.h"
-#include "formats/load_save.h"
-#include "base/word_reader.h"
 #include "app/generator_requesters.h"
 #include "model/core_settings.h"
-#include "model/feedback.h"
+#include "model/core_state.h"
 #include "model/object.h"
 #include "app/operation_requesters.h"
-#include "operations/transforms.h"
 #include "toolkit/resource_file.h"
 #include "views/editing_modes.h"
 #include "views/keyboard_commands.h"
@@ -163,25 +159,19 @@ int make_first_object() {
 
 }  // namespace
 
-// The app handles go first: when the display is already closed, freeing the
-// objects must not print to its console.
+// The core frees its objects before the editor's feedback is filled in, so
+// nothing reaches a console that may already be closed.
 void reset_program_state() {
-  reset_feedback();
+  reset_core_state();
   fill_editor_feedback();
-  reset_core_settings();
   reset_app_state();
-  reset_object_list();
   reset_settings();
   reset_view_state();
   reset_main_commands();
-  reset_transforms();
   reset_requester_choices();
   reset_interaction();
   reset_keyboard_state();
   reset_object_list_window();
-  scan_reset();
-  word_reset();
-  reset_load_save();
   reset_file_places();
   reset_generator_requesters();
 }

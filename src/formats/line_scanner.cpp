@@ -1,6 +1,7 @@
 // The line scanner's state and operations. Invariants: token_count never
 // exceeds scan_max_tokens, every token points into work_line, and the quote
-// state and unterminated flag belong to the file (only scan_open clears them).
+// state and unterminated flag belong to the file (cleared only when a file is
+// closed, so also before one is opened).
 #include "formats/line_scanner.h"
 
 #include <cmath>
@@ -119,18 +120,13 @@ int scan_open(const char* file_name) {
     console_printf("Can't open file '%s' for input\n", file_name ? file_name : "");
     return -1;
   }
-  scanner.in_quote = false;
-  scanner.unterminated = false;
-  scanner.line_number = 0;
-  scanner.token_count = 0;
-  scanner.position = 0;
   scan_line();
   return 0;
 }
 
 void scan_close() {
   if (scanner.file) std::fclose(scanner.file);
-  scanner.file = nullptr;
+  scanner = line_scanner_state{};
 }
 
 int scan_line() {
@@ -246,8 +242,3 @@ bool scan_integer(const char* subject, int base, int32_t& value) {
 }
 
 int32_t scan_line_number() { return scanner.line_number; }
-
-void scan_reset() {
-  scan_close();
-  scanner = line_scanner_state{};
-}

@@ -1,7 +1,8 @@
 // The line scanner: reads one text file line by line and splits each line into
 // blank-separated tokens, with double-quoted strings and "//" comments.
 // State is module-level, so it serves one file at a time; token pointers stay
-// valid until the next line is read.
+// valid until the next line is read or the file is closed. Nothing is kept
+// between files: closing returns the scanner to its start-up state.
 #pragma once
 #include <cstdint>
 
@@ -12,6 +13,7 @@ constexpr int scan_max_tokens = 128;
 // Opens the file and reads its first line. 0 on success; -1 (with a console
 // message) when the file cannot be opened. Closes any file still open.
 int scan_open(const char* file_name);
+// Closes the file and forgets everything about it.
 void scan_close();
 // Reads and splits the next line: 1 when a line was read, 0 at the end of the
 // file (the tokens of the previous line are then left as they were).
@@ -44,5 +46,3 @@ bool scan_integer(const char* subject, int base, int16_t& value);
 bool scan_integer(const char* subject, int base, int32_t& value);
 // Lines read since the file was opened (pieces of overlong lines count).
 int32_t scan_line_number();
-// Closes any open file and returns to the start-up state.
-void scan_reset();

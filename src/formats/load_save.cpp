@@ -17,14 +17,10 @@
 #include "formats/ply_format.h"
 #include "formats/pov_export.h"
 #include "formats/stl_format.h"
+#include "model/core_state.h"
 #include "model/object.h"
 
 namespace {
-struct load_save_record {
-  status_code load_status = st_ok;
-};
-load_save_record state;
-
 struct file_type_info {
   const char* text;
   const char* pattern;  // "*" and the extension the type is known by
@@ -68,13 +64,8 @@ int mesh_type_named(const char* extension) {
   return 0;
 }
 
-void set_load_status(status_code code) { state.load_status = code; }
-status_code load_status() { return state.load_status; }
-void reset_load_save() {
-  state = load_save_record{};
-  clear_file_problem();
-  begin_load_messages();
-}
+void set_load_status(status_code code) { core_state.load_status = code; }
+status_code load_status() { return core_state.load_status; }
 
 object* read_mesh_file(int type, const char* path) {
   clear_file_problem();
@@ -121,17 +112,14 @@ int mesh_type_of_path(const char* path) {
   return 0;
 }
 
-const char* readable_extensions() {
-  static const std::string list = [] {
-    std::string text;
-    for (const file_type_info& t : types) {
-      if (!t.readable) continue;
-      if (!text.empty()) text += ", ";
-      text += t.pattern + 1;
-    }
-    return text;
-  }();
-  return list.c_str();
+std::string readable_extensions() {
+  std::string text;
+  for (const file_type_info& t : types) {
+    if (!t.readable) continue;
+    if (!text.empty()) text += ", ";
+    text += t.pattern + 1;
+  }
+  return text;
 }
 
 int exchange_type_of(const char* path) {

@@ -3,6 +3,8 @@
 // last one current); nothing here asks the user. The editor's File menu
 // commands on top of it are app/file_commands.h.
 #pragma once
+#include <string>
+
 #include "base/status.h"
 
 struct object;
@@ -20,11 +22,9 @@ enum mesh_file_type : int {
 };
 
 // The status a failed reader leaves for the load message (also 2018 from
-// add_triangle).
+// add_triangle): core_state.load_status.
 void set_load_status(status_code code);
 status_code load_status();
-// Back to the start-up state (load status 0).
-void reset_load_save();
 
 // Runs the reader of the type on path: the object read, or none with the
 // load status set. None with 2015 for a type that has no reader.
@@ -48,7 +48,7 @@ int mesh_type_named(const char* extension);
 // ".geo", ".plg", in any case); 0 when no reader takes that extension.
 int mesh_type_of_path(const char* path);
 // The readable extensions, as ".nff, .3d, .geo, .plg", for help texts.
-const char* readable_extensions();
+std::string readable_extensions();
 // The exchange format of a path by its extension (".obj", ".stl", ".ply", in
 // any case), or 0.
 int exchange_type_of(const char* path);

@@ -79,7 +79,7 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
   int count = static_cast<int>(points.size());
   if (count > max_vertices_per_object()) {
     console_printf("Object '%s' has %d vertices (%s).\n", so.name.c_str(), count,
-                   vertex_limit_text());
+                   vertex_limit_text().c_str());
     return st_bad_vertex_number;
   }
   long polys = built_poly_count(so);

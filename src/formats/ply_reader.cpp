@@ -233,7 +233,7 @@ status_code stage_ply(const std::string& text, ply_staging& s) {
     // Checked before any array is sized from the count.
     if (e.count > max_vertices_per_object()) {
       char message[160];
-      std::snprintf(message, sizeof message, "%ld vertices (%s)", e.count, vertex_limit_text());
+      std::snprintf(message, sizeof message, "%ld vertices (%s)", e.count, vertex_limit_text().c_str());
       return refuse_at_line(st_bad_vertex_number, e.line, message);
     }
     s.vertex_count = e.count;

@@ -5,7 +5,7 @@
 
 status_code make_room_for_vertices(object* obj, int count) {
   if (count > max_vertices_per_object()) {
-    console_printf("Too many vertices: %d (%s).\n", count, vertex_limit_text());
+    console_printf("Too many vertices: %d (%s).\n", count, vertex_limit_text().c_str());
     return st_bad_vertex_number;
   }
   if (count < obj->vertex_max) return st_ok;

@@ -1,13 +1,4 @@
-// The core's settings record and its reset.
+// The colour of new polys, from the core's settings.
 #include "model/core_settings.h"
-
-#include "model/vertex_limit.h"
-
-core_settings_record core_settings;
-
-void reset_core_settings() {
-  core_settings = core_settings_record{};
-  set_max_vertices(default_max_vertices);
-}
 
 rgb current_color() { return core_settings.current_colour; }

@@ -1,7 +1,8 @@
 // The settings the core reads: undo ring sizes, how selections count, the
 // centre and merge rules, the colour of new polys. One live record the
-// program sets (the editor's options file and requesters write it);
-// reset_core_settings() restores every start-up default.
+// program sets (the editor's options file and requesters write it); it lives
+// in the core's state (model/core_state.h), whose reset restores every
+// start-up default.
 #pragma once
 #include <cstdint>
 
@@ -24,10 +25,8 @@ struct core_settings_record {
   rgb current_colour{255, 255, 255};
 };
 
-extern core_settings_record core_settings;
-
-// Also puts max_vertices back to its default (model/vertex_limit.h).
-void reset_core_settings();
+// The record in the core's state (core_state.settings).
+extern core_settings_record& core_settings;
 
 // The colour given to new polys and lines (white at start-up).
 rgb current_color();

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+namespace feedback_defaults {
 void drop_text(const char*) {}
 void ignore_progress(double) {}
 void ignore_vertex(vertex*, element_change) {}
@@ -15,27 +15,7 @@ void ignore_object(object*) {}
 void ignore_flag(int) {}
 void ignore() {}
 int answer_cancel() { return 0; }
-
-constexpr feedback_record defaults{
-    .console_text = drop_text,
-    .progress = ignore_progress,
-    .vertex_changed = ignore_vertex,
-    .line_changed = ignore_line,
-    .poly_changed = ignore_poly,
-    .object_moved = ignore_object,
-    .object_changed = ignore_flag,
-    .object_list_changed = ignore_flag,
-    .current_object_changed = ignore,
-    .alert = drop_text,
-    .journal_fatal = drop_text,
-    .ask_overflow = answer_cancel,
-};
-}  // namespace
-
-// Constant-initialised: the defaults hold before any code runs.
-feedback_record feedback = defaults;
-
-void reset_feedback() { feedback = defaults; }
+}  // namespace feedback_defaults
 
 void console_print(const char* text) {
   if (text) feedback.console_text(text);

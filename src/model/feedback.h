@@ -1,9 +1,10 @@
 // What the core (model, formats, generators, operations) tells the program
 // around it, and the one question it asks: one record of plain function
-// pointers. Every pointer is always set; reset_feedback() restores defaults
-// that do nothing and answer "cancel", so the core runs silently in any
-// program. The editor fills the record once at start-up with its views and
-// toolkit; tests fill it with recorders.
+// pointers. Every pointer is always set; a fresh record (feedback_record{})
+// holds defaults that do nothing and answer "cancel", so the core runs
+// silently in any program. The record lives in the core's state
+// (model/core_state.h), whose reset restores those defaults. The editor fills
+// it at start-up with its views and toolkit; tests fill it with recorders.
 #pragma once
 #include <cstdint>
 
@@ -21,43 +22,55 @@ enum element_change : uint8_t {
   change_released,  // its slot is about to be vacated: drop every reference
 };
 
+// The defaults: text dropped, everything else ignored, "cancel" answered.
+namespace feedback_defaults {
+void drop_text(const char*);
+void ignore_progress(double);
+void ignore_vertex(vertex*, element_change);
+void ignore_line(line*, element_change);
+void ignore_poly(poly*, element_change);
+void ignore_object(object*);
+void ignore_flag(int);
+void ignore();
+int answer_cancel();
+}  // namespace feedback_defaults
+
 struct feedback_record {
   // A piece of console text (line ends included); called at any time, must
   // not call back into the core.
-  void (*console_text)(const char* text);
+  void (*console_text)(const char* text) = feedback_defaults::drop_text;
   // A long operation's fraction done; exactly 1.0 ends the read-out.
-  void (*progress)(double fraction);
+  void (*progress)(double fraction) = feedback_defaults::ignore_progress;
   // One element of the current object changed; the pointer is only valid
   // during the call.
-  void (*vertex_changed)(vertex* v, element_change change);
-  void (*line_changed)(line* l, element_change change);
-  void (*poly_changed)(poly* p, element_change change);
+  void (*vertex_changed)(vertex* v, element_change change) = feedback_defaults::ignore_vertex;
+  void (*line_changed)(line* l, element_change change) = feedback_defaults::ignore_line;
+  void (*poly_changed)(poly* p, element_change change) = feedback_defaults::ignore_poly;
   // Many vertices of obj were moved or added at once: project them all again
   // (no drawing; an object_changed follows when it should be shown).
-  void (*object_moved)(object* obj);
+  void (*object_moved)(object* obj) = feedback_defaults::ignore_object;
   // The current object changed more than single elements show: draw it all
   // again. facing_only 1 when only which way polys face changed.
-  void (*object_changed)(int facing_only);
+  void (*object_changed)(int facing_only) = feedback_defaults::ignore_flag;
   // Objects were added, removed or renamed, or (current_only 1) the current
   // object's counts changed: the object list shows them again.
-  void (*object_list_changed)(int current_only);
+  void (*object_list_changed)(int current_only) = feedback_defaults::ignore_flag;
   // Another object became current: title and undo check mark follow it.
-  void (*current_object_changed)();
+  void (*current_object_changed)() = feedback_defaults::ignore;
   // A failure the user must see at once (out of memory), as a message box.
-  void (*alert)(const char* text);
+  void (*alert)(const char* text) = feedback_defaults::drop_text;
   // The undo journal found its rings corrupt: the object's undo is already
   // off; the program should save what it can and stop.
-  void (*journal_fatal)(const char* text);
+  void (*journal_fatal)(const char* text) = feedback_defaults::drop_text;
   // The current object's journal cannot hold the next command: 1 when the
   // user chose to go on without undo (journalling is then off for the
   // current object), 0 to cancel. May wait for the user while other
   // commands run: the caller holds its object by handle across the call.
-  int (*ask_overflow)();
+  int (*ask_overflow)() = feedback_defaults::answer_cancel;
 };
 
-extern feedback_record feedback;
-
-void reset_feedback();
+// The record in the core's state (core_state.feedback).
+extern feedback_record& feedback;
 
 #if defined(__GNUC__)
 #define CORE_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))

@@ -70,7 +70,8 @@ struct object_list_record {
   uint32_t last_serial = 0;  // serial of the newest object
 };
 
-extern object_list_record object_list;
+// The list in the core's state (core_state.objects).
+extern object_list_record& object_list;
 
 // Frees every object silently and returns the list to its start-up state.
 void reset_object_list();

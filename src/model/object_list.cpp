@@ -14,7 +14,6 @@
 #include "model/polys.h"
 #include "base/text_cut.h"
 
-object_list_record object_list;
 
 namespace {
 

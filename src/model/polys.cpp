@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <new>
 
-#include "formats/load_save.h"
 #include "model/core_settings.h"
+#include "model/core_state.h"
 #include "model/journal.h"
 #include "base/text_cut.h"
 #include "model/vertices.h"
@@ -40,7 +40,7 @@ poly* add_poly(object* obj, int n, rgb color, vertex* const* corners, int no_und
 
 poly* add_triangle(object* obj, vertex* a, vertex* b, vertex* c, rgb color, int no_undo) {
   if (!obj || !a || !b || !c) {
-    set_load_status(st_missing_vertex);
+    core_state.load_status = st_missing_vertex;  // a reader's missing corner
     return nullptr;
   }
   vertex* corners[3] = {a, b, c};

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/core_settings.h"
+#include "model/core_state.h"
 #include "model/feedback.h"
 #include "model/object.h"
-#include "operations/transforms.h"
 
 namespace {
 
@@ -46,6 +46,8 @@ void deselect_vertex(vertex* v) {
   v->flags &= static_cast<uint16_t>(~vf_selected);
   feedback.vertex_changed(v, change_selected);
 }
+
+void clear_copy_made() { core_state.copy_made = 0; }
 
 void select_all() {
   object* obj = object_list.current_object;

@@ -5,8 +5,12 @@
 
 int select_vertex(vertex* v);  // 1 when newly selected
 void deselect_vertex(vertex* v);
+// Select all and select none also clear core_state.copy_made.
 void select_all();
 void deselect_all();
+// Forgets that the selection was just duplicated (core_state.copy_made), so
+// duplicating it is allowed again.
+void clear_copy_made();
 void select_connected();  // spreads the selection through polys, not lines
 void toggle_vertex(vertex* v, int buttons);  // buttons: mouse button code, +4 for a double click
 int count_selected();

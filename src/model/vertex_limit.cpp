@@ -1,27 +1,20 @@
-// The vertex-array limit and its message text.
+// The vertex-array limit, kept in the core's state, and its message text.
 #include "model/vertex_limit.h"
 
-#include <cstdio>
+#include "model/core_state.h"
 
-namespace {
-int limit = default_max_vertices;
-}
+int max_vertices() { return core_state.max_vertices; }
 
-int max_vertices() { return limit; }
-
-int max_vertices_per_object() { return limit - 1; }
+int max_vertices_per_object() { return core_state.max_vertices - 1; }
 
 void set_max_vertices(long value) {
-  limit = static_cast<int>(value < min_max_vertices ? min_max_vertices : value > max_max_vertices ? max_max_vertices
-                                                                                                   : value);
+  core_state.max_vertices =
+      static_cast<int>(value < min_max_vertices ? min_max_vertices : value > max_max_vertices ? max_max_vertices : value);
 }
 
-const char* vertex_limit_text() {
-  static char text[96];
-  if (limit < max_max_vertices)
-    std::snprintf(text, sizeof text, "an object holds at most %d; raise max_vertices in gim.opt, up to %d",
-                  max_vertices_per_object(), max_max_vertices);
-  else
-    std::snprintf(text, sizeof text, "an object holds at most %d", max_vertices_per_object());
+std::string vertex_limit_text() {
+  std::string text = "an object holds at most " + std::to_string(max_vertices_per_object());
+  if (max_vertices() < max_max_vertices)
+    text += "; raise max_vertices in gim.opt, up to " + std::to_string(max_max_vertices);
   return text;
 }

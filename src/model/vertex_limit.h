@@ -1,9 +1,10 @@
 // The program-wide limit on an object's vertex array (the `max_vertices`
-// setting): the most slots one array may have. An object holds at most one
+// setting, kept in core_state.max_vertices): the most slots one array may have. An object holds at most one
 // vertex fewer, as the array always keeps a free slot. Invariant: the value
 // stays within [min_max_vertices, max_max_vertices]; 762 keeps the classic
 // 64 KiB array.
 #pragma once
+#include <string>
 
 constexpr int default_max_vertices = 762;
 constexpr int min_max_vertices = 20;
@@ -17,4 +18,4 @@ int max_vertices_per_object();
 void set_max_vertices(long value);
 // The text inside the parentheses of a "too many vertices" message: the
 // object limit and, below the widest setting, how to raise it.
-const char* vertex_limit_text();
+std::string vertex_limit_text();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/core_state.h"
 #include "model/feedback.h"
 #include "model/journal.h"
 #include "model/journal_room.h"
@@ -14,7 +15,6 @@
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/selection_ops.h"
-#include "operations/transforms.h"
 #include "model/vertex_limit.h"
 
 namespace {
@@ -174,7 +174,7 @@ void duplicate_selection(int with_polys) {
   if (!obj) return;
   const int selected = count_selected();
   if (selected == 0) return;
-  if (transforms.copy_made) {
+  if (core_state.copy_made) {
     console_print("Please move the vertices before you duplicate them again.\n");
     return;
   }
@@ -192,7 +192,7 @@ void duplicate_selection(int with_polys) {
   copy_selected_vertices(obj, below, &c);
   if (with_polys) copy_selected_elements(obj, &c);
   print_selection_counts(c.verts, c.polys, c.lines);
-  if (!c.ran_out) transforms.copy_made = 1;
+  if (!c.ran_out) core_state.copy_made = 1;
   end_operation(obj);
   hand_selection_to_copies(obj, below);
 }

@@ -24,7 +24,7 @@ void delete_selection();
 void add_center_vertex();
 // Journalled copies of the selected vertices (and, when with_polys is 1, of
 // the polys and lines that count as selected, sharing their unselected
-// corners); the selection moves to the copies. Refused while copy_made is set.
+// corners); the selection moves to the copies. Refused while core_state.copy_made is set.
 void duplicate_selection(int with_polys);
 // Cuts the selection off the rest of the mesh: polys and lines that cross its
 // border are given copies of their selected vertices. One journalled operation.

@@ -13,12 +13,6 @@
 #include "model/selection.h"
 #include "model/vertices.h"
 
-transform_record transforms;
-
-void reset_transforms() { transforms = transform_record{}; }
-
-void clear_copy_made() { transforms.copy_made = 0; }
-
 namespace {
 
 object* current() { return object_list.current_object; }

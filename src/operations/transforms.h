@@ -11,17 +11,6 @@
 
 struct object;
 
-struct transform_record {
-  // Set by duplicating the selection; cleared by the drag transforms, the
-  // typed move, flip/swap and select all / none.
-  uint8_t copy_made = 0;
-};
-
-extern transform_record transforms;
-
-void reset_transforms();
-void clear_copy_made();
-
 // Average position of the current object's selected vertices; the origin when
 // none is selected.
 vec3 selection_center();

@@ -4,10 +4,7 @@
 // objects made without undo journals.
 #include "tool/tool_session.h"
 
-#include "formats/load_save.h"
-#include "model/core_settings.h"
-#include "model/feedback.h"
-#include "model/object.h"
+#include "model/core_state.h"
 #include "tool/progress_bar.h"
 
 namespace {
@@ -22,10 +19,7 @@ void collect_alert(const char* text) {
 }  // namespace
 
 void start_tool_session() {
-  reset_feedback();
-  reset_core_settings();
-  reset_object_list();
-  reset_load_save();
+  reset_core_state();
   feedback.console_text = collect_text;
   feedback.alert = collect_alert;
   feedback.journal_fatal = collect_alert;
@@ -37,11 +31,7 @@ void start_tool_session() {
   step_start = 0;
 }
 
-void end_tool_session() {
-  reset_object_list();
-  reset_feedback();
-  reset_core_settings();
-}
+void end_tool_session() { reset_core_state(); }
 
 void begin_core_step() { step_start = console.size(); }
 std::string step_messages() { return console.substr(step_start); }

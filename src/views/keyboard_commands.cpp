@@ -9,6 +9,7 @@
 #include "app/object_list_window.h"
 #include "app/settings.h"
 #include "model/check.h"
+#include "model/core_state.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
@@ -182,7 +183,7 @@ void print_debug_summary() {
   const object* obj = object_list.current_object;
   if (!obj) return;
   std::printf("Flags: debug %d grid_on %d copy_made %d working %d\n", settings.debug, settings.grid_on,
-              transforms.copy_made, view_state.working);
+              core_state.copy_made, view_state.working);
   std::printf("Current Object: undo_active %d\n", obj->undo_active);
   std::printf("\tvertex_max %d\n", obj->vertex_max);
   std::printf("\tvertex %p, poly %p\n", static_cast<void*>(obj->vertex), static_cast<void*>(obj->poly));

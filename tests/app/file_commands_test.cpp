@@ -1,6 +1,8 @@
 // The load and save commands: requester texts and filters, cancelling, the
 // error boxes, the current object after a load and unsaved_changes after a save.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,20 +10,33 @@
 #include <set>
 #include <sstream>
 
-#include "formats/format_fixture.h"
 #include "app/file_commands.h"
+#include "formats/load_save.h"
+#include "support/headless_fixture.h"
+#include "support/mesh_builders.h"
+#include "support/scratch_files.h"
 #include "views/view_state.h"
 
 namespace {
-class LoadSave : public format_fixture {
+class LoadSave : public headless_fixture, public scratch_files {
  protected:
   void SetUp() override {
-    format_fixture::SetUp();
+    headless_fixture::SetUp();
     first = make_object("first", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {1, 2, 3}}});
     set_current_object(first);
     take_console();
   }
+  // Console text since the last call.
+  std::string take_console() {
+    const std::string all = hl_console_output();
+    std::string fresh = all.substr(std::min(console_seen, all.size()));
+    console_seen = all.size();
+    return fresh;
+  }
   object* first = nullptr;
+
+ private:
+  size_t console_seen = 0;
 };
 }  // namespace
 
@@ -171,6 +186,28 @@ TEST_F(LoadSave, SaveProblemsAreShownAndChangesKept) {
   EXPECT_EQ(first->unsaved_changes, 1);
 }
 
+// Files the readers and writers refuse: the boxes say why, and the program goes on.
+TEST_F(LoadSave, TheLoadBoxSaysWhyAFifoIsRefused) {
+  std::string fifo = path("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::alarm(20);  // a reader that blocked on the FIFO would hang the test
+  hl_queue_file_answer(fifo.c_str());
+  load_mesh_file(ft_nff);
+  ::alarm(0);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text,
+            "Problem loading file " + fifo + ":\n Can't open file (error 1002).\n not a regular file (a FIFO).");
+}
+
+TEST_F(LoadSave, TheSaveBoxNamesTheReason) {
+  std::string ro = write_text("ro.nff", "original bytes");
+  ASSERT_EQ(::chmod(ro.c_str(), 0444), 0);
+  hl_queue_file_answer(ro.c_str());
+  save_mesh_file(ft_nff, 0);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text, "Problem saving: Can't open file (read-only).");
+}
+
 TEST_F(LoadSave, NonFiniteCoordinatesAreRefused) {
   std::string p = write_text("nan.3d", "#simple 3D file\npoints 3\npolys 1\npoint nan inf -inf\npoint 1e999 0 0\n"
                                        "point 0 -1e999 0\npoly 3 0 1 2 1 2 3\n");
@@ -239,7 +276,7 @@ TEST_F(LoadSave, TypeFollowsTheExtensionInAnyCase) {
       {"m.OBJ", ft_obj},       {"s.stl", ft_stl},        {"p.Ply", ft_ply},
   };
   for (const auto& c : cases) EXPECT_EQ(mesh_type_of_path(c.path), c.type) << c.path;
-  EXPECT_STREQ(readable_extensions(), ".nff, .3d, .geo, .plg, .obj, .stl, .ply");
+  EXPECT_EQ(readable_extensions(), ".nff, .3d, .geo, .plg, .obj, .stl, .ply");
 }
 
 TEST_F(LoadSave, LoadByNameReadsLikeTheMenuAndReportsProblems) {

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "formats/format_fixture.h"
-#include "app/file_commands.h"
+#include "formats/load_save.h"
 #include "support/temp_text_file.h"
 
 namespace {
@@ -61,12 +61,6 @@ TEST_F(FileAccess, OnlyRegularFilesAreRead) {
     }
   }
   EXPECT_EQ(object_count(), 0);
-  // The load command says why in its box, and the program goes on.
-  hl_queue_file_answer(fifo.c_str());
-  load_mesh_file(ft_nff);
-  ASSERT_EQ(hl_messages().size(), 1u);
-  EXPECT_EQ(hl_messages()[0].text,
-            "Problem loading file " + fifo + ":\n Can't open file (error 1002).\n not a regular file (a FIFO).");
 }
 
 TEST_F(FileAccess, CarriageReturnsBeforeLineEndsAreLineEnds) {

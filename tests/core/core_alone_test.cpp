@@ -1,77 +1,41 @@
-// The mesh core on its own: this program links gimblet_mesh and nothing of
-// the editor (no toolkit, no platform layer, no views), so it proves the core
-// runs with its feedback record at the defaults, and checks what the core
-// reports through the record when a program fills it.
+// The mesh core on its own: it runs with its feedback record at the defaults
+// (nothing reported, every question cancelled), and reports through the
+// record when a program fills it. This program links gimblet_mesh and
+// nothing of the editor.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "formats/load_save.h"
 #include "generators/globe.h"
-#include "model/core_settings.h"
-#include "model/feedback.h"
-#include "model/journal.h"
+#include "model/core_state.h"
 #include "model/journal_room.h"
 #include "model/object.h"
 #include "operations/tesselate.h"
-
-namespace fs = std::filesystem;
+#include "support/core_fixture.h"
+#include "support/scratch_files.h"
 
 namespace {
 
-// What the recorders saw; cleared by the fixture.
-struct recorded {
-  std::string console;
-  std::vector<double> progress;
-  int questions = 0;
-  int answer = 0;
-  int changed = 0;
-};
-recorded seen;
+int changed = 0;
+void record_change(int) { ++changed; }
 
-void record_text(const char* text) { seen.console += text; }
-void record_progress(double f) { seen.progress.push_back(f); }
-void record_change(int) { ++seen.changed; }
-// The editor's requester switches undo off for the current object when the
-// user accepts; a recorder answering yes has to do the same.
-int record_question() {
-  ++seen.questions;
-  if (seen.answer) set_undo_active(object_list.current_object, 0);
-  return seen.answer;
-}
-
-class core_alone : public ::testing::Test {
+class core_alone : public core_fixture, public scratch_files {
  protected:
-  fs::path dir;
   object* obj = nullptr;
 
   void SetUp() override {
-    reset_feedback();
-    reset_core_settings();
-    reset_object_list();
-    reset_load_save();
-    seen = recorded{};
-    dir = fs::temp_directory_path() / ("gimblet-core-" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    core_fixture::SetUp();
+    feedback = feedback_record{};  // the defaults, until record_everything
+    changed = 0;
     core_settings.action_buf = 32000;  // the undo ring holds a tesselated globe
     obj = new_object(500);
     ASSERT_NE(obj, nullptr);
     set_current_object(obj);
   }
-  void TearDown() override {
-    reset_object_list();
-    reset_feedback();
-    fs::remove_all(dir);
-  }
-  std::string path(const char* name) const { return (dir / name).string(); }
   void record_everything() {
-    feedback.console_text = record_text;
-    feedback.progress = record_progress;
+    record_feedback();
     feedback.object_changed = record_change;
-    feedback.ask_overflow = record_question;
   }
 };
 
@@ -99,12 +63,12 @@ TEST_F(core_alone, GeneratesTesselatesWritesAndReadsWithTheDefaults) {
 TEST_F(core_alone, ConsoleTextAndProgressReachTheRecorders) {
   record_everything();
   set_current_object(obj);
-  EXPECT_EQ(seen.console, "Current object is now 'newobject'\n");
+  EXPECT_EQ(reported().console, "Current object is now 'newobject'\n");
   ASSERT_EQ(generate_globe(1.0, 8, 12), st_ok);
   ASSERT_EQ(tesselate_command(2), st_ok);
-  ASSERT_FALSE(seen.progress.empty());
-  EXPECT_EQ(seen.progress.back(), 1.0);  // the read-out always ends
-  EXPECT_GE(seen.changed, 2);            // the solid, then the tesselated object
+  ASSERT_FALSE(reported().progress.empty());
+  EXPECT_EQ(reported().progress.back(), 1.0);  // the read-out always ends
+  EXPECT_GE(changed, 2);                       // the solid, then the tesselated object
   EXPECT_EQ(read_mesh_file(ft_obj, path("missing.obj").c_str()), nullptr);
   EXPECT_EQ(load_status(), st_cant_open);
 }
@@ -123,15 +87,37 @@ TEST_F(core_alone, TheOverflowQuestionIsAskedAndCancelChangesNothing) {
   object* small = new_object(500);
   set_current_object(small);
   EXPECT_EQ(generate_globe(1.0, 8, 12), gen_cancelled);  // too big for the ring
-  EXPECT_EQ(seen.questions, 1);
+  EXPECT_EQ(reported().questions, 1);
   EXPECT_EQ(small->vertices, 0);
   EXPECT_EQ(small->undo_active, 1);
 
-  seen.answer = 1;
+  reported().answer = 1;
   ASSERT_EQ(generate_globe(1.0, 8, 12), st_ok);
-  EXPECT_EQ(seen.questions, 2);
+  EXPECT_EQ(reported().questions, 2);
   EXPECT_EQ(small->vertices, 7 * 12 + 2);
   EXPECT_EQ(small->undo_active, 0);
+}
+
+// The core's one reset returns every part of its state to start-up, and
+// frees the objects without telling the program.
+TEST_F(core_alone, ResetReturnsEveryPartOfTheStateToStartUp) {
+  record_everything();
+  core_settings.default_undo = 0;
+  set_max_vertices(5000);
+  core_state.copy_made = 1;
+  set_load_status(st_cant_open);
+  new_object(100);
+  const size_t console = reported().console.size();
+  reset_core_state();
+  EXPECT_EQ(reported().console.size(), console);
+  EXPECT_EQ(object_list.first_object, nullptr);
+  EXPECT_EQ(object_list.current_object, nullptr);
+  EXPECT_EQ(object_list.object_count, 0);
+  EXPECT_EQ(core_settings.default_undo, 1);
+  EXPECT_EQ(max_vertices(), default_max_vertices);
+  EXPECT_EQ(core_state.copy_made, 0);
+  EXPECT_EQ(load_status(), st_ok);
+  EXPECT_EQ(feedback.console_text, feedback_record{}.console_text);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "base/file_access.h"
 #include "base/os.h"
 #include "formats/format_fixture.h"
-#include "app/file_commands.h"
+#include "formats/load_save.h"
 #include "support/child_process.h"
 
 namespace fs = std::filesystem;
@@ -79,11 +79,6 @@ TEST_F(FileOutput, RefusedTargetsKeepTheirBytes) {
   }
   EXPECT_EQ(read_text(ro), original);
   EXPECT_TRUE(fs::is_fifo(fifo));
-  // The save command names the reason in its box.
-  hl_queue_file_answer(ro.c_str());
-  save_mesh_file(ft_nff, 0);
-  ASSERT_EQ(hl_messages().size(), 1u);
-  EXPECT_EQ(hl_messages()[0].text, "Problem saving: Can't open file (read-only).");
 }
 
 TEST_F(FileOutput, LinksAreFollowedToTheFileTheyName) {

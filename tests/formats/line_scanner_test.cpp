@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_fixture.h"
+#include "support/core_fixture.h"
 #include "support/temp_text_file.h"
 
 namespace {
@@ -36,7 +36,7 @@ size_t count_of(const std::string& text, const std::string& part) {
 
 const char* const unterminated = "Unterminated string (mismatched quote marks).\n";
 
-class LineScanner : public headless_fixture {};
+class LineScanner : public core_fixture {};
 
 TEST_F(LineScanner, SplitsLinesIntoTokens) {
   struct row { const char* content; lines expected; int unterminated_reports; };
@@ -56,9 +56,9 @@ TEST_F(LineScanner, SplitsLinesIntoTokens) {
       {"", {{}}, 0},
   };
   for (const row& r : rows) {
-    size_t before = hl_console_output().size();
+    size_t before = reported().console.size();
     EXPECT_EQ(scan_all(r.content), r.expected) << r.content;
-    EXPECT_EQ(count_of(hl_console_output().substr(before), unterminated), size_t(r.unterminated_reports))
+    EXPECT_EQ(count_of(reported().console.substr(before), unterminated), size_t(r.unterminated_reports))
         << r.content;
   }
 }
@@ -86,20 +86,20 @@ TEST_F(LineScanner, TokensBeyondTheTableAreDroppedWithAReport) {
       {full + "\"q r\ns t\n", true, "s t\n"},
   };
   for (const row& r : rows) {
-    size_t before = hl_console_output().size();
+    size_t before = reported().console.size();
     lines got = scan_all(r.content);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].size(), size_t(scan_max_tokens));
     EXPECT_EQ(got[0].back(), "k");
     EXPECT_EQ(got[1], std::vector<std::string>{r.second_line});
-    std::string output = hl_console_output().substr(before);
+    std::string output = reported().console.substr(before);
     EXPECT_EQ(output.find("Line 1: More than 128 tokens") != std::string::npos, r.reported) << output;
   }
 }
 
 TEST_F(LineScanner, OpenFailsOnAMissingFileAndAnEmptyFileHasNoTokens) {
   EXPECT_EQ(scan_open("/nonexistent/dir/file.nff"), -1);
-  EXPECT_EQ(hl_console_output(), "Can't open file '/nonexistent/dir/file.nff' for input\n");
+  EXPECT_EQ(reported().console, "Can't open file '/nonexistent/dir/file.nff' for input\n");
   temp_text_file empty("");
   ASSERT_EQ(scan_open(empty.path.c_str()), 0);
   EXPECT_EQ(scan_next_token(), nullptr);
@@ -142,7 +142,7 @@ TEST_F(LineScanner, ValueReadersAndTheirReports) {
   EXPECT_EQ(v[2], -2000.0);
   EXPECT_FALSE(scan_real3("Vertex coordinate", v));  // 7, then nothing left
   EXPECT_EQ(v[0], 7.0);
-  EXPECT_EQ(hl_console_output(), "Line 1.\nVertex coordinate missing.\n");
+  EXPECT_EQ(reported().console, "Line 1.\nVertex coordinate missing.\n");
 
   ASSERT_EQ(scan_line(), 1);
   struct row { int base; bool ok; int16_t value; };
@@ -157,9 +157,9 @@ TEST_F(LineScanner, ValueReadersAndTheirReports) {
       EXPECT_EQ(got, r.value);
     }
   }
-  EXPECT_EQ(count_of(hl_console_output(), "Line 2.\nNumber of vertices invalid.\n"), 2u);
+  EXPECT_EQ(count_of(reported().console, "Line 2.\nNumber of vertices invalid.\n"), 2u);
   scan_error("bad thing");
-  EXPECT_NE(hl_console_output().find("Line 2: bad thing\n"), std::string::npos);
+  EXPECT_NE(reported().console.find("Line 2: bad thing\n"), std::string::npos);
   scan_close();
 }
 

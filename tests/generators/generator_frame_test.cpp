@@ -1,34 +1,41 @@
 // The shared generator frame: refused values, solids too large for an
-// object (also from overflowing counts), growth capped at the model's
-// limit, and the journal warning's two answers. Nothing is ever half added.
+// object (also from overflowing counts) and growth capped at the model's
+// limit. Nothing is ever half added. The journal warning's answers are
+// tests/app/generator_warning_test.cpp.
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "model/vertex_limit.h"
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/vertices.h"
-#include "support/app_session.h"
+#include "support/core_fixture.h"
 
 namespace {
 
-class generator_frame_test : public app_session {
+// The current object as start-up leaves it: empty, room for 500 vertices.
+class generator_frame_test : public core_fixture {
  protected:
   void SetUp() override {
-    app_session::SetUp();
-    ASSERT_NO_FATAL_FAILURE(start_ok());
+    core_fixture::SetUp();
+    set_current_object(new_object(500));
+    new_console();
   }
+
+  static object* current() { return object_list.current_object; }
+  std::string new_console() { return console_since(console_mark); }
 
   void add_plain_vertices(int n) {
     for (int i = 0; i < n; i++) ASSERT_NE(add_vertex(current(), vec3{double(i), 0, 0}, nullptr, nullptr, 0, 1), nullptr);
   }
+
+ private:
+  size_t console_mark = 0;
 };
 
 TEST_F(generator_frame_test, RefusedValuesAddNothingAndSayWhichField) {
@@ -91,79 +98,6 @@ TEST_F(generator_frame_test, ASolidThatCannotFitFailsWithNothingAdded) {
   EXPECT_EQ(current()->unsaved_changes, changes);
   EXPECT_EQ(current()->undo_active, 1);  // no journal warning came first
   EXPECT_EQ(generate_polyhedron(solid_icosahedron, 1, size_edge), st_ok);  // 761 in use
-}
-
-TEST_F(generator_frame_test, JournalWarningCancelledAddsNothing) {
-  hl_queue_gadget_click("warn_overflow", 2);
-  EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
-  EXPECT_EQ(current()->vertices, 0);
-  EXPECT_EQ(current()->undo_active, 1);
-  hl_queue_gadget_click("warn_overflow", 1);
-  EXPECT_EQ(generate_torus(2, 1, 6, 6), st_ok);
-  EXPECT_EQ(current()->vertices, 36);
-  EXPECT_EQ(current()->polys, 36);
-  EXPECT_EQ(current()->undo_active, 0);
-}
-
-TEST_F(generator_frame_test, AnnouncedCountsDecideTheJournalWarning) {
-  // journal_fits wants 67 bytes per vertex and 5 per face, plus two
-  // vertex records to spare; one byte less and the warning comes.
-  const struct {
-    const char* what;
-    std::function<status_code()> generate;
-    int vertices, faces;
-  } cases[] = {
-      {"globe of 4 rings and 8 segments", [] { return generate_globe(1, 4, 8); }, 26, 32},
-      {"icosahedron", [] { return generate_polyhedron(solid_icosahedron, 1, size_edge); }, 12, 20},
-      {"cylinder without caps", [] { return generate_cylinder(1, 1, 4, caps_off); }, 8, 6},
-      {"cylinder with fan caps", [] { return generate_cylinder(1, 1, 4, caps_fan); }, 10, 12},
-      {"cone with fan cap", [] { return generate_cone(1, 1, 4, caps_fan); }, 6, 8},
-      {"torus", [] { return generate_torus(2, 1, 4, 3); }, 12, 12},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    const int needed = 67 * c.vertices + 5 * c.faces + 2 * 67;
-    core_settings.action_buf = static_cast<int16_t>(needed);
-    set_current_object(new_object(500));
-    hl_queue_gadget_click("warn_overflow", 2);
-    EXPECT_EQ(c.generate(), gen_cancelled);
-    EXPECT_EQ(hl_pending(), 0u);
-    core_settings.action_buf = static_cast<int16_t>(needed + 1);
-    set_current_object(new_object(500));
-    EXPECT_EQ(c.generate(), st_ok);  // no warning: nothing is queued to answer it
-    EXPECT_EQ(current()->vertices, c.vertices);
-  }
-}
-
-TEST_F(generator_frame_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothing) {
-  object* first = current();
-  object* second = new_object(500);
-  set_current_object(first);
-  // While the warning waits, the user picks the second object's row (the
-  // list's second row) in the object list window, then goes on.
-  const int y = ui_row_y(app.display, 1 + 3) + app.display->line_height / 2;
-  hl_queue_click("object_list", 20, y);
-  hl_queue_gadget_click("warn_overflow", 1);
-  EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
-  EXPECT_EQ(current(), second);
-  EXPECT_EQ(first->vertices, 0);
-  EXPECT_EQ(second->vertices, 0);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(generator_frame_test, ObjectDeletedDuringTheWarningGetsNothing) {
-  object* second = new_object(500);
-  // While the warning waits, the user deletes the current object in the
-  // object list window, then goes on.
-  hl_queue_gadget_click("object_list", 2);
-  hl_queue_gadget_click("warn_overflow", 1);
-  EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
-  EXPECT_EQ(current(), second);
-  EXPECT_EQ(second->vertices, 0);
-  EXPECT_EQ(object_count(), 1);
 }
 
 }  // namespace

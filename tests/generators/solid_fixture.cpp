@@ -5,19 +5,14 @@
 #include <cmath>
 
 void solid_fixture::SetUp() {
-  headless_fixture::SetUp();
+  core_fixture::SetUp();
   obj = new_object(500);
   ASSERT_NE(obj, nullptr);
   set_current_object(obj);
   console();
 }
 
-std::string solid_fixture::console() {
-  std::string all = hl_console_output();
-  std::string fresh = all.substr(std::min(console_mark, all.size()));
-  console_mark = all.size();
-  return fresh;
-}
+std::string solid_fixture::console() { return console_since(console_mark); }
 
 solid_reading read_solid(const object* obj, int base, int old_polys) {
   solid_reading r;

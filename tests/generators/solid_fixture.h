@@ -1,4 +1,4 @@
-// Fixture for the generator tests: the headless program with one empty
+// Fixture for the generator tests: the core on its own with one empty
 // current object, plus a reading of what a generator added: its vertices
 // and its faces in the order they were made, corners as the solid's own
 // vertex numbers.
@@ -10,7 +10,7 @@
 
 #include "model/mesh.h"
 #include "model/object.h"
-#include "support/headless_fixture.h"
+#include "support/core_fixture.h"
 
 struct solid_face {
   std::vector<int> corners;
@@ -33,7 +33,7 @@ std::vector<int> corners(std::initializer_list<int> list);
 double distance(vec3 a, vec3 b);
 void expect_near(vec3 got, vec3 want, double tolerance = 1e-6);
 
-class solid_fixture : public headless_fixture {
+class solid_fixture : public core_fixture {
  protected:
   object* obj = nullptr;
   size_t console_mark = 0;

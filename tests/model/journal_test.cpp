@@ -3,8 +3,6 @@
 // frees removed elements, unsaved changes and the fatal ring error.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/feedback.h"
 #include "model/model_fixture.h"
@@ -88,7 +86,7 @@ TEST_F(journal_test, EmptyOperationAtTheRingStartDoesNotLetRecordsOverwriteKeptO
   EXPECT_EQ(obj->current_op, obj->oldest_op);  // the operation at 0 had to go
   redo(obj);
   EXPECT_EQ(v(0)->position, (vec3{10, 67, 60}));
-  EXPECT_EQ(app.running, 1);
+  EXPECT_EQ(reported().running, 1);
 }
 
 TEST_F(journal_test, UndoAndRedoOfAdditions) {
@@ -228,7 +226,7 @@ TEST_F(journal_test, RingsThatCannotHoldARecordAreRefused) {
     obj->operation_bufsize = c.operation;
     set_undo_active(obj, 1);
     EXPECT_EQ(obj->undo_active, 0);
-    EXPECT_EQ(hl_last_message(), c.message);
+    EXPECT_EQ(last_message(), c.message);
     EXPECT_EQ(obj->action, nullptr);
   }
 }
@@ -263,7 +261,7 @@ TEST_F(journal_test, EmptiedRingStartsAgainAtZero) {
   begin_operation(obj);
   move_vertex(v(0), vec3{0, 1, 0});
   end_operation(obj);
-  EXPECT_EQ(app.running, 1);
+  EXPECT_EQ(reported().running, 1);
   EXPECT_EQ(obj->action_head, 29);
   undo(obj);
   EXPECT_EQ(v(0)->position, (vec3{3, 0, 0}));
@@ -279,7 +277,7 @@ TEST_F(journal_test, OperationLargerThanTheRingIsFatal) {
   add_line(small, &small->vertex[0], &small->vertex[1], {}, 1);
   remove_line(small, small->line, 0);  // no room left: freed by the caller
   end_operation(small);
-  EXPECT_EQ(app.running, 0);
+  EXPECT_EQ(reported().running, 0);
   EXPECT_EQ(small->undo_active, 0);
   EXPECT_EQ(small->action, nullptr);
   EXPECT_EQ(small->vertices, 5);

@@ -1,4 +1,4 @@
-// Fixture for the mesh model's tests: the headless program with one empty
+// Fixture for the mesh model's tests: the core on its own with one empty
 // current object of capacity 500, plus helpers to add elements by slot and to
 // read what was printed on the console since the last look.
 #pragma once
@@ -10,15 +10,15 @@
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
-#include "support/headless_fixture.h"
+#include "support/core_fixture.h"
 
-class model_fixture : public headless_fixture {
+class model_fixture : public core_fixture {
  protected:
   object* obj = nullptr;
   size_t console_mark = 0;
 
   void SetUp() override {
-    headless_fixture::SetUp();
+    core_fixture::SetUp();
     obj = new_object(500);
     ASSERT_NE(obj, nullptr);
     set_current_object(obj);
@@ -26,12 +26,7 @@ class model_fixture : public headless_fixture {
   }
 
   // Console text printed since the previous call.
-  std::string console() {
-    std::string all = hl_console_output();
-    std::string fresh = all.substr(console_mark < all.size() ? console_mark : all.size());
-    console_mark = all.size();
-    return fresh;
-  }
+  std::string console() { return console_since(console_mark); }
 
   vertex* v(int slot) { return &obj->vertex[slot]; }
 

@@ -4,10 +4,8 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/model_fixture.h"
-#include "views/main_commands.h"
 
 using object_list_test = model_fixture;
 
@@ -22,10 +20,10 @@ TEST_F(object_list_test, CapacityHasAFloorOf20AndALimitOf762) {
     EXPECT_STREQ(o->name, "newobject");
     EXPECT_EQ(o->vertices, 0);
   }
-  size_t shown = hl_messages().size();
+  size_t shown = reported().messages.size();
   EXPECT_EQ(new_object(763), nullptr);
-  ASSERT_EQ(hl_messages().size(), shown + 1);
-  EXPECT_EQ(hl_last_message(), "not enough memory for vertex data.");
+  ASSERT_EQ(reported().messages.size(), shown + 1);
+  EXPECT_EQ(last_message(), "not enough memory for vertex data.");
   EXPECT_EQ(console(), "Deleting object 'newobject'\n");
   EXPECT_EQ(object_list.object_count, 7);
 }
@@ -154,25 +152,6 @@ TEST_F(object_list_test, EmptyObjectClearsEverythingButCapacityAndJournal) {
   EXPECT_STREQ(obj->name, "untitled");
   EXPECT_EQ(obj->vertex_max, 500);
   EXPECT_EQ(obj->undo_active, 1);
-}
-
-TEST_F(object_list_test, EmptyCurrentObjectResetsTheJournal) {
-  begin_operation(obj);
-  add_vertices(3, 0);
-  add_poly_of({0, 1, 2}, 0);
-  end_operation(obj);
-  begin_operation(obj);
-  remove_poly(obj, obj->poly, 0);
-  end_operation(obj);
-  undo(obj);
-  undo(obj);  // the poly's addition is undone: only the journal holds it
-  EXPECT_EQ(obj->unsaved_changes, 0);
-  EXPECT_EQ(empty_current_object(), 1);
-  EXPECT_EQ(obj->unsaved_changes, 0);
-  EXPECT_EQ(obj->current_op, obj->oldest_op);
-  EXPECT_EQ(obj->current_op, obj->newest_op);
-  undo(obj);
-  EXPECT_EQ(obj->vertices, 0);
 }
 
 TEST_F(object_list_test, AppendingAfterDeletingTheTailKeepsTheOrder) {

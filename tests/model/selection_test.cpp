@@ -1,7 +1,6 @@
 // Vertex selection and the require_allv rule for polys and lines.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/model_fixture.h"
 #include "model/selection.h"

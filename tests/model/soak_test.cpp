@@ -9,8 +9,6 @@
 #include <random>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
 #include "model/model_fixture.h"
@@ -190,7 +188,7 @@ TEST_F(soak_test, JournalledChangesUndoAndRedoExactly) {
     }
   }
   ASSERT_NO_FATAL_FAILURE(expect_sound());
-  EXPECT_EQ(app.running, 1);
+  EXPECT_EQ(reported().running, 1);
   EXPECT_GT(undos, 300);
   EXPECT_GT(redos, 50);
   EXPECT_GE(grown, 4);
@@ -226,7 +224,7 @@ TEST_F(soak_test, SmallRingsNeverFailThroughOrdinaryEditing) {
         while (budget >= largest_change() && pick(6) != 0) random_change();
         end_operation(obj);
       }
-      ASSERT_EQ(app.running, 1) << "round " << round;
+      ASSERT_EQ(reported().running, 1) << "round " << round;
       ASSERT_EQ(obj->undo_active, 1) << "round " << round;
     }
     ASSERT_NO_FATAL_FAILURE(expect_sound());

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "app/settings.h"
 #include "model/model_fixture.h"
 #include "model/vertex_limit.h"
 
@@ -13,7 +12,7 @@ using vertex_limit_test = model_fixture;
 
 TEST_F(vertex_limit_test, KeepsWithinItsRangeAndSaysHowToRaiseIt) {
   EXPECT_EQ(max_vertices(), 762);  // every test starts from the default
-  EXPECT_STREQ(vertex_limit_text(), "an object holds at most 761; raise max_vertices in gim.opt, up to 65535");
+  EXPECT_EQ(vertex_limit_text(), "an object holds at most 761; raise max_vertices in gim.opt, up to 65535");
   const struct {
     long set, got;
   } cases[] = {{19, 20}, {-5, 20}, {20, 20}, {5000, 5000}, {65535, 65535}, {65536, 65535}, {1L << 40, 65535}};
@@ -22,7 +21,7 @@ TEST_F(vertex_limit_test, KeepsWithinItsRangeAndSaysHowToRaiseIt) {
     EXPECT_EQ(max_vertices(), c.got) << c.set;
     EXPECT_EQ(max_vertices_per_object(), c.got - 1) << c.set;
   }
-  EXPECT_STREQ(vertex_limit_text(), "an object holds at most 65534");
+  EXPECT_EQ(vertex_limit_text(), "an object holds at most 65534");
 }
 
 TEST_F(vertex_limit_test, ArraysGrowUpToTheSetting) {

@@ -6,8 +6,6 @@
 #include <cmath>
 #include <random>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
 #include "model/lines.h"
@@ -17,11 +15,11 @@
 #include "model/selection.h"
 #include "operations/cleanup.h"
 #include "operations/mesh_corpus.h"
-#include "views/modes_fixture.h"
+#include "operations/operations_fixture.h"
 
 namespace {
 
-class cleanup_test : public modes_fixture {
+class cleanup_test : public current_object_fixture {
  protected:
   poly* make(std::initializer_list<vertex*> vs) { return add_test_poly(obj(), vs); }
   // check_object prints nothing for a sound object.
@@ -330,7 +328,7 @@ TEST_F(cleanup_test, a_merge_larger_than_the_undo_ring_switches_undo_off_instead
     ASSERT_TRUE(obj()->undo_active);
     console();
     EXPECT_EQ(merge_vertices(grid), 1);
-    EXPECT_EQ(app.running, 1);
+    EXPECT_EQ(reported().running, 1);
     EXPECT_FALSE(obj()->undo_active);
     EXPECT_NE(console().find(" too many merges for the undo buffer: undo is off for this object.\n"),
               std::string::npos);

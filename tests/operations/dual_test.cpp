@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/vertex_limit.h"
-#include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
 #include "model/lines.h"
@@ -13,12 +12,11 @@
 #include "operations/dual.h"
 #include "operations/mesh_corpus.h"
 #include "operations/transforms.h"
-#include "views/main_commands.h"
-#include "views/modes_fixture.h"
+#include "operations/operations_fixture.h"
 
 namespace {
 
-class dual_test : public modes_fixture {
+class dual_test : public current_object_fixture {
  protected:
   // Builds the mesh into the current object and makes its dual.
   object* dual_of(const corpus_mesh& m) {

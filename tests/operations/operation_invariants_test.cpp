@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
@@ -20,8 +19,7 @@
 #include "operations/stellate.h"
 #include "operations/tesselate.h"
 #include "operations/transforms.h"
-#include "support/headless_fixture.h"
-#include "views/view_state.h"
+#include "support/core_fixture.h"
 
 namespace {
 
@@ -33,27 +31,27 @@ struct named_operation {
 const named_operation operations[] = {
     {"stellate normal", [] { stellate_command(1.0, stellate_own_radius, stellate_normal); }},
     {"stellate radial mean", [] { stellate_command(0.5, stellate_mean_radius, stellate_radial); }},
-    {"extrude depth open", [] { extrude_command(1.0, extrude_depth, walls_open, view_state.d.axis); }},
-    {"extrude radial outline", [] { extrude_command(1.0, extrude_radial, walls_outline, view_state.d.axis); }},
-    {"extrude flat all", [] { extrude_command(2.0, extrude_radial_flat, walls_all, view_state.d.axis); }},
+    {"extrude depth open", [] { extrude_command(1.0, extrude_depth, walls_open, startup_view.d.axis); }},
+    {"extrude radial outline", [] { extrude_command(1.0, extrude_radial, walls_outline, startup_view.d.axis); }},
+    {"extrude flat all", [] { extrude_command(2.0, extrude_radial_flat, walls_all, startup_view.d.axis); }},
     {"flip y about centre", [] { flip_swap_command(2, about_center); }},
     {"swap xz", [] { flip_swap_command(5, about_origin); }},
-    {"spin", [] { spin_command(0.5, 3, view_state.v.axis); }},
+    {"spin", [] { spin_command(0.5, 3, startup_view.v.axis); }},
     {"split quads", [] { split_quads(); }},
     {"triangulate", [] { triangulate_nonplanar(); }},
     {"tesselate 2", [] { tesselate_command(2); }},
     {"tesselate 3", [] { tesselate_command(3); }},
     {"centre", [] { center_object(); }},
     {"spherize", [] { spherize_object(); }},
-    {"flatten", [] { flatten_vertices(view_state.d.axis); }},
+    {"flatten", [] { flatten_vertices(startup_view.d.axis); }},
     {"square edges", [] { square_edges(); }},
     {"move", [] { move_selection(vec3{1, 2, 3}); }},
 };
 
-class operation_invariants : public headless_fixture {
+class operation_invariants : public core_fixture {
  protected:
   void SetUp() override {
-    headless_fixture::SetUp();
+    core_fixture::SetUp();
     core_settings.action_buf = 30000;  // no overflow warning for these sizes
   }
 
@@ -76,15 +74,15 @@ TEST_F(operation_invariants, every_operation_on_every_mesh_checks_clean_and_undo
         const mesh_snapshot before = snapshot(obj);
         const int changes = obj->unsaved_changes;
         op.run();
-        const size_t mark = hl_console_output().size();
+        const size_t mark = reported().console.size();
         check_object();
-        EXPECT_EQ(hl_console_output().substr(mark), "");
+        EXPECT_EQ(reported().console.substr(mark), "");
         EXPECT_TRUE(all_finite(obj));
         if (obj->unsaved_changes != changes) {  // else nothing was recorded (e.g. already centred)
           undo(obj);
           EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
           check_object();
-          EXPECT_EQ(hl_console_output().substr(mark), "");
+          EXPECT_EQ(reported().console.substr(mark), "");
         }
         delete_object(obj);
       }

@@ -1,24 +1,25 @@
-// Fixture for the mesh operation tests: the headless program with one empty
-// current object whose journal is large enough that no overflow warning gets
-// in the way, plus helpers to add elements and read the console.
+// Fixtures for the mesh operation tests: the core on its own with one empty
+// current object, plus helpers to add elements and read the console.
+// operations_fixture's journal is large enough that no overflow question gets
+// in the way; current_object_fixture keeps the default journal and adds
+// vertices by position.
 #pragma once
 #include <initializer_list>
 #include <string>
 
-#include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "operations/mesh_corpus.h"
-#include "support/headless_fixture.h"
+#include "support/core_fixture.h"
 
-class operations_fixture : public headless_fixture {
+class operations_fixture : public core_fixture {
  protected:
   object* obj = nullptr;
 
   void SetUp() override {
-    headless_fixture::SetUp();
+    core_fixture::SetUp();
     core_settings.action_buf = 32767;  // the largest ring
     obj = new_object(50);
     ASSERT_NE(obj, nullptr);
@@ -41,12 +42,29 @@ class operations_fixture : public headless_fixture {
   void build(const char* name) { build_mesh(obj, corpus(name)); }
 
   // Console text printed since the previous call.
-  std::string console() {
-    const std::string all = hl_console_output();
-    std::string fresh = all.substr(seen_ < all.size() ? seen_ : all.size());
-    seen_ = all.size();
-    return fresh;
+  std::string console() { return console_since(seen_); }
+
+ private:
+  size_t seen_ = 0;
+};
+
+// The current object reached as obj(), with the default journal and room
+// for 500 vertices.
+class current_object_fixture : public core_fixture {
+ protected:
+  void SetUp() override {
+    core_fixture::SetUp();
+    object* o = new_object(500);
+    ASSERT_NE(o, nullptr);
+    set_current_object(o);
+    console();
   }
+
+  object* obj() const { return object_list.current_object; }
+  // Adds an unjournalled vertex at a world point.
+  vertex* add(double x, double y, double z) { return add_vertex(obj(), vec3{x, y, z}, nullptr, nullptr, 0, 1); }
+  // Console text printed since the previous call.
+  std::string console() { return console_since(seen_); }
 
  private:
   size_t seen_ = 0;

@@ -10,8 +10,6 @@
 #include "operations/operations_fixture.h"
 #include "operations/reshape.h"
 #include "operations/transforms.h"
-#include "views/view_geometry.h"
-#include "views/view_state.h"
 
 namespace {
 
@@ -75,7 +73,6 @@ TEST_F(reshape_test, spherized_cube_keeps_its_corner_distance_and_a_vertex_at_th
 }
 
 TEST_F(reshape_test, flattening_zeroes_the_depth_of_the_selection_and_sets_normals) {
-  set_view(2);  // depth axis y
   const int a = add(1, 2, 3);
   const vec3 n{0.6, 0.8, 0};
   add_vertex(obj, vec3{4, 5, 6}, &n, nullptr, vf_has_normal, 1);
@@ -83,14 +80,13 @@ TEST_F(reshape_test, flattening_zeroes_the_depth_of_the_selection_and_sets_norma
   const int c = add(7, 8, 9);
   select_vertex(v(a));
   select_vertex(v(b));
-  flatten_vertices(view_state.d.axis);
+  flatten_vertices(view_2.d.axis);  // depth axis y
   expect_near(v(a)->position, {1, 0, 3});
   expect_near(v(b)->position, {4, 0, 6});
   expect_near(v(b)->normal, {0, -1, 0});
   expect_near(v(c)->position, {7, 8, 9});
   deselect_all();
-  set_view(1);  // depth axis z; nothing selected: every vertex
-  flatten_vertices(view_state.d.axis);
+  flatten_vertices(view_1.d.axis);  // depth axis z; nothing selected: every vertex
   EXPECT_EQ(v(c)->position.z, 0.0);
   EXPECT_EQ(v(a)->position.z, 0.0);
 }
@@ -132,12 +128,12 @@ TEST_F(reshape_test, squaring_without_selection_treats_every_poly_edge_in_one_st
 }
 
 TEST_F(reshape_test, stretch_never_changes_the_depth_coordinate) {
+  const view_axes views[] = {view_1, view_2, view_3};
   for (int view : {1, 2, 3}) {
-    set_view(view);
     empty_object(obj);
     const int a = add(1, 2, 3);
-    stretch_vertices(vec3{0.5, 0.5, 0.5}, vec3{3, 4, 5}, current_view_axes());
-    const int d = view_state.d.axis;
+    stretch_vertices(vec3{0.5, 0.5, 0.5}, vec3{3, 4, 5}, views[view - 1]);
+    const int d = views[view - 1].d.axis;
     EXPECT_DOUBLE_EQ(world_coordinate(v(a)->position, d), world_coordinate(vec3{1, 2, 3}, d)) << "view " << view;
   }
 }

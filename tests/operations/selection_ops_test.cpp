@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/vertex_limit.h"
-#include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
+#include "model/core_state.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "model/vertices.h"
@@ -14,11 +14,11 @@
 #include "operations/mesh_corpus.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
-#include "views/modes_fixture.h"
+#include "operations/operations_fixture.h"
 
 namespace {
 
-class selection_ops_test : public modes_fixture {
+class selection_ops_test : public current_object_fixture {
  protected:
   poly* make(std::initializer_list<vertex*> vs) { return add_test_poly(obj(), vs); }
   void select_slots(std::initializer_list<int> slots) {
@@ -106,7 +106,7 @@ TEST_F(selection_ops_test, duplicate_grows_the_array_within_the_limit) {
   EXPECT_EQ(obj()->vertex_max, max_vertices());
   EXPECT_EQ(obj()->vertices, max_vertices() - 1);
   EXPECT_NE(console().find(" ran out of vertex space!\n"), std::string::npos);
-  EXPECT_EQ(transforms.copy_made, 0);
+  EXPECT_EQ(core_state.copy_made, 0);
   expect_sound();
 }
 

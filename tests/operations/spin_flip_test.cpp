@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/check.h"
+#include "model/core_state.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/selection.h"
@@ -10,18 +11,15 @@
 #include "operations/poly_split.h"
 #include "operations/spin.h"
 #include "operations/transforms.h"
-#include "views/view_geometry.h"
-#include "views/view_state.h"
 
 namespace {
 
 using spin_flip_test = operations_fixture;
 
 TEST_F(spin_flip_test, spinning_one_line_a_full_turn_in_four_steps) {
-  set_view(1);  // vertical axis y
   const int a = add(1, 0, 0), b = add(1, 1, 0);
   add_line(obj, v(a), v(b), rgb{}, 1);
-  spin_command(1.0, 4, view_state.v.axis);
+  spin_command(1.0, 4, view_1.v.axis);  // vertical axis y
   EXPECT_EQ(obj->vertices, 10);
   EXPECT_EQ(obj->polys, 4);
   EXPECT_EQ(obj->quads, 4);
@@ -42,16 +40,15 @@ TEST_F(spin_flip_test, spinning_one_line_a_full_turn_in_four_steps) {
 }
 
 TEST_F(spin_flip_test, a_second_spin_builds_from_the_selected_pair_only) {
-  set_view(1);
   const int a = add(1, 0, 0), b = add(1, 1, 0);
   add_line(obj, v(a), v(b), rgb{}, 1);
-  spin_command(0.5, 2, view_state.v.axis);
+  spin_command(0.5, 2, view_1.v.axis);
   ASSERT_EQ(obj->vertices, 6);
   // Select the middle ring: the first spin made 4 and 5 from it, but the
   // second must make its own ring.
   select_vertex(v(2));
   select_vertex(v(3));
-  spin_command(0.25, 1, view_state.v.axis);
+  spin_command(0.25, 1, view_1.v.axis);
   ASSERT_EQ(obj->vertices, 8);
   const poly* newest = obj->poly;
   for (int i = 0; i < 4; ++i) {
@@ -63,11 +60,11 @@ TEST_F(spin_flip_test, a_second_spin_builds_from_the_selected_pair_only) {
 TEST_F(spin_flip_test, spin_without_steps_or_edges_changes_nothing) {
   build("tetrahedron");
   const mesh_snapshot before = snapshot(obj);
-  spin_command(1.0, 0, view_state.v.axis);
+  spin_command(1.0, 0, startup_view.v.axis);
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   empty_object(obj);
   add(1, 1, 1);
-  spin_command(1.0, 1000000000, view_state.v.axis);  // one vertex, no edge: returns at once
+  spin_command(1.0, 1000000000, startup_view.v.axis);  // one vertex, no edge: returns at once
   EXPECT_EQ(obj->vertices, 1);
 }
 
@@ -82,15 +79,15 @@ TEST_F(spin_flip_test, spin_that_grows_the_vertex_array_builds_on_the_moved_vert
   EXPECT_GT(obj->vertex_max, before);
   EXPECT_EQ(obj->vertices, 24);
   EXPECT_EQ(obj->polys, 4 + 6 * 5);
-  const size_t mark = hl_console_output().size();
+  const size_t mark = reported().console.size();
   check_object();
-  EXPECT_EQ(hl_console_output().substr(mark), "");
+  EXPECT_EQ(reported().console.substr(mark), "");
 }
 
 TEST_F(spin_flip_test, spin_that_cannot_fit_the_vertex_limit_changes_nothing) {
   build("cube");
   const mesh_snapshot before = snapshot(obj);
-  spin_command(1.0, 100, view_state.v.axis);  // 800 new vertices
+  spin_command(1.0, 100, startup_view.v.axis);  // 800 new vertices
   EXPECT_NE(console().find("not enough memory for 800 more vertices!"), std::string::npos);
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
 }
@@ -108,10 +105,10 @@ TEST_F(spin_flip_test, flips_and_swaps_about_origin_and_centre) {
     empty_object(obj);
     const int p = add(2, 3, 4);
     add(0, 3, 4);  // with p: centre (1, 3, 4)
-    transforms.copy_made = 1;
+    core_state.copy_made = 1;
     flip_swap_command(c.choice, c.centre);
     expect_near(v(p)->position, c.expected);
-    EXPECT_EQ(transforms.copy_made, 0);
+    EXPECT_EQ(core_state.copy_made, 0);
   }
 }
 

@@ -10,8 +10,6 @@
 #include "operations/extrude.h"
 #include "operations/operations_fixture.h"
 #include "operations/stellate.h"
-#include "views/view_geometry.h"
-#include "views/view_state.h"
 
 namespace {
 
@@ -61,11 +59,10 @@ TEST_F(stellate_extrude_test, nothing_to_stellate_is_said_and_not_recorded) {
 }
 
 TEST_F(stellate_extrude_test, extruding_one_triangle_adds_cap_and_walls) {
-  set_view(2);  // depth axis y
   const int a = add(0, 0, 0), b = add(1, 0, 0), c = add(0, 0, 1);
   face({a, b, c});
   for (int i = 0; i < 3; ++i) select_vertex(v(i));
-  extrude_command(1.0, extrude_depth, walls_all, view_state.d.axis);
+  extrude_command(1.0, extrude_depth, walls_all, view_2.d.axis);  // depth axis y
   EXPECT_EQ(obj->vertices, 6);
   EXPECT_EQ(count_polys_with(obj, 3), 2);
   EXPECT_EQ(count_polys_with(obj, 4), 3);
@@ -90,7 +87,7 @@ TEST_F(stellate_extrude_test, wall_modes_on_two_triangles_sharing_an_edge) {
   for (const auto& c : cases) {
     empty_object(obj);
     build("two_triangles");
-    extrude_command(1.0, extrude_depth, c.mode, view_state.d.axis);
+    extrude_command(1.0, extrude_depth, c.mode, startup_view.d.axis);
     EXPECT_EQ(count_polys_with(obj, 4), c.walls) << "wall mode " << c.mode;
     EXPECT_EQ(count_polys_with(obj, 3), 4);
     for (const poly* p = obj->poly; p; p = p->next) EXPECT_EQ(p->flags & pf_extruded_mark, 0);
@@ -103,7 +100,7 @@ TEST_F(stellate_extrude_test, radial_extrusion_leaves_a_vertex_at_the_centre_in_
     add(-2, 0, 0);
     add(2, 0, 0);
     add(0, 0, 0);  // the centre of the three
-    extrude_command(1.0, direction, walls_all, view_state.d.axis);
+    extrude_command(1.0, direction, walls_all, startup_view.d.axis);
     ASSERT_EQ(obj->vertices, 6);
     expect_near(v(3)->position, {-3, 0, 0});
     expect_near(v(5)->position, {0, 0, 0});
@@ -120,7 +117,7 @@ TEST_F(stellate_extrude_test, operations_that_cannot_fit_the_vertex_limit_change
   face({0, b, 1});
   const mesh_snapshot before = snapshot(obj);
   console();
-  extrude_command(1.0, extrude_depth, walls_all, view_state.d.axis);
+  extrude_command(1.0, extrude_depth, walls_all, startup_view.d.axis);
   EXPECT_NE(console().find("not enough memory for 761 more vertices!"), std::string::npos);
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
   stellate_command(1.0, 0, 0);  // two apexes, one free slot

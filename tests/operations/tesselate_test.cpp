@@ -6,7 +6,6 @@
 #include <set>
 
 #include "model/vertex_limit.h"
-#include "app/settings.h"
 #include "model/check.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
@@ -94,9 +93,9 @@ TEST_F(tesselate_test, a_non_manifold_edge_is_split_once_for_all_its_faces) {
   // 5 corners + 1 point on the shared edge + 2 on each of the 3 x 2 other edges.
   EXPECT_EQ(obj->vertices, 5 + 1 + 6);
   EXPECT_EQ(obj->triangles, 12);
-  const size_t mark = hl_console_output().size();
+  const size_t mark = reported().console.size();
   check_object();
-  EXPECT_EQ(hl_console_output().substr(mark), "");
+  EXPECT_EQ(reported().console.substr(mark), "");
 }
 
 TEST_F(tesselate_test, with_require_allv_only_wholly_selected_faces_are_split) {

@@ -6,17 +6,16 @@
 #include <cmath>
 
 #include "model/core_settings.h"
+#include "model/core_state.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/transforms.h"
-#include "views/modes_fixture.h"
-#include "views/view_state.h"
-#include "views/view_geometry.h"
+#include "operations/operations_fixture.h"
 
 namespace {
 
-class transforms_test : public modes_fixture {};
+class transforms_test : public current_object_fixture {};
 
 void expect_at(const vertex* v, vec3 p) {
   EXPECT_NEAR(v->position.x, p.x, 1e-9);
@@ -67,29 +66,28 @@ TEST_F(transforms_test, extents_skip_hidden_on_request_and_selection_alone) {
 }
 
 TEST_F(transforms_test, rotation_quarter_turn_with_and_without_mirror) {
-  set_view(1);  // horizontal x, vertical y
+  view_axes axes = view_1;  // horizontal x, vertical y
   vertex* a = add(1, 0, 7);
   vertex* b = add(1, 0, -7);
   select_vertex(a);
-  rotate_vertices(vec3{}, M_PI / 2, current_view_axes());
+  rotate_vertices(vec3{}, M_PI / 2, axes);
   expect_at(a, {0, 1, 7});
   expect_at(b, {1, 0, -7});
   deselect_vertex(a);
   select_vertex(b);
-  view_state.h.mirror = 1;
-  rotate_vertices(vec3{}, M_PI / 2, current_view_axes());
+  axes.h.mirror = 1;
+  rotate_vertices(vec3{}, M_PI / 2, axes);
   expect_at(b, {0, -1, -7});
   expect_at(a, {0, 1, 7});
 }
 
 TEST_F(transforms_test, rotation_without_selection_turns_all_and_normals) {
-  set_view(1);
   vertex* a = add(2, 0, 0);
   vertex* b = add(0, 2, 0);
   vec3 n{1, 0, 0};
   vertex* c = add_vertex(obj(), vec3{3, 3, 3}, &n, nullptr, vf_has_normal, 1);
   console();
-  rotate_vertices(vec3{1, 1, 0}, M_PI, current_view_axes());
+  rotate_vertices(vec3{1, 1, 0}, M_PI, view_1);
   EXPECT_EQ(console(), "Rotating 3 verts by 3.141593 rads (180.0000 degs)\n");
   expect_at(a, {0, 2, 0});
   expect_at(b, {2, 0, 0});
@@ -107,18 +105,18 @@ TEST_F(transforms_test, scale_and_stretch_about_the_pivot) {
   EXPECT_EQ(console(), "Scaling 1 verts by a factor of 1.50000000\n");
   expect_at(a, {3, 5, 9});
   // View 2: horizontal x, vertical z, depth y (its factor is taken as 1).
-  stretch_vertices(vec3{1, 1, 1}, vec3{2, 3, 0.5}, current_view_axes());
+  stretch_vertices(vec3{1, 1, 1}, vec3{2, 3, 0.5}, startup_view);
   EXPECT_EQ(console(), "Stretching 1 verts by factors: 2.0000 1.0000 0.5000\n");
   expect_at(a, {5, 5, 5});
 }
 
 TEST_F(transforms_test, drag_transforms_clear_copy_made) {
   add(1, 1, 1);
-  for (auto apply : {+[] { rotate_vertices(vec3{}, 1.0, current_view_axes()); }, +[] { scale_vertices(vec3{}, 2.0); },
-                     +[] { stretch_vertices(vec3{}, vec3{2, 2, 2}, current_view_axes()); }, +[] { move_selection(vec3{1, 0, 0}); }}) {
-    transforms.copy_made = 1;
+  for (auto apply : {+[] { rotate_vertices(vec3{}, 1.0, startup_view); }, +[] { scale_vertices(vec3{}, 2.0); },
+                     +[] { stretch_vertices(vec3{}, vec3{2, 2, 2}, startup_view); }, +[] { move_selection(vec3{1, 0, 0}); }}) {
+    core_state.copy_made = 1;
     apply();
-    EXPECT_EQ(transforms.copy_made, 0);
+    EXPECT_EQ(core_state.copy_made, 0);
   }
 }
 
@@ -144,7 +142,7 @@ TEST_F(transforms_test, refused_overflow_changes_nothing) {
   set_current_object(small);
   for (int i = 0; i < 3; ++i) add(i, 0, 0);
   console();
-  rotate_vertices(vec3{}, 1.0, current_view_axes());
+  rotate_vertices(vec3{}, 1.0, startup_view);
   EXPECT_EQ(console(), "");
   expect_at(&small->vertex[2], {2, 0, 0});
   EXPECT_EQ(small->unsaved_changes, 0);

@@ -5,11 +5,11 @@
 #include "model/lines.h"
 #include "model/polys.h"
 #include "operations/vertex_merge.h"
-#include "views/modes_fixture.h"
+#include "operations/operations_fixture.h"
 
 namespace {
 
-class vertex_merge_test : public modes_fixture {
+class vertex_merge_test : public current_object_fixture {
  protected:
   poly* make(std::initializer_list<vertex*> vs, rgb color = rgb{7, 8, 9}) {
     std::vector<vertex*> corners(vs);

@@ -23,5 +23,6 @@ if(WIN32)
   add_test(NAME gimblet_tool_tests COMMAND gimblet_tool_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(gimblet_tool_tests PROPERTIES LABELS windows TIMEOUT 600)
 else()
-  gtest_discover_tests(gimblet_tool_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(gimblet_tool_tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS tool)
 endif()

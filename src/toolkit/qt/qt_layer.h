@@ -12,19 +12,11 @@
 #include <QPoint>
 #include <QRegion>
 #include <QWidget>
-#include <deque>
 #include <string>
+#include <utility>
 
+#include "toolkit/event_queue.h"
 #include "toolkit/platform.h"
-
-// One input waiting for delivery; a and b carry the kind's values
-// (position, buttons, key, gadget id and state, menu and item, size).
-struct qt_pending_event {
-  ui_window* window = nullptr;
-  int16_t kind = 0;
-  int a = 0, b = 0;
-  std::string text;
-};
 
 struct qt_layer_record {
   ui_display* display = nullptr;
@@ -32,7 +24,7 @@ struct qt_layer_record {
   QFont fixed_font;
   QFont prop_font;
   QPoint screen_origin;      // top left of the default screen on the desktop
-  std::deque<qt_pending_event> pending;
+  ui_event_queue events;  // input waiting for the program's loop
   unsigned custom_colors[16] = {};  // colour dialog's custom colours, 0xRRGGBB
   std::string chosen_path;          // last file requester result
   QElapsedTimer console_painted;
@@ -117,10 +109,9 @@ ui_pixel qt_background_pixel();
 // Places a top-level widget so that its frame covers the given rectangle.
 void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int menu_h, bool fixed);
 
-// Event queue (qt_events.cpp).
-void qt_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text = {});
-// Drops every queued event of a window that is going away.
-void qt_forget_window(ui_window* w);
-void qt_deliver_pending();
+// Queues input for the program's loop (toolkit/event_queue.h).
+inline void qt_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text = {}) {
+  ui_queue_event(qt_layer.events, w, kind, a, b, std::move(text));
+}
 // Control text as the core keeps it (UTF-8).
 std::string qt_text_bytes(const QString& s);

@@ -205,7 +205,7 @@ bool sys_create_window(ui_window* w) {
 void sys_destroy_window(ui_window* w) {
   qt_frame* frame = qt_frame_of(w);
   if (!frame) return;
-  qt_forget_window(w);
+  ui_forget_window_events(qt_layer.events, w);
   if (frame == qt_layer.owner) {
     // Owned windows and the console outlive their owner as plain top-levels.
     for (QObject* child : frame->children()) {
@@ -245,7 +245,7 @@ void sys_hide_window(ui_window* w) {
   frame->client->timer_id = 0;
   w->timer_running = false;
   frame->hide();
-  qt_forget_window(w);
+  ui_forget_window_events(qt_layer.events, w);
 }
 
 void sys_raise_window(ui_window* w) {

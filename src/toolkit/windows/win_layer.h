@@ -11,10 +11,11 @@
 #endif
 #include <windows.h>
 
-#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "toolkit/event_queue.h"
 #include "toolkit/platform.h"
 
 // Window class names registered by the entry point.
@@ -29,15 +30,6 @@ constexpr int win_console_text_id = 1492;
 constexpr int win_client_max = 4096;
 // How long drawing may go unshown during a long operation, in milliseconds.
 constexpr DWORD win_present_interval = 40;
-
-// One input waiting for delivery; a and b carry the kind's values
-// (position, buttons, key, gadget id and state, menu and item, size).
-struct win_pending_event {
-  ui_window* window = nullptr;
-  int16_t kind = 0;
-  int a = 0, b = 0;
-  std::string text;
-};
 
 // Behind ui_window::platform.
 struct win_frame {
@@ -74,7 +66,7 @@ struct win_layer_record {
   int text_bitmap_w = 0, text_bitmap_h = 0;
   int last_radio_group = -1;  // radio group of the last radio button created
   bool quiet = false;         // controls changed by the core: no reports back
-  std::deque<win_pending_event> pending;
+  ui_event_queue events;  // input waiting for the program's loop
   COLORREF custom_colors[16] = {};  // colour dialog's custom colours
   std::string chosen_path;          // last file requester result
 };
@@ -103,11 +95,10 @@ void win_show_pixels(ui_window* w, HDC dc, RECT area);
 // Shows what was drawn since the last time, on every window.
 void win_flush_drawing();
 
-// Event queue (win_events.cpp).
-void win_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text = {});
-// Drops every queued event of a window that is going away.
-void win_forget_window(ui_window* w);
-void win_deliver_pending();
+// Queues input for the program's loop (toolkit/event_queue.h).
+inline void win_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text = {}) {
+  ui_queue_event(win_layer.events, w, kind, a, b, std::move(text));
+}
 
 // Gadget notifications from WM_COMMAND (win_controls.cpp); false when the
 // id names no gadget of the window.

@@ -149,7 +149,7 @@ bool sys_create_window(ui_window* w) {
 void sys_destroy_window(ui_window* w) {
   win_frame* f = win_frame_of(w);
   if (!f) return;
-  win_forget_window(w);
+  ui_forget_window_events(win_layer.events, w);
   // The record goes first, so nothing Windows sends while the frame (and the
   // frames it owns) go away reaches it.
   SetWindowLongPtrA(f->hwnd, GWLP_USERDATA, 0);
@@ -183,7 +183,7 @@ void sys_hide_window(ui_window* w) {
   f->timer_id = 0;
   w->timer_running = false;
   ShowWindow(f->hwnd, SW_HIDE);
-  win_forget_window(w);
+  ui_forget_window_events(win_layer.events, w);
 }
 
 void sys_raise_window(ui_window* w) {

@@ -1,17 +1,20 @@
-// Progress read-out steps of the long loops: the NFF and PLG writers every
-// 10 vertices and polys and 1 at the end, the NFF reader every 40.
+// The progress read-out of the core's long loops in the view: the NFF and
+// PLG writers step every 10 vertices and polys and 1 at the end, the NFF
+// reader every 40.
 #include <gtest/gtest.h>
 
-#include "formats/format_fixture.h"
 #include "formats/nff_format.h"
 #include "formats/plg_format.h"
+#include "support/headless_fixture.h"
+#include "support/mesh_builders.h"
+#include "support/scratch_files.h"
 #include "views/view_geometry.h"
 
 namespace {
-class Progress : public format_fixture {
+class Progress : public headless_fixture, public scratch_files {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(format_fixture::SetUp());
+    ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
     ui_window* w = ui_build_window(app.display, "gim", "gim", 0, 0, 640 + hl_border_w, 480 + hl_border_h, wf_pixel);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(ui_open_window(w, app.screen), 0);
