@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "app/file_commands.h"
+#include "base/os.h"
 #include "formats/load_save.h"
 #include "support/headless_fixture.h"
 #include "support/mesh_builders.h"
@@ -206,6 +208,19 @@ TEST_F(LoadSave, TheSaveBoxNamesTheReason) {
   save_mesh_file(ft_nff, 0);
   ASSERT_EQ(hl_messages().size(), 1u);
   EXPECT_EQ(hl_messages()[0].text, "Problem saving: Can't open file (read-only).");
+}
+
+// A fault at the OS boundary reaches the save command's box with its reason,
+// and the old file stays.
+TEST_F(LoadSave, TheSaveBoxNamesAnInjectedFault) {
+  std::string target = write_text("f.nff", "original bytes");
+  os_fault_at(os_op::write, 1, ENOSPC);
+  hl_queue_file_answer(target.c_str());
+  save_mesh_file(ft_nff, 0);
+  os_reset_faults();
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text, "Problem saving: File write error (disk full).");
+  EXPECT_EQ(read_text(target), "original bytes");
 }
 
 TEST_F(LoadSave, NonFiniteCoordinatesAreRefused) {

@@ -229,11 +229,4 @@ TEST_F(FileOutput, InjectedFaultsKeepTheOldFile) {
       os_reset_faults();
     }
   }
-  // The save command names the fault in its box.
-  os_fault_at(os_op::write, 1, ENOSPC);
-  hl_queue_file_answer(target.c_str());
-  save_mesh_file(ft_nff, 0);
-  ASSERT_EQ(hl_messages().size(), 1u);
-  EXPECT_EQ(hl_messages()[0].text, "Problem saving: File write error (disk full).");
-  EXPECT_EQ(read_text(target), original);
 }
