@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The Windows stage: cross-builds gimblet.exe, gimblet-tool.exe and their
+# The Windows stage: cross-builds gimblet.exe, gimblet-tool.exe and the
 # test programs with mingw-w64 (tree build-win), then under Wine on its own
-# Xvfb server runs the Win32 layer's tests, the batch tool's tests against
-# gimblet-tool.exe, a smoke test of gimblet.exe like the
-# Linux one (the window titled "Gimblet V1.94 - newobject", a click adds a
-# vertex mark seen in a screenshot, "q" exits 0) and an NFF file loaded and
-# saved again through the Windows file dialog. Wine runs in a fresh
+# Xvfb server runs the test programs (the Win32 layer's, the mesh core's and
+# the batch tool's against gimblet-tool.exe), a smoke test of gimblet.exe
+# like the Linux one (the window titled "Gimblet V1.94 - newobject", a click
+# adds a vertex mark seen in a screenshot, "q" exits 0) and an NFF file
+# loaded and saved again through the Windows file dialog. Wine runs in a fresh
 # prefix in a scratch folder; every wait is bounded, and Xvfb and the
 # wineserver are always stopped.
 # Usage: windows.sh TOP   (TOP = the project's top folder)

@@ -59,12 +59,25 @@ os_kind kind_of_handle(HANDLE h) {
 int os_inspect(const char* p, os_entry& entry) {
   entry = os_entry{};
   DWORD attributes = GetFileAttributesA(path(p));
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    int error = last_error();
-    return error == ENOENT ? 0 : error;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    entry.kind = os_kind::folder;
+    return 0;
   }
-  entry.kind = attributes & FILE_ATTRIBUTE_DIRECTORY ? os_kind::folder : os_kind::regular;
-  entry.read_only = entry.kind == os_kind::regular && (attributes & FILE_ATTRIBUTE_READONLY);
+  int error = attributes == INVALID_FILE_ATTRIBUTES ? last_error() : 0;
+  // A device ("NUL", "CON", "COM1", under any folder and extension) passes
+  // for a file by its attributes, or has none: a handle opened for no access
+  // at all tells what it is.
+  HANDLE h = CreateFileA(path(p), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         0, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    entry.kind = kind_of_handle(h);
+    CloseHandle(h);
+  } else if (error) {
+    return error == ENOENT ? 0 : error;
+  } else {
+    entry.kind = os_kind::regular;  // there, but kept from opening
+  }
+  entry.read_only = entry.kind == os_kind::regular && error == 0 && (attributes & FILE_ATTRIBUTE_READONLY);
   return 0;
 }
 

@@ -4,15 +4,18 @@
 #include "base/file_access.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
-#include <csignal>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
+#include "support/system_facilities.h"
 #include "support/temp_text_file.h"
 
 namespace {
@@ -20,15 +23,38 @@ class FileAccess : public format_fixture {};
 
 const int reader_types[] = {ft_nff, ft_3d, ft_geo, ft_plg};
 
-// A reader that blocks or loops would hang the test: the alarm ends it.
-struct hang_guard {
-  hang_guard() { ::alarm(20); }
-  ~hang_guard() { ::alarm(0); }
+// A reader that blocks or loops would hang the test: after 20 s a watchdog
+// ends the program.
+class hang_guard {
+ public:
+  hang_guard()
+      : watchdog_([this] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (cv_.wait_for(lock, std::chrono::seconds(20), [this] { return done_; })) return;
+          std::fputs("hang_guard: a reader blocked for 20 s\n", stderr);
+          std::abort();
+        }) {}
+  ~hang_guard() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    cv_.notify_one();
+    watchdog_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread watchdog_;  // last: starts once the rest is made
 };
 
+// Binary, as os_open_read opens files: the C library's text mode on Windows
+// would take the CRs away before the reader sees them.
 std::string lines_of(const char* text, int size = 64) {
   temp_text_file file(text);
-  FILE* f = std::fopen(file.path.c_str(), "r");
+  FILE* f = std::fopen(file.path.c_str(), "rb");
   std::string all;
   char buf[64];
   while (read_text_line(buf, size, f)) all += std::string(buf) + "|";
@@ -39,19 +65,22 @@ std::string lines_of(const char* text, int size = 64) {
 
 TEST_F(FileAccess, OnlyRegularFilesAreRead) {
   hang_guard guard;
-  std::string fifo = path("pipe");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   struct Case {
     std::string file;
     const char* problem;
   };
-  const Case cases[] = {
-      {fifo, "not a regular file (a FIFO)"},
-      {"/dev/zero", "not a regular file (a character device)"},
-      {"/dev/null", "not a regular file (a character device)"},
+  std::vector<Case> cases = {
       {dir, "not a regular file (a folder)"},
       {path("missing"), "No such file or directory"},
   };
+  for (const std::string& device : standard_devices())
+    cases.push_back({device, "not a regular file (a character device)"});
+  // Windows has no FIFOs in its folders.
+  if (posix_system) {
+    std::string fifo = path("pipe");
+    ASSERT_TRUE(make_fifo(fifo));
+    cases.push_back({fifo, "not a regular file (a FIFO)"});
+  }
   for (const Case& c : cases) {
     for (int type : reader_types) {
       set_load_status(st_ok);

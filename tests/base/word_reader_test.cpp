@@ -24,7 +24,7 @@ class WordReader : public ::testing::Test {
   }
   void begin(const std::string& content) {
     temp_ = std::make_unique<temp_text_file>(content);
-    file_ = std::fopen(temp_->path.c_str(), "r");
+    file_ = std::fopen(temp_->path.c_str(), "rb");  // binary, as os_open_read opens files
     ASSERT_NE(file_, nullptr);
     word_begin(file_);
   }

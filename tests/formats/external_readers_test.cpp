@@ -15,10 +15,16 @@
 #include "formats/stl_format.h"
 #include "formats/pov_export.h"
 #include "model/polys.h"
+#include "support/system_facilities.h"
 
 namespace {
 class ExternalReaders : public format_fixture {
  protected:
+  void SetUp() override {
+    format_fixture::SetUp();
+    if (!posix_system) GTEST_SKIP() << "assimp and POV-Ray run only beside the Linux build";
+  }
+
   // Runs a command and returns its output and exit status.
   static int run(const std::string& command, std::string& output) {
     output.clear();

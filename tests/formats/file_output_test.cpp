@@ -2,23 +2,21 @@
 // temporary names, FIFOs, devices, read-only files and folders, a full disk,
 // the longest names, stale temporaries, a save killed half-way, and faults
 // injected at the OS boundary. After each: the original bytes intact, a
-// clear reason, no temporary left.
+// clear reason, no temporary left. Links, FIFOs, permission bits, other
+// users, killed children and private mounts are POSIX's: on Windows those
+// cases skip, and a save onto the null device "NUL" stands for the devices.
 #include "formats/file_output.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 
 #include "base/file_access.h"
 #include "base/os.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
-#include "support/child_process.h"
+#include "support/system_facilities.h"
 
 namespace fs = std::filesystem;
 
@@ -46,11 +44,7 @@ const char original[] = "original bytes";
 
 TEST_F(FileOutput, RefusedTargetsKeepTheirBytes) {
   std::string ro = write_text("ro.nff", original);
-  ASSERT_EQ(::chmod(ro.c_str(), 0444), 0);
-  std::string fifo = path("fifo.nff");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::string loop = path("loop.nff");
-  fs::create_symlink("loop.nff", loop);
+  fs::permissions(ro, fs::perms{0444});
   fs::create_directory(path("sub.nff"));
   struct Case {
     std::string target;
@@ -58,30 +52,32 @@ TEST_F(FileOutput, RefusedTargetsKeepTheirBytes) {
   };
   std::vector<Case> cases = {
       {ro, "1002 read-only"},  // read-only for root too: the bits say keep it
-      {fifo, "1002 not a regular file (a FIFO)"},
       {path("sub.nff"), "1002 not a regular file (a folder)"},
-      {loop, "1002 too many levels of symbolic links"},
       {path("no/such/dir/x.nff"), "1002 folder does not exist"},
   };
-  // A device node of our own where the system lets us make one; /dev/null
-  // itself is only used when a wrong move could not replace it.
-  std::string device = path("dev.nff");
-  if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
-    cases.push_back({device, "1002 not a regular file (a character device)"});
-  } else if (::geteuid() != 0) {
-    fs::create_symlink("/dev/null", device);
-    cases.push_back({device, "1002 not a regular file (a character device)"});
+  std::string fifo = path("fifo.nff");
+  if (posix_system) {
+    ASSERT_TRUE(make_fifo(fifo));
+    cases.push_back({fifo, "1002 not a regular file (a FIFO)"});
+    std::string loop = path("loop.nff");
+    fs::create_symlink("loop.nff", loop);
+    cases.push_back({loop, "1002 too many levels of symbolic links"});
   }
+  std::string device = harmless_device(path("dev.nff"));
+  if (!device.empty()) cases.push_back({device, "1002 not a regular file (a character device)"});
   auto before = scratch_entries();
   for (const Case& c : cases) {
     EXPECT_EQ(save(c.target), c.result) << c.target;
     EXPECT_EQ(scratch_entries(), before) << c.target;
   }
   EXPECT_EQ(read_text(ro), original);
-  EXPECT_TRUE(fs::is_fifo(fifo));
+  if (posix_system) {
+    EXPECT_TRUE(fs::is_fifo(fifo));
+  }
 }
 
 TEST_F(FileOutput, LinksAreFollowedToTheFileTheyName) {
+  if (!posix_system) GTEST_SKIP() << "symbolic links: a POSIX case (Windows lets only administrators make them)";
   std::string real = write_text("real.nff", original);
   fs::create_symlink("real.nff", path("link.nff"));
   fs::create_symlink("link.nff", path("link2.nff"));
@@ -98,6 +94,7 @@ TEST_F(FileOutput, LinksAreFollowedToTheFileTheyName) {
 }
 
 TEST_F(FileOutput, PlantedLinksAtTemporaryNamesAreNeverFollowed) {
+  if (!posix_system) GTEST_SKIP() << "symbolic links: a POSIX case (Windows lets only administrators make them)";
   std::string victim = write_text("victim", original);
   std::string target = write_text("t.nff", original);
   seed_temporary_names(7);
@@ -113,11 +110,12 @@ TEST_F(FileOutput, PlantedLinksAtTemporaryNamesAreNeverFollowed) {
 
 TEST_F(FileOutput, KeepsPermissionsAndTakesLongNames) {
   std::string target = write_text("perm.nff", original);
-  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  // Windows files have no permission bits to keep.
+  if (posix_system) fs::permissions(target, fs::perms{0640});
   EXPECT_EQ(save(target), "0 ");
-  struct stat st {};
-  ASSERT_EQ(::stat(target.c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  if (posix_system) {
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms{0640});
+  }
   // The longest name a folder allows: the temporary name stays short.
   std::string longest(255, 'n');
   EXPECT_EQ(save(path(longest.c_str())), "0 ");
@@ -126,37 +124,38 @@ TEST_F(FileOutput, KeepsPermissionsAndTakesLongNames) {
 }
 
 TEST_F(FileOutput, KilledSaveLeavesTheTargetAndNeverBlocksTheNext) {
+  if (!posix_system) GTEST_SKIP() << "the save is killed in a forked child: POSIX only";
   std::string target = write_text("k.nff", original);
   std::string died = run_in_child([&] {
     output_file out;
     if (open_output(out, target.c_str()) != st_ok) return std::string("no temporary");
     out.stream.text("half a file").flush();
-    std::raise(SIGKILL);
-    return std::string("not killed");
+    kill_this_process();
   });
   EXPECT_EQ(died, "child died: signal 9");
   EXPECT_EQ(read_text(target), original);
   ASSERT_EQ(scratch_entries().size(), 2u);  // the target and the stale temporary
   // A stale temporary of another target is not this save's to remove.
   std::string other = path((next_temporary_name("other.nff")).c_str());
-  write_text(fs::path(other).filename().c_str(), "other's");
+  write_text(fs::path(other).filename().string().c_str(), "other's");
   EXPECT_EQ(save(target), "0 ");
   EXPECT_TRUE(is_nff(target));
   EXPECT_EQ(scratch_entries(), (std::vector<std::string>{fs::path(other).filename().string(), "k.nff"}));
 }
 
 TEST_F(FileOutput, ReadOnlyFolder) {
+  if (!posix_system) GTEST_SKIP() << "Windows folders have no bits that refuse new files";
   fs::create_directory(path("ro"));
   std::string target = write_text("ro/f.nff", original);
-  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
-  ASSERT_EQ(::chmod(path("ro").c_str(), 0555), 0);
-  ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+  fs::permissions(target, fs::perms{0666});
+  fs::permissions(path("ro"), fs::perms{0555});
+  fs::permissions(dir, fs::perms{0755});
   // As root the folder's bits do not stop anything: the save runs as nobody.
   std::string result = run_in_child([&] {
-    if (::geteuid() == 0 && !become_nobody()) return std::string("skip");
+    if (running_as_root() && !become_nobody()) return std::string("skip");
     return save(target);
   });
-  ::chmod(path("ro").c_str(), 0755);
+  fs::permissions(path("ro"), fs::perms{0755});
   if (result == "skip") GTEST_SKIP() << "running as root and cannot become nobody";
   EXPECT_EQ(result, "1002 folder not writable");
   EXPECT_EQ(read_text(target), original);
@@ -164,6 +163,7 @@ TEST_F(FileOutput, ReadOnlyFolder) {
 }
 
 TEST_F(FileOutput, FullDisk) {
+  if (!posix_system) GTEST_SKIP() << "the small disk is a private tmpfs mount: Linux only";
   fs::create_directory(path("small"));
   std::string target = path("small/f.nff");
   set_current_object(make_big_object("bigger", 700));

@@ -3,14 +3,13 @@
 // regular files read.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
 #include "formats/obj_format.h"
 #include "formats/ply_format.h"
 #include "formats/stl_format.h"
+#include "support/system_facilities.h"
 
 namespace {
 class MeshStaging : public format_fixture {};
@@ -39,10 +38,15 @@ TEST_F(MeshStaging, PolyCountLimit) {
 }
 
 TEST_F(MeshStaging, OnlyRegularFilesAreRead) {
-  std::string fifo = path("pipe.obj");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::string> refused = {dir, path("missing.ply")};
+  for (const std::string& device : standard_devices()) refused.push_back(device);
+  // Windows has no FIFOs in its folders.
+  if (posix_system) {
+    refused.push_back(path("pipe.obj"));
+    ASSERT_TRUE(make_fifo(refused.back()));
+  }
   for (object* (*reader)(const char*) : {read_obj_file, read_stl_file, read_ply_file}) {
-    for (const std::string& p : {dir, fifo, path("missing.ply")}) {
+    for (const std::string& p : refused) {
       EXPECT_EQ(reader(p.c_str()), nullptr) << p;
       EXPECT_EQ(load_status(), st_cant_open) << p;
     }

@@ -122,7 +122,7 @@ TEST_F(Stl, WritesBinaryByDefaultAndTextOnRequest) {
   object* obj = make_object("quad", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 5}},
                             {{{0, 1, 2, 3}, {255, 0, 0}}, {{0, 1, 4}, {0, 255, 0}}});
   ASSERT_EQ(write_stl_file(obj, path("b.stl").c_str()), st_ok);
-  std::string bytes = read_text(path("b.stl"));
+  std::string bytes = read_bytes(path("b.stl"));
   ASSERT_EQ(bytes.size(), 84u + 3 * 50);
   EXPECT_TRUE(stl_is_binary(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
   ASSERT_EQ(write_stl_file(obj, path("a.stl").c_str(), 1), st_ok);

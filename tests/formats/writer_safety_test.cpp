@@ -3,15 +3,13 @@
 // fails; a successful one replaces the target; an uncreatable file is 1002.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <cerrno>
-#include <csignal>
 
 #include "base/file_access.h"
 #include "base/os.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
+#include "support/system_facilities.h"
 
 namespace {
 class WriterSafety : public format_fixture {
@@ -29,25 +27,10 @@ struct writer_case {
 };
 const writer_case writers[] = {{ft_nff, 0, "w.nff"}, {ft_nff, 1, "w.nff"}, {ft_3d, 0, "w.3d"},
                                {ft_geo, 0, "w.geo"}, {ft_plg, 0, "w.plg"}, {ft_pov, 0, "w.pov"}};
-
-// Files may grow to at most `bytes` while it lives (writes past it fail).
-struct file_size_limit {
-  rlimit saved{};
-  void (*saved_handler)(int);
-  explicit file_size_limit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved);
-    saved_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small{bytes, saved.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~file_size_limit() {
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, saved_handler);
-  }
-};
 }  // namespace
 
 TEST_F(WriterSafety, FailedWriteKeepsTheOldFile) {
+  if (!posix_system) GTEST_SKIP() << "the full disk is a file size limit: POSIX only (the injected faults stand in)";
   set_current_object(make_big_object("big", 300));
   for (const writer_case& w : writers) {
     std::string target = write_text(w.file, "precious");

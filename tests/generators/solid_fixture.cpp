@@ -39,9 +39,3 @@ double distance(vec3 a, vec3 b) {
   vec3 d = a - b;
   return std::sqrt(dot(d, d));
 }
-
-void expect_near(vec3 got, vec3 want, double tolerance) {
-  EXPECT_NEAR(got.x, want.x, tolerance);
-  EXPECT_NEAR(got.y, want.y, tolerance);
-  EXPECT_NEAR(got.z, want.z, tolerance);
-}

@@ -3,6 +3,7 @@
 // fit an operation while keeping what it holds.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "model/model_fixture.h"
@@ -15,7 +16,8 @@ TEST_F(vertex_limit_test, KeepsWithinItsRangeAndSaysHowToRaiseIt) {
   EXPECT_EQ(vertex_limit_text(), "an object holds at most 761; raise max_vertices in gim.opt, up to 65535");
   const struct {
     long set, got;
-  } cases[] = {{19, 20}, {-5, 20}, {20, 20}, {5000, 5000}, {65535, 65535}, {65536, 65535}, {1L << 40, 65535}};
+  } cases[] = {{19, 20},       {-5, 20},       {20, 20}, {5000, 5000}, {65535, 65535},
+               {65536, 65535}, {std::numeric_limits<long>::max(), 65535}};
   for (const auto& c : cases) {
     set_max_vertices(c.set);
     EXPECT_EQ(max_vertices(), c.got) << c.set;

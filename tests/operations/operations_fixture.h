@@ -70,11 +70,7 @@ class current_object_fixture : public core_fixture {
   size_t seen_ = 0;
 };
 
-inline void expect_near(vec3 a, vec3 b, double tolerance = 1e-9) {
-  EXPECT_NEAR(a.x, b.x, tolerance);
-  EXPECT_NEAR(a.y, b.y, tolerance);
-  EXPECT_NEAR(a.z, b.z, tolerance);
-}
+void expect_near(vec3 got, vec3 want, double tolerance = 1e-9);
 
 inline int count_polys_with(const object* o, int corners) {
   int n = 0;

@@ -57,3 +57,9 @@ std::string console_since(size_t& mark) {
 }
 
 std::string last_message() { return seen.messages.empty() ? std::string() : seen.messages.back(); }
+
+void expect_near(vec3 got, vec3 want, double tolerance) {
+  EXPECT_NEAR(got.x, want.x, tolerance);
+  EXPECT_NEAR(got.y, want.y, tolerance);
+  EXPECT_NEAR(got.z, want.z, tolerance);
+}

@@ -34,6 +34,10 @@ std::string last_message();
 // Console text written since mark, which then moves to the end.
 std::string console_since(size_t& mark);
 
+// Expects got within tolerance of want in each coordinate. The generator and
+// operation fixtures redeclare it with their own default tolerance.
+void expect_near(vec3 got, vec3 want, double tolerance);
+
 // The axes of the editor's views 1, 2 and 3 (its start-up axes convention),
 // which the view-dependent operations take: 1 X right and Y up, 2 X right
 // and Z up, 3 Z right and Y up, each looking along the remaining axis.

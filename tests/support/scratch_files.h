@@ -16,7 +16,12 @@ class scratch_files {
   std::string path(const char* name) const;
   // Writes text to a scratch file and returns its path.
   std::string write_text(const char* name, const std::string& text) const;
+  // A text file the program wrote, with "\n" line ends: on a system whose
+  // text files end their lines with CR LF (os_text_crlf) every line must end
+  // so, and one ending in LF alone fails the test.
   static std::string read_text(const std::string& path);
+  // A file's bytes as they are.
+  static std::string read_bytes(const std::string& path);
   // Names of the scratch folder's entries, sorted.
   std::vector<std::string> scratch_entries() const;
 

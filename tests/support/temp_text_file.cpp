@@ -1,21 +1,21 @@
 // Temporary files under the system's temporary directory, one name per
-// instance (process id and a running number), written and read in binary
-// mode.
+// instance (a random number drawn once per test program and a running
+// number), written and read in binary mode.
 #include "support/temp_text_file.h"
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace {
 std::string fresh_path() {
+  static const std::string program = std::to_string(std::random_device{}());
   static int serial = 0;
   return (std::filesystem::temp_directory_path() /
-          ("gimblet_test_" + std::to_string(getpid()) + "_" + std::to_string(++serial) + ".txt"))
+          ("gimblet_test_" + program + "_" + std::to_string(++serial) + ".txt"))
       .string();
 }
 }  // namespace

@@ -17,7 +17,3 @@ struct program_run {
 // The program's exit code; -1 when it could not be started or did not end by
 // itself (a signal, a crash).
 int run_program(const program_run& run);
-
-// Whether std::system runs a POSIX shell that finds this system's programs
-// (assimp, timeout): false in the Windows build.
-extern const bool posix_shell_available;

@@ -8,8 +8,6 @@
 
 #include "run_program.h"
 
-const bool posix_shell_available = true;
-
 namespace {
 // In the child, between fork and exec: only async-signal-safe calls.
 [[noreturn]] void become(const program_run& run, char* const* argv) {

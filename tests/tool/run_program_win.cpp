@@ -8,8 +8,6 @@
 
 #include "run_program.h"
 
-const bool posix_shell_available = false;
-
 namespace {
 // One argument as the C runtime reads it back: in quotes, a quote escaped by
 // a backslash, and backslashes doubled only where a quote follows them.

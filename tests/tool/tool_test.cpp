@@ -9,15 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/os.h"
 #include "run_program.h"
+#include "support/scratch_files.h"
+#include "support/system_facilities.h"
 
 namespace {
 
@@ -25,27 +24,6 @@ struct run_result {
   int status = -1;
   std::string out, err;
 };
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The tool's text with "\n" line ends: on a system whose text files end their
-// lines with CR LF, every line must end so.
-std::string read_text(const std::string& path) {
-  const std::string raw = read_file(path);
-  if (!os_text_crlf) return raw;
-  std::string text;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '\r' && i + 1 < raw.size() && raw[i + 1] == '\n') continue;
-    if (raw[i] == '\n' && (i == 0 || raw[i - 1] != '\r')) ADD_FAILURE() << path << ": a line ends in LF alone";
-    text += raw[i];
-  }
-  return text;
-}
 
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
 
@@ -77,27 +55,8 @@ const char* const two_objects =
     "o tri\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
     "o square\nv 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\nf 4 5 6 7\n";
 
-class Tool : public ::testing::Test {
+class Tool : public ::testing::Test, public scratch_files {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path();
-    for (int tries = 0; tries < 100 && dir.empty(); ++tries) {
-      const std::filesystem::path made = temp / ("gimblet-tool-test-" + std::to_string(random()));
-      if (std::filesystem::create_directory(made)) dir = made.string();
-    }
-    ASSERT_FALSE(dir.empty()) << "no test folder in " << temp;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
-  }
-
-  std::string path(const std::string& name) const { return dir + "/" + name; }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
-
   // Runs the tool in the test's folder with stdin empty.
   run_result run(const std::string& args) const {
     static const std::string tool = std::filesystem::absolute(GIMBLET_TOOL).string();
@@ -116,8 +75,6 @@ class Tool : public ::testing::Test {
       return -1;
     return std::stol(m[1]);
   }
-
-  std::string dir;
 };
 
 TEST_F(Tool, GlobeTesselatedToStlAsInTheManual) {
@@ -195,7 +152,7 @@ TEST_F(Tool, EveryOperationRunsOnEveryObject) {
     }
   }
   // Both objects of a file are changed and written.
-  write("two.obj", two_objects);
+  write_text("two.obj", two_objects);
   ASSERT_EQ(run("apply tesselate 2 two.obj -o two4.obj").status, 0);
   const std::string text = read_text(path("two4.obj"));
   EXPECT_NE(text.find("o tri\n"), std::string::npos);
@@ -204,13 +161,13 @@ TEST_F(Tool, EveryOperationRunsOnEveryObject) {
 }
 
 TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
-  write("g.geo", "3DG1\n4\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n4 0 1 2 3 14\n3 0 1 2 12\n");
+  write_text("g.geo", "3DG1\n4\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n4 0 1 2 3 14\n3 0 1 2 12\n");
   ASSERT_EQ(run("convert g.geo g.obj").status, 0);
   EXPECT_EQ(json_count("g.obj", "polys"), 2);
   ASSERT_EQ(run("convert --type geo --in-type obj g.obj back.txt").status, 0);
   EXPECT_EQ(read_text(path("back.txt")).rfind("3DG1\n4\n", 0), 0u);
 
-  write("two.obj", two_objects);
+  write_text("two.obj", two_objects);
   ASSERT_EQ(run("convert two.obj both.nff").status, 0);  // NFF holds several
   EXPECT_NE(run("info both.nff").out.find("both.nff: 2 objects"), std::string::npos);
   const run_result many = run("convert two.obj one.stl");
@@ -223,7 +180,7 @@ TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
   EXPECT_EQ(json_count("each-tri.ply", "vertices"), 3);
   EXPECT_EQ(json_count("each-square.ply", "vertices"), 4);
   // A folder separator of this system in a name becomes "_": every file lands here.
-  write("seps.obj", "o in/a\\b:c\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
+  write_text("seps.obj", "o in/a\\b:c\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n");
   ASSERT_EQ(run("convert seps.obj 'each-%n.ply'").status, 0);
   std::string name = "each-in/a\\b:c.ply";
   for (char& c : name)
@@ -233,7 +190,7 @@ TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
 }
 
 TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
-  write("two.obj", two_objects);
+  write_text("two.obj", two_objects);
   const char* const cases[] = {
       "",
       "frobnicate",
@@ -275,8 +232,8 @@ TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
 }
 
 TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
-  write("bad.obj", "v 0 0 0\nv 1 0 0\nf 1 2 9\n");
-  write("out.stl", "old contents");
+  write_text("bad.obj", "v 0 0 0\nv 1 0 0\nf 1 2 9\n");
+  write_text("out.stl", "old contents");
   const struct {
     const char* args;
     const char* code;
@@ -298,7 +255,7 @@ TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
     EXPECT_EQ(r.status, 1) << c.args;
     EXPECT_NE(r.err.find(c.code), std::string::npos) << c.args << ": " << r.err;
     EXPECT_NE(r.err.find(c.console), std::string::npos) << c.args << ": " << r.err;
-    EXPECT_EQ(read_file(path("out.stl")), "old contents") << c.args;
+    EXPECT_EQ(read_bytes(path("out.stl")), "old contents") << c.args;
   }
   // One bad file among good ones: the good ones are still described.
   const run_result r = run("info g.obj bad.obj");
@@ -343,7 +300,7 @@ TEST_F(Tool, InfoJsonCarriesTheStatistics) {
   EXPECT_NE(r.out.find("\"edges\": {\"count\": 24, \"shortest\": 2, \"longest\": 2, \"average\": 2}"),
             std::string::npos)
       << r.out;
-  write("bad.obj", "v 0 0 0\nf 1 2 3\n");
+  write_text("bad.obj", "v 0 0 0\nf 1 2 3\n");
   const run_result bad = run("info --json bad.obj");
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.out.find("\"error\": {\"status\": 2013"), std::string::npos) << bad.out;
@@ -352,7 +309,7 @@ TEST_F(Tool, InfoJsonCarriesTheStatistics) {
 // Independent readers: assimp reads the manual's files with the counts the
 // tool reports. A missing assimp fails under CI and skips elsewhere.
 TEST_F(Tool, AssimpAgreesOnTheCounts) {
-  if (!posix_shell_available) GTEST_SKIP() << "assimp runs only beside the Linux build";
+  if (!posix_system) GTEST_SKIP() << "assimp runs only beside the Linux build";
   if (std::system("command -v assimp >/dev/null 2>&1") != 0) {
     if (std::getenv("CI")) FAIL() << "assimp is not installed";
     GTEST_SKIP() << "assimp is not installed";
@@ -367,7 +324,7 @@ TEST_F(Tool, AssimpAgreesOnTheCounts) {
   } cases[] = {{"g.obj", 86, 168}, {"g.ply", 86, 168}, {"t.stl", -1, 672}};
   for (const auto& c : cases) {
     std::system(("timeout 120 assimp info '" + path(c.file) + "' >'" + path(c.file) + ".assimp' 2>&1").c_str());
-    const std::string text = read_file(path(c.file) + ".assimp");
+    const std::string text = read_bytes(path(c.file) + ".assimp");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(Faces:\s+(\d+))"))) << text;
     EXPECT_EQ(std::stol(m[1]), c.triangles) << c.file;

@@ -1,17 +1,37 @@
-// Forked children for file-system tests. Each child answers through a pipe
-// and ends with _exit, so nothing of the test framework runs twice.
-#include "support/child_process.h"
+// The system's facilities for file-system tests on POSIX systems. Each
+// forked child answers through a pipe and ends with _exit, so nothing of the
+// test framework runs twice.
+#include "support/system_facilities.h"
 
 #include <fcntl.h>
 #include <grp.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+const bool posix_system = true;
+
+std::vector<std::string> standard_devices() { return {"/dev/zero", "/dev/null"}; }
+
+// /dev/null itself is never the answer: as root a wrong move could replace it.
+std::string harmless_device(const std::string& path) {
+  if (::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) return path;
+  if (::geteuid() == 0) return "";
+  std::error_code failed;
+  std::filesystem::create_symlink("/dev/null", path, failed);
+  return failed ? "" : path;
+}
+
+bool make_fifo(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
 
 std::string run_in_child(const std::function<std::string()>& fn) {
   int fds[2];
@@ -40,6 +60,13 @@ std::string run_in_child(const std::function<std::string()>& fn) {
   if (WIFSIGNALED(status)) return "child died: signal " + std::to_string(WTERMSIG(status));
   return answer;
 }
+
+void kill_this_process() {
+  std::raise(SIGKILL);
+  ::_exit(1);  // not reached
+}
+
+bool running_as_root() { return ::geteuid() == 0; }
 
 bool become_nobody() {
   if (::geteuid() != 0) return false;
@@ -73,4 +100,21 @@ bool mount_small_tmpfs(const std::string& dir, long bytes) {
   if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
   std::string options = "size=" + std::to_string(bytes);
   return ::mount("tmpfs", dir.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+file_size_limit::file_size_limit(long bytes) {
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  saved_ = old.rlim_cur;
+  saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small{static_cast<rlim_t>(bytes), old.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &small);
+}
+
+file_size_limit::~file_size_limit() {
+  rlimit now{};
+  ::getrlimit(RLIMIT_FSIZE, &now);
+  now.rlim_cur = static_cast<rlim_t>(saved_);
+  ::setrlimit(RLIMIT_FSIZE, &now);
+  std::signal(SIGXFSZ, saved_handler_);
 }
