@@ -1,4 +1,4 @@
-// The program-wide toolkit handles.
+// The program's run flag.
 #include "app/app_state.h"
 
 app_record app;

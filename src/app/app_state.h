@@ -1,19 +1,13 @@
-// Toolkit handles and the run flag kept program-wide. Everything that prints
-// to the console uses app.console (messages are dropped while it is null).
+// The program's run flag: 1 from start-up until request_quit clears it. The
+// toolkit handles live in the views' `editor` record (views/editor_state.h).
 #pragma once
 #include <cstdint>
 
-#include "toolkit/toolkit.h"
-
 struct app_record {
-  ui_display* display = nullptr;
-  ui_screen* screen = nullptr;
-  ui_window* main_window = nullptr;
-  ui_console* console = nullptr;
   int16_t running = 1;
 };
 
 extern app_record app;
 
-// Forgets the handles (does not close anything) and sets running to 1.
+// Sets running to 1.
 void reset_app_state();

@@ -1,12 +1,11 @@
 // The "set_colors" requester. The requester
 // edits `palette copy`, which reaches the settings only on Apply; Cancel and
 // closing drop it. Swatches are drawn at column 15, one per text row 0..5.
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "app/stats_colors.h"
 #include "model/object.h"
 #include "model/selection.h"
-#include "app/stats_colors.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -16,8 +15,8 @@ constexpr int swatch_width = 50, swatch_height = 12;
 
 // Swatch and button order: background, vertex, poly, line, grid, crosshair.
 constexpr int swatch_slots = 6;
-ui_color* const palette_slots[swatch_slots] = {&settings.bg_color,   &settings.vert_color, &settings.poly_color,
-                                               &settings.line_color, &settings.grid_color, &settings.xhair_color};
+ui_color* const palette_slots[swatch_slots] = {&view_settings.bg_color,   &view_settings.vert_color, &view_settings.poly_color,
+                                               &view_settings.line_color, &view_settings.grid_color, &view_settings.xhair_color};
 
 struct palette_record {
   ui_color color[swatch_slots] = {};
@@ -34,7 +33,7 @@ void draw_swatches(ui_window* w) {
 }
 
 void choose_slot(ui_window* w, int slot) {
-  const ui_color chosen = ui_color_requester(app.screen, w, palette_copy.color[slot]);
+  const ui_color chosen = ui_color_requester(editor.screen, w, palette_copy.color[slot]);
   if (chosen == ui_no_color) return;
   palette_copy.color[slot] = chosen;
   draw_swatches(w);
@@ -63,10 +62,10 @@ int16_t set_colors_callback(ui_event* e) {
 }  // namespace
 
 void open_set_colors() {
-  ui_window* w = ui_find_window(app.display, "set_colors");
+  ui_window* w = ui_find_window(editor.display, "set_colors");
   if (!w) return;
   ui_set_callback(w, set_colors_callback);
-  const ui_status opened = ui_open_window(w, app.screen);
+  const ui_status opened = ui_open_window(w, editor.screen);
   if (opened != ui_done && opened != ui_already_open) return;
   for (int i = 0; i < swatch_slots; ++i) palette_copy.color[i] = *palette_slots[i];
   draw_swatches(w);

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 
 generator_requesters_record generator_requesters;
 
@@ -56,11 +56,11 @@ void handle_creation_event(const creation_requester& r, const ui_event* e) {
 // Opens the requester by name and waits until it closes; nothing happens
 // when it is missing or cannot open. prepare() runs once it is open.
 void run_creation_requester(const char* name, ui_callback cb, const char* title, void (*prepare)(ui_window*)) {
-  ui_window* w = ui_find_window(app.display, name);
+  ui_window* w = ui_find_window(editor.display, name);
   if (!w) return;
   ui_set_callback(w, cb);
   if (title) ui_set_window_title(w, title);
-  if (ui_open_window(w, app.screen) != ui_done) return;
+  if (ui_open_window(w, editor.screen) != ui_done) return;
   if (prepare) prepare(w);
   ui_run_modal(w);
 }

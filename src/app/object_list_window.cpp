@@ -4,13 +4,13 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
 #include "model/object.h"
 #include "operations/selection_ops.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -34,7 +34,7 @@ enum : int {
   gadget_scroll_up = 8,
 };
 
-ui_window* list_window() { return ui_find_window(app.display, "object_list"); }
+ui_window* list_window() { return ui_find_window(editor.display, "object_list"); }
 
 // The 24-column row text: marker, name cut or padded to 12, two counts.
 void format_row(const object* obj, bool current, char* out, size_t size) {
@@ -43,7 +43,7 @@ void format_row(const object* obj, bool current, char* out, size_t size) {
 
 void draw_row(ui_window* w, const object* obj, int row) {
   const bool current = obj == object_list.current_object;
-  const ui_color* slots = app.display->default_colors;
+  const ui_color* slots = editor.display->default_colors;
   char text[64];
   format_row(obj, current, text, sizeof text);
   ui_set_color(w, current ? slots[3] : slots[1]);
@@ -64,13 +64,13 @@ void show_current_object() {
 }
 
 void click_row(const ui_event* e) {
-  const int row = ui_y_row(app.display, e->y);
+  const int row = ui_y_row(editor.display, e->y);
   if (row <= first_list_row - 1) return;
   object* obj = object_after(object_list.list_top, row - first_list_row);
   if (!obj || obj == object_list.current_object) return;
   set_current_object(obj);
   show_current_object();
-  ui_raise_window(app.main_window);
+  ui_raise_window(editor.main_window);
 }
 
 // The requester waits with every window live: the name goes to the object it
@@ -83,7 +83,7 @@ void rename_current_object() {
   if (!name) return;
   obj = held_object(held);
   if (!obj) {
-    ui_console_print(app.console, " the object changed while waiting: Canceled.\n");
+    ui_console_print(editor.console, " the object changed while waiting: Canceled.\n");
     return;
   }
   set_object_name(obj, name);
@@ -150,8 +150,8 @@ int16_t object_list_callback(ui_event* e) {
 
 int object_list_rows() {
   ui_window* w = list_window();
-  if (!w || app.display->line_height <= 0) return 0;
-  return static_cast<int16_t>((w->client_h + 3) / app.display->line_height - first_list_row);
+  if (!w || editor.display->line_height <= 0) return 0;
+  return static_cast<int16_t>((w->client_h + 3) / editor.display->line_height - first_list_row);
 }
 
 void refresh_object_list(int current_only) {
@@ -174,9 +174,9 @@ void toggle_object_list() {
     ui_window* w = list_window();
     if (!w) return;
     ui_set_callback(w, object_list_callback);
-    if (ui_open_window(w, app.screen) != ui_done) return;
+    if (ui_open_window(w, editor.screen) != ui_done) return;
     object_list_window.object_list_open = 1;
     refresh_object_list(0);
   }
-  ui_check_menu_item(app.main_window, menu_display, item_object_list, object_list_window.object_list_open);
+  ui_check_menu_item(editor.main_window, menu_display, item_object_list, object_list_window.object_list_open);
 }

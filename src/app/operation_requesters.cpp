@@ -3,7 +3,6 @@
 // deliver a second apply to it.
 #include "app/operation_requesters.h"
 
-#include "app/app_state.h"
 #include "operations/extrude.h"
 #include "operations/flip_swap.h"
 #include "operations/spin.h"
@@ -11,6 +10,7 @@
 #include "operations/tesselate.h"
 #include "operations/transforms.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 #include "views/view_state.h"
 
 requester_choices choices;
@@ -67,7 +67,7 @@ void handle_choice_event(const choice_requester& r, const ui_event* e) {
 // Opens a requester by name with its callback; one already open comes to
 // the front instead.
 ui_window* open_with(const char* name, ui_callback cb) {
-  ui_window* w = ui_find_window(app.display, name);
+  ui_window* w = ui_find_window(editor.display, name);
   if (!w) return nullptr;
   ui_set_callback(w, cb);
   if (ui_window_is_open(w)) {
@@ -115,7 +115,7 @@ void open_choice_requester() {
   ui_window* w = open_with(r.name, choice_callback<r>);
   if (!w) return;
   show_choices(w, r);
-  ui_open_window(w, app.screen);
+  ui_open_window(w, editor.screen);
 }
 
 // ---- "move": Return walks the offsets; the last one applies.
@@ -167,7 +167,7 @@ int16_t tesselate_callback(ui_event* e) {
 }
 
 void open_plain(const char* name, ui_callback cb) {
-  if (ui_window* w = open_with(name, cb)) ui_open_window(w, app.screen);
+  if (ui_window* w = open_with(name, cb)) ui_open_window(w, editor.screen);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "model/vertex_limit.h"
-#include "app/app_state.h"
+#include "views/editor_state.h"
 #include "app/settings.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
@@ -141,7 +141,7 @@ TEST_F(generator_frame_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothing
   set_current_object(first);
   // While the warning waits, the user picks the second object's row (the
   // list's second row) in the object list window, then goes on.
-  const int y = ui_row_y(app.display, 1 + 3) + app.display->line_height / 2;
+  const int y = ui_row_y(editor.display, 1 + 3) + editor.display->line_height / 2;
   hl_queue_click("object_list", 20, y);
   hl_queue_gadget_click("warn_overflow", 1);
   EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);

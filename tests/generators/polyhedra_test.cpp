@@ -8,7 +8,6 @@
 #include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/vertices.h"
-#include "views/main_commands.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/model_fixture.h"
-#include "views/main_commands.h"
+#include "app/commands/main_commands.h"
 
 using object_list_test = model_fixture;
 

@@ -13,7 +13,6 @@
 #include "operations/dual.h"
 #include "operations/mesh_corpus.h"
 #include "operations/transforms.h"
-#include "views/main_commands.h"
 #include "views/modes_fixture.h"
 
 namespace {

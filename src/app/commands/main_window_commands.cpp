@@ -1,19 +1,19 @@
 // Event dispatch of the main window and its gadget commands. Mode gadgets
 // are radio buttons whose state the toolkit has already set, so they only
 // switch the mode here.
-#include "views/main_window_commands.h"
+#include "app/commands/main_window_commands.h"
 
-#include "app/app_state.h"
+#include "app/commands/keyboard_commands.h"
+#include "app/commands/main_commands.h"
+#include "app/commands/menu_commands.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
+#include "app/stats_colors.h"
 #include "model/journal.h"
 #include "model/object.h"
-#include "app/stats_colors.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
-#include "views/keyboard_commands.h"
-#include "views/main_commands.h"
-#include "views/menu_commands.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -41,11 +41,11 @@ bool run_mode_gadget(int id) {
   return false;
 }
 
-int gadget_state(int id) { return ui_get_state(app.main_window, id); }
+int gadget_state(int id) { return ui_get_state(editor.main_window, id); }
 
 void set_bothsides(int on) {
-  main_commands.bothsides = on ? 1 : 0;
-  ui_console_printf(app.console, "bothsides %s\n", on ? "ON" : "OFF");
+  view_settings.bothsides = on ? 1 : 0;
+  ui_console_printf(editor.console, "bothsides %s\n", on ? "ON" : "OFF");
 }
 
 }  // namespace

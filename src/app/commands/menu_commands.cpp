@@ -1,34 +1,33 @@
 // Item tables of the File, Edit, View, Create, Tools and Display menus.
 // An entry without a command belongs to an operation or file format that is
 // not part of this build yet; wiring it is filling in its table entry.
-#include "model/core_settings.h"
-#include "views/menu_commands.h"
+#include "app/commands/menu_commands.h"
 
 #include <iterator>
 
-#include "app/app_state.h"
-#include "app/main_routine.h"
-#include "app/message_requesters.h"
-#include "app/object_list_window.h"
-#include "app/options_file.h"
-#include "app/options_requesters.h"
-#include "app/settings.h"
+#include "app/commands/clipboard_commands.h"
+#include "app/commands/main_commands.h"
 #include "app/file_commands.h"
 #include "app/generator_requesters.h"
+#include "app/main_routine.h"
+#include "app/merge_requester.h"
+#include "app/message_requesters.h"
+#include "app/object_list_window.h"
+#include "app/operation_requesters.h"
+#include "app/options_file.h"
+#include "app/options_requesters.h"
+#include "app/stats_colors.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "operations/cleanup.h"
-#include "app/merge_requester.h"
 #include "operations/dual.h"
-#include "app/operation_requesters.h"
 #include "operations/poly_split.h"
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
-#include "app/stats_colors.h"
-#include "views/clipboard_commands.h"
 #include "views/display_toggles.h"
-#include "views/main_commands.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -90,7 +89,7 @@ void vertices_only_item(int on) {
   core_settings.vertices_only = on ? 1 : 0;
   if (on && core_settings.polys_only) {
     core_settings.polys_only = 0;
-    ui_check_menu_item(app.main_window, menu_edit, 15, 0);
+    ui_check_menu_item(editor.main_window, menu_edit, 15, 0);
   }
 }
 
@@ -98,7 +97,7 @@ void polys_only_item(int on) {
   core_settings.polys_only = on ? 1 : 0;
   if (on && core_settings.vertices_only) {
     core_settings.vertices_only = 0;
-    ui_check_menu_item(app.main_window, menu_edit, 14, 0);
+    ui_check_menu_item(editor.main_window, menu_edit, 14, 0);
   }
 }
 
@@ -125,7 +124,7 @@ void zoom_fit_selection_item(int) {
 // Zooms about the view centre (the point under the mouse is not kept).
 void scale_view(double factor) {
   view_state.scale_x *= factor;
-  view_state.scale_y = view_state.scale_x * settings.aspect;
+  view_state.scale_y = view_state.scale_x * view_settings.aspect;
   update_cursor_point();
   show_again();
 }
@@ -141,9 +140,9 @@ void zoom_reset_item(int) {
 // Items 6..8 form a radio group only through this unchecking; the chosen
 // item is checked again so that choosing the current convention keeps it.
 void choose_axes(int axes) {
-  ui_check_menu_item(app.main_window, menu_view, settings.axes + 5, 0);
+  ui_check_menu_item(editor.main_window, menu_view, view_settings.axes + 5, 0);
   set_axes(axes);
-  ui_check_menu_item(app.main_window, menu_view, settings.axes + 5, 1);
+  ui_check_menu_item(editor.main_window, menu_view, view_settings.axes + 5, 1);
   show_again();
 }
 
@@ -240,26 +239,26 @@ void dtool_item(int) { toggle_display_dtool(); }
 void undo_item(int on) {
   object* obj = object_list.current_object;
   set_undo_active(obj, on);
-  ui_check_menu_item(app.main_window, menu_display, 5, obj->undo_active);
+  ui_check_menu_item(editor.main_window, menu_display, 5, obj->undo_active);
 }
 
 void grid_item(int on) { set_grid_on(on); }
 void snap_item(int on) { set_grid_snap(on); }
 
 void pnorm_item(int on) {
-  settings.pnorm_show = on ? 1 : 0;
+  view_settings.pnorm_show = on ? 1 : 0;
   redraw_view();
 }
 
 void vnorm_item(int on) {
-  settings.vnorm_show = on ? 1 : 0;
+  view_settings.vnorm_show = on ? 1 : 0;
   redraw_view();
 }
 
 void disp_options_item(int) { open_disp_options(); }
 void more_options_item(int) { open_more_options(); }
 // Brings back a console the user closed.
-void console_item(int) { ui_show_console(app.console); }
+void console_item(int) { ui_show_console(editor.console); }
 
 constexpr menu_item_command display_items[] = {
     {0, coords_item}, {1, crosshair_item}, {2, axes_item},  {3, object_list_item},

@@ -1,23 +1,22 @@
 // Key dispatch: a waiting mode prefix sends the key to the two-key table;
 // otherwise the single-key table applies and unknown keys do nothing.
-#include "views/keyboard_commands.h"
+#include "app/commands/keyboard_commands.h"
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
-#include "app/settings.h"
+#include "app/operation_requesters.h"
 #include "model/check.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
-#include "app/operation_requesters.h"
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
@@ -57,18 +56,18 @@ constexpr prefix_key prefix_keys[] = {
 void run_mode_key(int first, int second) {
   for (const mode_key& k : mode_keys) {
     if (k.first != first || k.second != second) continue;
-    ui_console_print(app.console, k.text);
+    ui_console_print(editor.console, k.text);
     select_mode_with_gadget(k.mode, k.gadget);
     return;
   }
-  ui_console_print(app.console, "<unknown key>\n");
+  ui_console_print(editor.console, "<unknown key>\n");
 }
 
 bool start_prefix(int key) {
   for (const prefix_key& p : prefix_keys) {
     if (p.key != key) continue;
     keyboard.mode_prefix = static_cast<int16_t>(key);
-    ui_console_print(app.console, p.text);
+    ui_console_print(editor.console, p.text);
     return true;
   }
   return false;
@@ -80,9 +79,9 @@ void show_all_again() {
 }
 
 void delete_selection_key() {
-  if (settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) draw_crosshair();
   delete_selection();
-  if (settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) draw_crosshair();
 }
 
 void escape_key() {
@@ -93,7 +92,7 @@ void escape_key() {
 }
 
 void check_key() {
-  ui_console_print(app.console, "checking..\n");
+  ui_console_print(editor.console, "checking..\n");
   check_object();
 }
 
@@ -113,18 +112,18 @@ void next_object_key() {
 }
 
 void debug_key() {
-  settings.debug = settings.debug ? 0 : 1;
-  ui_console_printf(app.console, "Debug mode: %d\n", settings.debug);
+  view_settings.debug = view_settings.debug ? 0 : 1;
+  ui_console_printf(editor.console, "Debug mode: %d\n", view_settings.debug);
 }
 
 void undo_key() { undo(object_list.current_object); }
 void redo_key() { redo(object_list.current_object); }
 void redraw_key() { redraw_view(); }
-void coords_key() { set_show_coords(!settings.show_coords); }
+void coords_key() { set_show_coords(!view_settings.show_coords); }
 void depth_key() { set_depth_view(!view_state.depth_view); }
-void snap_key() { set_grid_snap(!settings.grid_snap); }
-void grid_key() { set_grid_on(!settings.grid_on); }
-void crosshair_key() { set_crosshair(!settings.crosshair); }
+void snap_key() { set_grid_snap(!view_settings.grid_snap); }
+void grid_key() { set_grid_on(!view_settings.grid_on); }
+void crosshair_key() { set_crosshair(!view_settings.crosshair); }
 void zoom_out_key() { zoom_step(zoom_out); }
 void zoom_in_key() { zoom_step(zoom_in); }
 void front_key() { select_view_with_gadget(1, gadget_view_1); }
@@ -181,7 +180,7 @@ void run_key_command(int key) {
 void print_debug_summary() {
   const object* obj = object_list.current_object;
   if (!obj) return;
-  std::printf("Flags: debug %d grid_on %d copy_made %d working %d\n", settings.debug, settings.grid_on,
+  std::printf("Flags: debug %d grid_on %d copy_made %d working %d\n", view_settings.debug, view_settings.grid_on,
               transforms.copy_made, view_state.working);
   std::printf("Current Object: undo_active %d\n", obj->undo_active);
   std::printf("\tvertex_max %d\n", obj->vertex_max);
@@ -192,9 +191,9 @@ void print_debug_summary() {
     std::printf("\taction %p operation %p\n", static_cast<void*>(obj->action), static_cast<void*>(obj->operation));
   }
   std::fflush(stdout);
-  ui_console_printf(app.console, "Current Object: name %s, undo_active %d, ", obj->name, obj->undo_active);
-  ui_console_printf(app.console, " vertex_max %d\n", obj->vertex_max);
-  ui_console_printf(app.console, "%d verts selected\n", count_selected());
+  ui_console_printf(editor.console, "Current Object: name %s, undo_active %d, ", obj->name, obj->undo_active);
+  ui_console_printf(editor.console, " vertex_max %d\n", obj->vertex_max);
+  ui_console_printf(editor.console, "%d verts selected\n", count_selected());
 }
 
 void print_vertex_dump() {
