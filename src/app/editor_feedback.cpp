@@ -56,7 +56,7 @@ void journal_fatal(const char* text) { request_quit("%s", text); }
 
 }  // namespace
 
-void fill_editor_feedback() {
+void fill_editor_callbacks() {
   feedback = feedback_record{
       .console_text = console_text,
       .progress = show_progress,
@@ -71,6 +71,5 @@ void fill_editor_feedback() {
       .journal_fatal = journal_fatal,
       .ask_overflow = warn_overflow,
   };
+  view_hooks = view_hooks_record{.current_counts_changed = current_counts_changed};
 }
-
-void fill_view_hooks() { view_hooks = view_hooks_record{.current_counts_changed = current_counts_changed}; }

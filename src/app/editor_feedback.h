@@ -4,9 +4,7 @@
 // the "warn_overflow" requester; the views' hooks to the object list.
 #pragma once
 
-// Points every field of `feedback` at the editor. reset_program_state calls
-// it after reset_feedback, so start-up and the tests' resets share it.
-void fill_editor_feedback();
-// Points every field of `view_hooks` at the editor; reset_program_state calls
-// it after the views' reset.
-void fill_view_hooks();
+// Points every field of `feedback` and of `view_hooks` at the editor.
+// reset_program_state calls it after the resets, so start-up and the tests'
+// resets share it.
+void fill_editor_callbacks();

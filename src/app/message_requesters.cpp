@@ -130,14 +130,15 @@ void open_shortcuts() {
   if (w) ui_set_callback(w, close_on_anything);
 }
 
-const char* get_name(const char* initial) {
-  if (already_waiting("get_name")) return nullptr;
+std::optional<std::string> get_name(const char* initial) {
+  if (already_waiting("get_name")) return std::nullopt;
   ui_window* w = ui_find_window(editor.display, "get_name");
-  if (!w) return nullptr;
+  if (!w) return std::nullopt;
   ui_set_callback(w, name_callback);
   ui_set_text(w, name_field, initial);
-  if (ui_open_window(w, editor.screen) != ui_done) return nullptr;
+  if (ui_open_window(w, editor.screen) != ui_done) return std::nullopt;
   const int answer = wait_for_answer(w);
   const char* text = ui_get_text(w, name_field);
-  return answer == 1 ? text : nullptr;
+  if (answer != 1 || !text) return std::nullopt;
+  return std::string(text);
 }

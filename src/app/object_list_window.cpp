@@ -7,6 +7,7 @@
 #include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
+#include "model/journal_room.h"
 #include "model/object.h"
 #include "operations/selection_ops.h"
 #include "toolkit/platform.h"
@@ -79,14 +80,14 @@ void rename_current_object() {
   object* obj = object_list.current_object;
   if (!obj) return;
   const object_handle held = hold_object(obj);
-  const char* name = get_name(obj->name);
+  const std::optional<std::string> name = get_name(obj->name);
   if (!name) return;
   obj = held_object(held);
   if (!obj) {
     ui_console_print(editor.console, " the object changed while waiting: Canceled.\n");
     return;
   }
-  set_object_name(obj, name);
+  set_object_name(obj, name->c_str());
   refresh_object_list(0);
   update_title();
 }

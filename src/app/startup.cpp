@@ -4,15 +4,11 @@
 #include "app/startup.h"
 
 #include "app/app_state.h"
-#include "app/commands/keyboard_commands.h"
-#include "app/commands/main_commands.h"
 #include "app/commands/main_window_commands.h"
 #include "app/editor_feedback.h"
 #include "app/file_places.h"
-#include "app/generator_requesters.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
-#include "app/operation_requesters.h"
 #include "app/options_file.h"
 #include "app/requester_keys.h"
 #include "app/settings.h"
@@ -29,7 +25,6 @@
 #include "views/readouts.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
-#include "views/view_hooks.h"
 #include "views/view_state.h"
 
 namespace {
@@ -165,30 +160,21 @@ int make_first_object() {
 
 }  // namespace
 
-// The app handles go first: when the display is already closed, freeing the
-// objects must not print to its console.
+// One reset per floor. The views' goes first: with the handles gone, freeing
+// the objects draws and prints nothing. The core's feedback record and the
+// views' hooks are reset to do nothing, then pointed at the editor last.
 void reset_program_state() {
+  reset_views_state();
+  // The core's records.
   reset_feedback();
-  fill_editor_feedback();
   reset_core_settings();
-  reset_editor_handles();
-  reset_app_state();
   reset_object_list();
-  reset_settings();
-  reset_view_settings();
-  reset_view_state();
-  reset_view_hooks();
-  fill_view_hooks();
   reset_transforms();
-  reset_requester_choices();
-  reset_interaction();
-  reset_keyboard_state();
-  reset_object_list_window();
   scan_reset();
   word_reset();
   reset_load_save();
-  reset_file_places();
-  reset_generator_requesters();
+  reset_app_state();
+  fill_editor_callbacks();
 }
 
 int start_up() {

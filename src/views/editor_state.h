@@ -63,3 +63,8 @@ extern view_settings_record view_settings;
 // values.
 void reset_editor_handles();
 void reset_view_settings();
+
+// Every record of the views back to start-up values: the handles, the
+// settings, the view, the interaction and the build, the hooks (do-nothing
+// defaults) and the search caches.
+void reset_views_state();

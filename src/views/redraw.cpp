@@ -50,6 +50,11 @@ void draw_scene(ui_window* w, const object* o) {
 
 }  // namespace
 
+void release_redraw_copy() {
+  screen_copy = {};
+  mark_drawn = {};
+}
+
 void draw_color_swatch() {
   ui_window* w = editor.main_window;
   if (!w) return;

@@ -98,6 +98,8 @@ clip_point vertex_clip_point(const vertex* v) {
 }
 
 namespace {
+// Never reset: search caches are stamped with it, and a value seen again
+// could pass a stale cache as fresh.
 uint32_t projections = 0;
 }
 

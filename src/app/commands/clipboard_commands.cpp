@@ -1,9 +1,9 @@
 // The clipboard commands of the Edit menu.
 #include "app/commands/clipboard_commands.h"
 
-#include "app/held_commands.h"
 #include "app/object_list_window.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/object.h"
 #include "operations/selection_ops.h"
 #include "views/editor_state.h"
