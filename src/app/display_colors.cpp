@@ -8,7 +8,6 @@
 
 namespace {
 
-enum { sc_first_choice = 1, sc_last_choice = 6, sc_apply = 7, sc_cancel = 8 };
 constexpr int swatch_column = 15;
 constexpr int swatch_width = 50, swatch_height = 12;
 

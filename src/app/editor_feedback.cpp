@@ -8,6 +8,7 @@
 #include "model/feedback.h"
 #include "model/object.h"
 #include "views/editor_state.h"
+#include "views/main_window_ids.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 #include "views/view_hooks.h"
@@ -46,7 +47,7 @@ void object_changed(int facing_only) {
 void current_object_changed() {
   update_title();
   const object* obj = object_list.current_object;
-  if (editor.main_window && obj) ui_check_menu_item(editor.main_window, 5, 5, obj->undo_active);
+  if (editor.main_window && obj) ui_check_menu_item(editor.main_window, menu_display, display_item::undo, obj->undo_active);
 }
 
 void current_counts_changed() { refresh_object_list(1); }

@@ -9,8 +9,6 @@
 
 namespace {
 
-enum { mv_distance = 1, mv_connected, mv_by_grid, mv_apply, mv_cancel };
-
 void apply_merge(ui_window* w) {
   core_settings.merge_distance = ui_get_float(w, mv_distance);
   core_settings.merge_connected = static_cast<uint8_t>(ui_get_state(w, mv_connected) ? 1 : 0);

@@ -11,14 +11,9 @@
 #include "model/journal.h"
 #include "model/object.h"
 #include "views/editor_state.h"
+#include "views/main_window_ids.h"
 
 namespace {
-
-constexpr int accept_gadget = 1;  // warn_overflow, warn_unsaved
-constexpr int name_field = 1;     // get_name
-constexpr int name_accept = 2;
-constexpr int menu_display = 5;
-constexpr int item_undo = 5;
 
 // A requester already waiting for an earlier command: asking again would end
 // both waits with the one answer (the display has a single modal slot), so
@@ -43,9 +38,9 @@ int wait_for_answer(ui_window* w) {
 int16_t overflow_callback(ui_event* e) {
   if (e->kind == ev_gadget) {
     ui_close_window(e->window);
-    if (e->gadget_id == accept_gadget) {
+    if (e->gadget_id == question_accept) {
       set_undo_active(object_list.current_object, 0);
-      ui_check_menu_item(editor.main_window, menu_display, item_undo, 0);
+      ui_check_menu_item(editor.main_window, menu_display, display_item::undo, 0);
       e->window->answer = 1;
     }
   } else if (e->kind == ev_close) {
@@ -58,7 +53,7 @@ int16_t overflow_callback(ui_event* e) {
 int16_t unsaved_callback(ui_event* e) {
   if (e->kind == ev_gadget || e->kind == ev_close) {
     ui_close_window(e->window);
-    if (e->kind == ev_gadget && e->gadget_id == accept_gadget) e->window->answer = 1;
+    if (e->kind == ev_gadget && e->gadget_id == question_accept) e->window->answer = 1;
   }
   return 0;
 }

@@ -6,6 +6,13 @@
 #include <optional>
 #include <string>
 
+// Gadgets of "warn_overflow" and "warn_unsaved" (1 goes on, 2 cancels),
+// "about_gim", "shortcuts" and "get_name".
+enum : int { question_accept = 1, question_cancel = 2 };
+enum : int { about_ok = 1 };
+enum : int { shortcuts_close = 1 };
+enum : int { name_field = 1, name_accept = 2, name_cancel = 3 };
+
 // 1 when the user chose to go on without undo (journalling is then off for
 // the current object), else 0.
 int warn_overflow();

@@ -12,6 +12,7 @@
 #include "operations/selection_ops.h"
 #include "toolkit/platform.h"
 #include "views/editor_state.h"
+#include "views/main_window_ids.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -22,18 +23,6 @@ void reset_object_list_window() { object_list_window = object_list_window_record
 namespace {
 
 constexpr int first_list_row = 3;
-constexpr int menu_display = 5;
-constexpr int item_object_list = 3;
-
-enum : int {
-  gadget_new = 1,
-  gadget_delete = 2,
-  gadget_duplicate = 3,
-  gadget_rename = 4,
-  gadget_close = 5,
-  gadget_scroll_down = 7,
-  gadget_scroll_up = 8,
-};
 
 ui_window* list_window() { return ui_find_window(editor.display, "object_list"); }
 
@@ -105,7 +94,7 @@ void delete_current_asking() {
 void scroll_list(int gadget) {
   object* top = object_list.list_top;
   if (!top) return;
-  if (gadget == gadget_scroll_down) {
+  if (gadget == list_scroll_down) {
     if (!top->next) return;
     object_list.list_top = top->next;
   } else {
@@ -119,19 +108,19 @@ void scroll_list(int gadget) {
 
 void list_gadget(int id) {
   switch (id) {
-    case gadget_new:
+    case list_new:
       new_object(500);
       refresh_object_list(0);
       break;
-    case gadget_delete: delete_current_asking(); break;
-    case gadget_duplicate:
+    case list_delete: delete_current_asking(); break;
+    case list_duplicate:
       duplicate_object();
       refresh_object_list(0);
       break;
-    case gadget_rename: rename_current_object(); break;
-    case gadget_close: toggle_object_list(); break;
-    case gadget_scroll_down:
-    case gadget_scroll_up: scroll_list(id); break;
+    case list_rename: rename_current_object(); break;
+    case list_close: toggle_object_list(); break;
+    case list_scroll_down:
+    case list_scroll_up: scroll_list(id); break;
     default: break;
   }
 }
@@ -179,5 +168,5 @@ void toggle_object_list() {
     object_list_window.object_list_open = 1;
     refresh_object_list(0);
   }
-  ui_check_menu_item(editor.main_window, menu_display, item_object_list, object_list_window.object_list_open);
+  ui_check_menu_item(editor.main_window, menu_display, display_item::object_list, object_list_window.object_list_open);
 }

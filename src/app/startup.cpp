@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/commands/main_window_commands.h"
+#include "app/commands/menu_commands.h"
 #include "app/editor_feedback.h"
 #include "app/file_places.h"
 #include "app/main_routine.h"
@@ -91,25 +92,34 @@ void set_initial_check_marks(ui_window* w) {
   const struct {
     int menu, item, checked;
   } marks[] = {
-      {5, 0, view_settings.show_coords},   {5, 1, view_settings.crosshair},     {5, 2, view_state.show_axes},
-      {5, 3, 0},                      {5, 4, view_settings.display_dtool}, {5, 6, view_settings.grid_on},
-      {5, 7, view_settings.grid_snap},     {5, 8, view_settings.pnorm_show},    {5, 9, view_settings.vnorm_show},
-      {1, 16, core_settings.require_allv}, {1, 15, core_settings.polys_only},
-      {1, 14, core_settings.vertices_only},
-      {2, 6, view_settings.axes == 1},     {2, 7, view_settings.axes == 2},     {2, 8, view_settings.axes == 3},
-      {2, 13, view_state.hide_back},
+      {menu_display, display_item::coordinates, view_settings.show_coords},
+      {menu_display, display_item::crosshair, view_settings.crosshair},
+      {menu_display, display_item::axes, view_state.show_axes},
+      {menu_display, display_item::object_list, 0},
+      {menu_display, display_item::distance_tool, view_settings.display_dtool},
+      {menu_display, display_item::grid, view_settings.grid_on},
+      {menu_display, display_item::snap, view_settings.grid_snap},
+      {menu_display, display_item::poly_normals, view_settings.pnorm_show},
+      {menu_display, display_item::vertex_normals, view_settings.vnorm_show},
+      {menu_edit, edit_item::require_all_vertices, core_settings.require_allv},
+      {menu_edit, edit_item::polys_only, core_settings.polys_only},
+      {menu_edit, edit_item::vertices_only, core_settings.vertices_only},
+      {menu_view, view_item::axes_y_up, view_settings.axes == 1},
+      {menu_view, view_item::axes_y_down, view_settings.axes == 2},
+      {menu_view, view_item::axes_z_up, view_settings.axes == 3},
+      {menu_view, view_item::hide_back_faces, view_state.hide_back},
   };
-  // The axes items 6..8 are checked as one group: exactly the current
+  // The axes items are checked as one group: exactly the current
   // convention's, whatever the resource file checked.
   for (const auto& m : marks) ui_check_menu_item(w, m.menu, m.item, m.checked);
 }
 
 void set_initial_gadget_states(ui_window* w) {
-  ui_set_state(w, 1, 1);
-  ui_set_state(w, 23, 1);
-  ui_set_state(w, 30, view_settings.grid_on);
-  ui_set_state(w, 31, view_settings.grid_snap);
-  ui_set_state(w, 24, view_state.depth_view);
+  ui_set_state(w, gadget_add_vertex, 1);
+  ui_set_state(w, gadget_top, 1);
+  ui_set_state(w, gadget_grid_on, view_settings.grid_on);
+  ui_set_state(w, gadget_grid_snap, view_settings.grid_snap);
+  ui_set_state(w, gadget_depth_view, view_state.depth_view);
 }
 
 void open_console() {

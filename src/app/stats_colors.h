@@ -5,6 +5,9 @@
 #pragma once
 #include "toolkit/color.h"
 
+// Gadget of "object_stats".
+enum : int { stats_close = 1 };
+
 // Writes counts, the poly-size histogram, centre distances, extents and edge
 // lengths of the current object into the "object_stats" window.
 void show_object_stats();
@@ -12,6 +15,10 @@ void show_object_stats();
 // The swatches of "set_colors", in button order: background, vertex, poly,
 // line, grid, crosshair. Filled from the settings at every opening.
 constexpr int set_colors_swatches = 6;
+
+// Gadgets of "set_colors": one choice button per swatch, then Apply and
+// Cancel.
+enum : int { sc_first_choice = 1, sc_last_choice = 6, sc_apply = 7, sc_cancel = 8 };
 
 struct set_colors_record {
   ui_color color[set_colors_swatches] = {};

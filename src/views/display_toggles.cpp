@@ -13,13 +13,6 @@
 
 namespace {
 
-constexpr int item_show_coords = 0;
-constexpr int item_crosshair = 1;
-constexpr int item_show_axes = 2;
-constexpr int item_display_dtool = 4;
-constexpr int item_grid_on = 6;
-constexpr int item_grid_snap = 7;
-
 // Stores the new value; true when it differs from the old one.
 bool store(uint8_t& flag, int on) {
   const uint8_t value = on ? 1 : 0;
@@ -44,25 +37,25 @@ void select_view_with_gadget(int view, int gadget) {
 
 void set_show_coords(int on) {
   const bool changed = store(view_settings.show_coords, on);
-  check_display_item(item_show_coords, view_settings.show_coords);
+  check_display_item(display_item::coordinates, view_settings.show_coords);
   if (changed) show_coordinates(!view_settings.show_coords);
 }
 
 void set_crosshair(int on) {
   const bool changed = store(view_settings.crosshair, on);
-  check_display_item(item_crosshair, view_settings.crosshair);
+  check_display_item(display_item::crosshair, view_settings.crosshair);
   if (changed) draw_crosshair();
 }
 
 void set_show_axes(int on) {
   const bool changed = store(view_state.show_axes, on);
-  check_display_item(item_show_axes, view_state.show_axes);
+  check_display_item(display_item::axes, view_state.show_axes);
   if (changed) draw_axes();
 }
 
 void set_grid_on(int on) {
   const bool changed = store(view_settings.grid_on, on);
-  check_display_item(item_grid_on, view_settings.grid_on);
+  check_display_item(display_item::grid, view_settings.grid_on);
   ui_set_state(editor.main_window, gadget_grid_on, view_settings.grid_on);
   if (!changed) return;
   // Dots are set in the last pen, not inverted: drawing them again would
@@ -76,7 +69,7 @@ void set_grid_on(int on) {
 
 void set_grid_snap(int on) {
   store(view_settings.grid_snap, on);
-  check_display_item(item_grid_snap, view_settings.grid_snap);
+  check_display_item(display_item::snap, view_settings.grid_snap);
   ui_set_state(editor.main_window, gadget_grid_snap, view_settings.grid_snap);
 }
 
@@ -91,8 +84,8 @@ void toggle_display_dtool() {
   view_settings.display_dtool = view_settings.display_dtool ? 0 : 1;
   draw_distance_tool();
   if (!view_settings.display_dtool && current_mode() == mode_distance_tool)
-    select_mode_with_gadget(mode_add_vertex, 1);
+    select_mode_with_gadget(mode_add_vertex, gadget_add_vertex);
   else if (view_settings.display_dtool && current_mode() != mode_distance_tool)
     select_mode_with_gadget(mode_distance_tool, gadget_distance_tool);
-  check_display_item(item_display_dtool, view_settings.display_dtool);
+  check_display_item(display_item::distance_tool, view_settings.display_dtool);
 }

@@ -17,6 +17,7 @@
 #include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/interaction_state.h"
+#include "views/main_window_ids.h"
 #include "views/mode_drags.h"
 #include "views/poly_builder.h"
 #include "views/readouts.h"
@@ -135,7 +136,7 @@ void set_mode(int mode) {
   if (mode >= mode_delete_line && mode <= mode_delete_poly && current()) deselect_all();
   if (mode == mode_distance_tool && !view_settings.display_dtool) {
     view_settings.display_dtool = 1;
-    if (editor.main_window) ui_check_menu_item(editor.main_window, 5, 4, 1);
+    if (editor.main_window) ui_check_menu_item(editor.main_window, menu_display, display_item::distance_tool, 1);
     draw_distance_tool();
   }
 }

@@ -34,14 +34,21 @@ struct mode_key {
 };
 
 constexpr mode_key mode_keys[] = {
-    {'v', 'a', "Add.\n", mode_add_vertex, 1},          {'v', 'd', "Delete.\n", mode_delete_vertex, 2},
-    {'v', 's', "Select.\n", mode_select_vertex, 3},    {'v', 'm', "Move.\n", mode_move_vertex, 4},
-    {'a', 's', "Select.\n", mode_area_select, 18},     {'a', 'd', "Deselect.\n", mode_area_deselect, 19},
-    {'a', 'z', "Zoom Into.\n", mode_area_zoom, 20},    {'l', 'a', "Add.\n", mode_add_line, 8},
-    {'l', 'd', "Delete.\n", mode_delete_line, 12},     {'3', 'a', "Add.\n", mode_add_triangle, 6},
-    {'3', 'd', "Delete.\n", mode_delete_triangle, 10}, {'4', 'a', "Add.\n", mode_add_quad, 7},
-    {'4', 'd', "Delete.\n", mode_delete_quad, 11},     {'p', 'a', "Add.\n", mode_add_poly, 5},
-    {'p', 'd', "Delete.\n", mode_delete_poly, 9},
+    {'v', 'a', "Add.\n", mode_add_vertex, gadget_add_vertex},
+    {'v', 'd', "Delete.\n", mode_delete_vertex, gadget_delete_vertex},
+    {'v', 's', "Select.\n", mode_select_vertex, gadget_select_vertex},
+    {'v', 'm', "Move.\n", mode_move_vertex, gadget_drag_vertex},
+    {'a', 's', "Select.\n", mode_area_select, gadget_area_select},
+    {'a', 'd', "Deselect.\n", mode_area_deselect, gadget_area_deselect},
+    {'a', 'z', "Zoom Into.\n", mode_area_zoom, gadget_zoom_box},
+    {'l', 'a', "Add.\n", mode_add_line, gadget_add_line},
+    {'l', 'd', "Delete.\n", mode_delete_line, gadget_delete_line},
+    {'3', 'a', "Add.\n", mode_add_triangle, gadget_add_triangle},
+    {'3', 'd', "Delete.\n", mode_delete_triangle, gadget_delete_triangle},
+    {'4', 'a', "Add.\n", mode_add_quad, gadget_add_quad},
+    {'4', 'd', "Delete.\n", mode_delete_quad, gadget_delete_quad},
+    {'p', 'a', "Add.\n", mode_add_poly, gadget_add_poly},
+    {'p', 'd', "Delete.\n", mode_delete_poly, gadget_delete_poly},
 };
 
 struct prefix_key {
@@ -126,11 +133,11 @@ void grid_key() { set_grid_on(!view_settings.grid_on); }
 void crosshair_key() { set_crosshair(!view_settings.crosshair); }
 void zoom_out_key() { zoom_step(zoom_out); }
 void zoom_in_key() { zoom_step(zoom_in); }
-void front_key() { select_view_with_gadget(1, gadget_view_1); }
-void top_key() { select_view_with_gadget(2, gadget_view_2); }
-void side_key() { select_view_with_gadget(3, gadget_view_3); }
-void move_mode_key() { select_mode_with_gadget(mode_move_selection, 14); }
-void rotate_mode_key() { select_mode_with_gadget(mode_rotate, 16); }
+void front_key() { select_view_with_gadget(1, gadget_front); }
+void top_key() { select_view_with_gadget(2, gadget_top); }
+void side_key() { select_view_with_gadget(3, gadget_side); }
+void move_mode_key() { select_mode_with_gadget(mode_move_selection, gadget_move_selection); }
+void rotate_mode_key() { select_mode_with_gadget(mode_rotate, gadget_rotate); }
 void object_list_key() { toggle_object_list(); }
 
 struct single_key {
@@ -139,17 +146,17 @@ struct single_key {
 };
 
 constexpr single_key single_keys[] = {
-    {8, delete_selection_key},   {'E', delete_selection_key}, {27, escape_key},
-    {' ', redraw_key},           {'!', check_key},            {'#', square_edges},
-    {'@', flatten_key},              {'.', zoom_fit_key},         {'j', zoom_fit_key},
-    {'C', add_center_vertex},               {'c', coords_key},           {'F', depth_key},
-    {'G', snap_key},             {'g', grid_key},             {'M', open_move_requester},
-    {'R', toggle_display_dtool}, {'U', redo_key},             {'u', undo_key},
-    {'Y', print_vertex_dump},    {'Z', zoom_out_key},         {'z', zoom_in_key},
-    {'f', front_key},            {'t', top_key},              {'s', side_key},
-    {'i', print_debug_summary},  {'m', move_mode_key},        {'r', rotate_mode_key},
-    {'n', next_object_key},      {'o', object_list_key},      {'q', quit_command},
-    {'x', crosshair_key},        {'y', debug_key},
+    {key_backspace, delete_selection_key}, {'E', delete_selection_key}, {key_escape, escape_key},
+    {' ', redraw_key},                     {'!', check_key},            {'#', square_edges},
+    {'@', flatten_key},                    {'.', zoom_fit_key},         {'j', zoom_fit_key},
+    {'C', add_center_vertex},              {'c', coords_key},           {'F', depth_key},
+    {'G', snap_key},                       {'g', grid_key},             {'M', open_move_requester},
+    {'R', toggle_display_dtool},           {'U', redo_key},             {'u', undo_key},
+    {'Y', print_vertex_dump},              {'Z', zoom_out_key},         {'z', zoom_in_key},
+    {'f', front_key},                      {'t', top_key},              {'s', side_key},
+    {'i', print_debug_summary},            {'m', move_mode_key},        {'r', rotate_mode_key},
+    {'n', next_object_key},                {'o', object_list_key},      {'q', quit_command},
+    {'x', crosshair_key},                  {'y', debug_key},
 };
 
 void run_single_key(int key) {

@@ -35,7 +35,7 @@ int empty_current_object() {
   object* obj = unsaved_changes_may_go(object_list.current_object);
   if (!obj) return 0;
   empty_object(obj);
-  select_mode_with_gadget(mode_add_vertex, 1);  // the mode's gadget follows it
+  select_mode_with_gadget(mode_add_vertex, gadget_add_vertex);
   reset_journal(obj);
   update_title();
   redraw_view();
