@@ -47,7 +47,8 @@ void object_changed(int facing_only) {
 void current_object_changed() {
   update_title();
   const object* obj = object_list.current_object;
-  if (editor.main_window && obj) ui_check_menu_item(editor.main_window, menu_display, display_item::undo, obj->undo_active);
+  if (editor.main_window && obj)
+    ui_check_menu_item(editor.main_window, menu_display, display_item::undo, obj->undo_active);
 }
 
 void current_counts_changed() { refresh_object_list(1); }

@@ -20,7 +20,8 @@ int16_t view_callback(ui_event* e) {
 void modes_fixture::SetUp() {
   ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
   reset_object_list();
-  ui_window* w = ui_build_window(editor.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
+  ui_window* w =
+      ui_build_window(editor.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(ui_open_window(w, editor.screen), 0);
   ui_set_callback(w, view_callback);

@@ -12,7 +12,8 @@ class view_fixture : public headless_fixture {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
-    ui_window* w = ui_build_window(editor.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
+    ui_window* w =
+        ui_build_window(editor.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(ui_open_window(w, editor.screen), 0);
     editor.main_window = w;
