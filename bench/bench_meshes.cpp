@@ -9,6 +9,7 @@
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "toolkit/headless/headless.h"
+#include "views/editor_state.h"
 #include "views/view_geometry.h"
 #include "views/view_state.h"
 
@@ -41,17 +42,20 @@ void build_sphere(object* o, double radius, int rings, int segments) {
 
 void open_bench_display() {
   reset_app_state();
+  reset_editor_handles();
   reset_settings();
+  reset_view_settings();
   reset_view_state();
-  app.display = ui_open_display();
-  app.screen = ui_open_default_screen(app.display, "");
-  app.main_window = ui_build_window(app.display, "gim", "gim", 0, 0, hl_screen_width, hl_screen_height, wf_pixel);
-  ui_open_window(app.main_window, app.screen);
+  editor.display = ui_open_display();
+  editor.screen = ui_open_default_screen(editor.display, "");
+  editor.main_window = ui_build_window(editor.display, "gim", "gim", 0, 0, hl_screen_width, hl_screen_height, wf_pixel);
+  ui_open_window(editor.main_window, editor.screen);
   layout_view();
 }
 
 void close_bench_display() {
   reset_object_list();
-  ui_close_display(app.display);
+  ui_close_display(editor.display);
   reset_app_state();
+  reset_editor_handles();
 }

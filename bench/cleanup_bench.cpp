@@ -6,19 +6,18 @@
 // overflow never decides what is measured.
 #include <benchmark/benchmark.h>
 
-#include "model/vertex_limit.h"
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "app/stats_colors.h"
 #include "bench_meshes.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/polys.h"
+#include "model/vertex_limit.h"
 #include "model/vertices.h"
 #include "operations/cleanup.h"
 #include "operations/dual.h"
-#include "app/stats_colors.h"
 #include "toolkit/headless/headless.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ void BM_orient_polys(benchmark::State& state) {
 
 void BM_object_stats(benchmark::State& state) {
   open_bench_display();
-  ui_build_window(app.display, "object_stats", "Object Statistics", 0, 0, 48, 34, wf_requester | wf_modeless);
+  ui_build_window(editor.display, "object_stats", "Object Statistics", 0, 0, 48, 34, wf_requester | wf_modeless);
   object* o = sphere_object();
   for (auto _ : state) {
     show_object_stats();

@@ -17,17 +17,18 @@
 
 #include <unistd.h>
 
-#include "model/vertex_limit.h"
 #include "app/app_state.h"
+#include "app/commands/keyboard_commands.h"
 #include "app/startup.h"
 #include "bench_meshes.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
+#include "model/vertex_limit.h"
 #include "toolkit/headless/headless.h"
 #include "toolkit/toolkit.h"
 #include "views/editing_modes.h"
-#include "views/keyboard_commands.h"
+#include "views/editor_state.h"
 #include "views/view_geometry.h"
 #include "views/view_state.h"
 
@@ -61,7 +62,7 @@ void set_scene() {
 }
 
 void close_requesters() {
-  for (ui_window* w = app.display->windows; w; w = w->next)
+  for (ui_window* w = editor.display->windows; w; w = w->next)
     if ((w->flags & wf_requester) && ui_window_is_open(w)) hl_queue_close(w);
   hl_dispatch();
 }
@@ -105,7 +106,7 @@ double time_once(const command& c, bool& opened_requester) {
 
 std::vector<command> every_command() {
   std::vector<command> list;
-  ui_window* gim = app.main_window;
+  ui_window* gim = editor.main_window;
   for (int m = 0; m < gim->menu_count; ++m) {
     const ui_menu* menu = gim->menus[m];
     for (int i = 0; i < menu->item_count; ++i) {
@@ -142,8 +143,8 @@ int main(int argc, char** argv) {
   fs::current_path(dir);
   hl_reset();
   reset_program_state();
-  app.display = ui_open_display();
-  if (!app.display || start_up() != 0) {
+  editor.display = ui_open_display();
+  if (!editor.display || start_up() != 0) {
     std::fprintf(stderr, "start-up failed\n");
     return 2;
   }

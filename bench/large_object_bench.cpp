@@ -11,10 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "bench_meshes.h"
-#include "sphere_scene.h"
 #include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/object.h"
@@ -26,7 +23,9 @@
 #include "operations/selection_ops.h"
 #include "operations/tesselate.h"
 #include "operations/transforms.h"
+#include "sphere_scene.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 #include "views/vertex_search.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
@@ -42,7 +41,7 @@ void BM_large_redraw(benchmark::State& state) {
   for (auto _ : state) {
     project_object(scene.obj);
     redraw_view();
-    ui_present_changes(app.display);
+    ui_present_changes(editor.display);
   }
 }
 BENCHMARK(BM_large_redraw)->Unit(benchmark::kMillisecond);

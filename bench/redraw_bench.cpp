@@ -5,9 +5,9 @@
 // goes back to wait for events.
 #include <benchmark/benchmark.h>
 
-#include "app/app_state.h"
 #include "sphere_scene.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -17,8 +17,8 @@ void BM_redraw_largest_object(benchmark::State& state, scene_overlays overlays) 
   set_scene_overlays(overlays);
   for (auto _ : state) {
     redraw_scene();
-    ui_present_changes(app.display);
-    benchmark::DoNotOptimize(app.main_window->fb.pixels.data());
+    ui_present_changes(editor.display);
+    benchmark::DoNotOptimize(editor.main_window->fb.pixels.data());
   }
 }
 

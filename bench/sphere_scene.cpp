@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "app/app_state.h"
 #include "app/settings.h"
 #include "bench_meshes.h"
 #include "model/journal.h"
 #include "model/object.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 #include "views/view_state.h"
@@ -63,23 +63,24 @@ bool large_sphere_scene::ok() const {
 
 void set_scene_overlays(scene_overlays which) {
   reset_settings();
-  settings.vgrid_x = settings.vgrid_y = 25.0;
+  reset_view_settings();
+  view_settings.vgrid_x = view_settings.vgrid_y = 25.0;
   view_state.depth_view = 0;
   view_state.show_axes = 1;
   switch (which) {
     case scene_overlays::standard: break;
     case scene_overlays::everything:
-      settings.grid_lines = settings.crosshair = settings.show_coords = settings.display_dtool = 1;
-      settings.pnorm_show = 1;
+      view_settings.grid_lines = view_settings.crosshair = view_settings.show_coords = view_settings.display_dtool = 1;
+      view_settings.pnorm_show = 1;
       view_state.depth_view = 1;
       break;
     case scene_overlays::densest_dots:
-      settings.grid_on = 1;
-      settings.grid_lines = 0;
-      settings.vgrid_x = densest_spacing(true);
-      settings.vgrid_y = densest_spacing(false);
+      view_settings.grid_on = 1;
+      view_settings.grid_lines = 0;
+      view_settings.vgrid_x = densest_spacing(true);
+      view_settings.vgrid_y = densest_spacing(false);
       break;
-    case scene_overlays::no_grid: settings.grid_on = 0; break;
+    case scene_overlays::no_grid: view_settings.grid_on = 0; break;
   }
 }
 

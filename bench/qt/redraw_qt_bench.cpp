@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 
-#include "app/app_state.h"
 #include "sphere_scene.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void BM_qt_redraw_largest_object(benchmark::State& state, scene_overlays overlay
   QCoreApplication::processEvents();
   for (auto _ : state) {
     redraw_scene();
-    ui_present_changes(app.display);
+    ui_present_changes(editor.display);
     QCoreApplication::processEvents();  // Qt paints the changed area
   }
 }
@@ -39,7 +39,7 @@ void BM_qt_redraw_65k_object(benchmark::State& state) {
   QCoreApplication::processEvents();
   for (auto _ : state) {
     redraw_scene();
-    ui_present_changes(app.display);
+    ui_present_changes(editor.display);
     QCoreApplication::processEvents();
   }
 }

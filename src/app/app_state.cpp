@@ -1,6 +1,23 @@
-// The program-wide toolkit handles.
+// The run flag and the reset of the app's records.
 #include "app/app_state.h"
+
+#include "app/commands/keyboard_commands.h"
+#include "app/file_places.h"
+#include "app/generator_requesters.h"
+#include "app/object_list_window.h"
+#include "app/operation_requesters.h"
+#include "app/settings.h"
+#include "app/stats_colors.h"
 
 app_record app;
 
-void reset_app_state() { app = app_record{}; }
+void reset_app_state() {
+  app = app_record{};
+  reset_settings();
+  reset_file_places();
+  reset_object_list_window();
+  reset_keyboard_state();
+  reset_requester_choices();
+  reset_generator_requesters();
+  reset_set_colors();
+}

@@ -1,19 +1,15 @@
-// Toolkit handles and the run flag kept program-wide. Everything that prints
-// to the console uses app.console (messages are dropped while it is null).
+// The program's run flag, and the reset of every record the app keeps. The
+// toolkit handles live in the views' `editor` record (views/editor_state.h).
 #pragma once
 #include <cstdint>
 
-#include "toolkit/toolkit.h"
-
 struct app_record {
-  ui_display* display = nullptr;
-  ui_screen* screen = nullptr;
-  ui_window* main_window = nullptr;
-  ui_console* console = nullptr;
-  int16_t running = 1;
+  int16_t running = 1;  // 1 from start-up until request_quit clears it
 };
 
 extern app_record app;
 
-// Forgets the handles (does not close anything) and sets running to 1.
+// Every record of the app back to start-up values: the run flag, start-up's
+// settings, the files used, the object list window's flag, the key prefix,
+// the requesters' remembered choices and the colour requester's palette.
 void reset_app_state();

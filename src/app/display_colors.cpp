@@ -1,42 +1,34 @@
-// The "set_colors" requester. The requester
-// edits `palette copy`, which reaches the settings only on Apply; Cancel and
-// closing drop it. Swatches are drawn at column 15, one per text row 0..5.
-#include "app/app_state.h"
-#include "app/settings.h"
-#include "model/object.h"
-#include "model/selection.h"
+// The "set_colors" requester. It edits `set_colors_palette`, which reaches
+// the settings only on Apply; Cancel and closing drop it. Swatches are drawn
+// at column 15, one per text row 0..5.
 #include "app/stats_colors.h"
+
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 
 namespace {
 
-enum { sc_first_choice = 1, sc_last_choice = 6, sc_apply = 7, sc_cancel = 8 };
 constexpr int swatch_column = 15;
 constexpr int swatch_width = 50, swatch_height = 12;
 
-// Swatch and button order: background, vertex, poly, line, grid, crosshair.
-constexpr int swatch_slots = 6;
-ui_color* const palette_slots[swatch_slots] = {&settings.bg_color,   &settings.vert_color, &settings.poly_color,
-                                               &settings.line_color, &settings.grid_color, &settings.xhair_color};
-
-struct palette_record {
-  ui_color color[swatch_slots] = {};
-};
-palette_record palette_copy;
+constexpr int swatch_slots = set_colors_swatches;
+ui_color* const palette_slots[swatch_slots] = {&view_settings.bg_color,   &view_settings.vert_color,
+                                               &view_settings.poly_color, &view_settings.line_color,
+                                               &view_settings.grid_color, &view_settings.xhair_color};
 
 void draw_swatches(ui_window* w) {
   ui_set_draw_mode(w, 1);
   for (int row = 0; row < swatch_slots; ++row) {
     const int x = ui_column_x(w->display, swatch_column), y = ui_row_y(w->display, row);
-    ui_set_color(w, palette_copy.color[row]);
+    ui_set_color(w, set_colors_palette.color[row]);
     ui_draw_rectangle(w, x, y, x + swatch_width, y + swatch_height);
   }
 }
 
 void choose_slot(ui_window* w, int slot) {
-  const ui_color chosen = ui_color_requester(app.screen, w, palette_copy.color[slot]);
+  const ui_color chosen = ui_color_requester(editor.screen, w, set_colors_palette.color[slot]);
   if (chosen == ui_no_color) return;
-  palette_copy.color[slot] = chosen;
+  set_colors_palette.color[slot] = chosen;
   draw_swatches(w);
 }
 
@@ -47,7 +39,7 @@ int16_t set_colors_callback(ui_event* e) {
       if (e->gadget_id >= sc_first_choice && e->gadget_id <= sc_last_choice) {
         choose_slot(w, e->gadget_id - sc_first_choice);
       } else if (e->gadget_id == sc_apply) {
-        for (int i = 0; i < swatch_slots; ++i) *palette_slots[i] = palette_copy.color[i];
+        for (int i = 0; i < swatch_slots; ++i) *palette_slots[i] = set_colors_palette.color[i];
         ui_close_window(w);
       } else if (e->gadget_id == sc_cancel) {
         ui_close_window(w);
@@ -62,12 +54,16 @@ int16_t set_colors_callback(ui_event* e) {
 
 }  // namespace
 
+set_colors_record set_colors_palette;
+
+void reset_set_colors() { set_colors_palette = set_colors_record{}; }
+
 void open_set_colors() {
-  ui_window* w = ui_find_window(app.display, "set_colors");
+  ui_window* w = ui_find_window(editor.display, "set_colors");
   if (!w) return;
   ui_set_callback(w, set_colors_callback);
-  const ui_status opened = ui_open_window(w, app.screen);
+  const ui_status opened = ui_open_window(w, editor.screen);
   if (opened != ui_done && opened != ui_already_open) return;
-  for (int i = 0; i < swatch_slots; ++i) palette_copy.color[i] = *palette_slots[i];
+  for (int i = 0; i < swatch_slots; ++i) set_colors_palette.color[i] = *palette_slots[i];
   draw_swatches(w);
 }

@@ -1,26 +1,27 @@
-// The editor's side of the core's feedback record. Colours of single
+// The editor's side of the core's feedback record and of the views' hooks. Colours of single
 // elements come from the settings: drawing in the background colour wipes.
 #include "app/editor_feedback.h"
 
-#include "app/app_state.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
 #include "app/object_list_window.h"
-#include "app/settings.h"
 #include "model/feedback.h"
 #include "model/object.h"
+#include "views/editor_state.h"
+#include "views/main_window_ids.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
+#include "views/view_hooks.h"
 #include "views/view_state.h"
 
 namespace {
 
-void console_text(const char* text) { ui_console_printf(app.console, "%s", text); }
+void console_text(const char* text) { ui_console_printf(editor.console, "%s", text); }
 
 void vertex_changed(vertex* v, element_change change) {
   switch (change) {
-    case change_added: draw_vertex_mark(v, settings.vert_color); break;
-    case change_removed: draw_vertex_mark(v, settings.bg_color); break;
+    case change_added: draw_vertex_mark(v, view_settings.vert_color); break;
+    case change_removed: draw_vertex_mark(v, view_settings.bg_color); break;
     case change_moved: project_vertex(v); break;
     case change_selected: draw_selection_box(v); break;
     case change_released: distance_tool_release_vertex(v); break;
@@ -28,33 +29,36 @@ void vertex_changed(vertex* v, element_change change) {
 }
 
 void line_changed(line* l, element_change change) {
-  if (change == change_added) draw_line_element(l, settings.line_color);
-  if (change == change_removed) draw_line_element(l, settings.bg_color);
+  if (change == change_added) draw_line_element(l, view_settings.line_color);
+  if (change == change_removed) draw_line_element(l, view_settings.bg_color);
 }
 
 void poly_changed(poly* p, element_change change) {
-  if (change == change_added) draw_poly_outline(p, settings.poly_color);
-  if (change == change_removed) draw_poly_outline(p, settings.bg_color);
+  if (change == change_added) draw_poly_outline(p, view_settings.poly_color);
+  if (change == change_removed) draw_poly_outline(p, view_settings.bg_color);
 }
 
 // Which way polys face shows only with poly normals or hidden back faces.
 void object_changed(int facing_only) {
-  if (facing_only && !settings.pnorm_show && !view_state.hide_back) return;
+  if (facing_only && !view_settings.pnorm_show && !view_state.hide_back) return;
   redraw_view();
 }
 
 void current_object_changed() {
   update_title();
   const object* obj = object_list.current_object;
-  if (app.main_window && obj) ui_check_menu_item(app.main_window, 5, 5, obj->undo_active);
+  if (editor.main_window && obj)
+    ui_check_menu_item(editor.main_window, menu_display, display_item::undo, obj->undo_active);
 }
 
-void alert(const char* text) { ui_message(app.main_window, "%s", text); }
+void current_counts_changed() { refresh_object_list(1); }
+
+void alert(const char* text) { ui_message(editor.main_window, "%s", text); }
 void journal_fatal(const char* text) { request_quit("%s", text); }
 
 }  // namespace
 
-void fill_editor_feedback() {
+void fill_editor_callbacks() {
   feedback = feedback_record{
       .console_text = console_text,
       .progress = show_progress,
@@ -69,4 +73,5 @@ void fill_editor_feedback() {
       .journal_fatal = journal_fatal,
       .ask_overflow = warn_overflow,
   };
+  view_hooks = view_hooks_record{.current_counts_changed = current_counts_changed};
 }

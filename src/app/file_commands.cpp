@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "app/app_state.h"
 #include "base/file_access.h"
 #include "formats/load_save.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -45,7 +45,7 @@ void show_load_problem(const std::string& path, status_code code) {
   if (*file_problem()) rest += std::string("\n ") + file_problem() + ".";
   const std::string head = "Problem loading file ";
   size_t room = box_text_max > head.size() + rest.size() ? box_text_max - head.size() - rest.size() : 0;
-  ui_message(app.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
+  ui_message(editor.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
 }
 
 // Writes and reports; the current object counts as saved on success.
@@ -54,9 +54,9 @@ void save_to(int type, int every_object, const char* path) {
   status_code st = write_mesh_file(type, every_object, chosen.c_str());
   if (st != st_ok) {
     if (*file_problem())
-      ui_message(app.main_window, "Problem saving: %s (%s).", status_message(st), file_problem());
+      ui_message(editor.main_window, "Problem saving: %s (%s).", status_message(st), file_problem());
     else
-      ui_message(app.main_window, "Problem saving: %s.", status_message(st));
+      ui_message(editor.main_window, "Problem saving: %s.", status_message(st));
     return;
   }
   if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
@@ -81,7 +81,7 @@ void save_mesh_file(int type, int every_object) {
   if (!mesh_type_text(type)) return;
   std::string title = std::string("Save 3D file ") + mesh_type_text(type);
   const char* path =
-      ui_file_requester(app.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 1);
+      ui_file_requester(editor.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 1);
   if (!path) return;
   save_to(type, every_object, path);
 }
@@ -90,7 +90,7 @@ void load_mesh_file(int type) {
   if (!mesh_type_readable(type)) return;
   std::string title = std::string("Load 3D file") + mesh_type_text(type);
   const char* path =
-      ui_file_requester(app.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 0);
+      ui_file_requester(editor.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 0);
   if (!path) return;
   std::string chosen = path;  // the requester's text lives only until its next call
   load_chosen_path(type, chosen.c_str());
@@ -109,7 +109,7 @@ void load_mesh_path(const char* path) {
 
 void import_mesh_file() {
   const char* path =
-      ui_file_requester(app.main_window, "Import 3D file", exchange_patterns, exchange_descriptions, 0);
+      ui_file_requester(editor.main_window, "Import 3D file", exchange_patterns, exchange_descriptions, 0);
   if (!path) return;
   std::string chosen = path;
   int type = exchange_type_of(chosen.c_str());
@@ -122,12 +122,12 @@ void import_mesh_file() {
 
 void export_mesh_file() {
   const char* path =
-      ui_file_requester(app.main_window, "Export 3D file", exchange_patterns, exchange_descriptions, 1);
+      ui_file_requester(editor.main_window, "Export 3D file", exchange_patterns, exchange_descriptions, 1);
   if (!path) return;
   std::string chosen = path;
   int type = exchange_type_of(chosen.c_str());
   if (!type) {
-    ui_message(app.main_window, "Problem saving: %s.", status_message(st_unknown_filetype));
+    ui_message(editor.main_window, "Problem saving: %s.", status_message(st_unknown_filetype));
     return;
   }
   save_to(type, 0, chosen.c_str());

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/app_state.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 
 #ifndef GIMBLET_DATA_FROM_BIN
 #define GIMBLET_DATA_FROM_BIN "../share/gimblet"
@@ -84,7 +84,7 @@ std::string options_save_path() {
 
 void report_files_used() {
   if (file_places.resource_file != "" && fs::path(file_places.resource_file).has_parent_path())
-    ui_console_printf(app.console, "Read resource file '%s'.\n", file_places.resource_file.c_str());
+    ui_console_printf(editor.console, "Read resource file '%s'.\n", file_places.resource_file.c_str());
   if (file_places.options_file != "" && !read_from_current_directory(file_places.options_file))
-    ui_console_printf(app.console, "Read options file '%s'.\n", file_places.options_file.c_str());
+    ui_console_printf(editor.console, "Read options file '%s'.\n", file_places.options_file.c_str());
 }

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 
 generator_requesters_record generator_requesters;
 
@@ -56,17 +56,16 @@ void handle_creation_event(const creation_requester& r, const ui_event* e) {
 // Opens the requester by name and waits until it closes; nothing happens
 // when it is missing or cannot open. prepare() runs once it is open.
 void run_creation_requester(const char* name, ui_callback cb, const char* title, void (*prepare)(ui_window*)) {
-  ui_window* w = ui_find_window(app.display, name);
+  ui_window* w = ui_find_window(editor.display, name);
   if (!w) return;
   ui_set_callback(w, cb);
   if (title) ui_set_window_title(w, title);
-  if (ui_open_window(w, app.screen) != ui_done) return;
+  if (ui_open_window(w, editor.screen) != ui_done) return;
   if (prepare) prepare(w);
   ui_run_modal(w);
 }
 
-// ---- "create_poly": 1 size, 2 and 3 the size mode, 4 create, 5 cancel.
-enum { poly_size = 1, poly_mode_edge, poly_mode_radius, poly_create, poly_cancel };
+// ---- "create_poly": the size and its two modes.
 
 void create_polyhedron(ui_window* w) {
   if (ui_get_state(w, poly_mode_edge)) generator_requesters.size_mode = size_edge;
@@ -88,47 +87,50 @@ void reset_size_mode(ui_window* w) {
   ui_set_state(w, poly_mode_radius, 0);
 }
 
-// ---- "create_globe": 1 radius, 2 rings, 3 segments, 4 create, 5 cancel.
-void create_globe(ui_window* w) { generate_globe(ui_get_float(w, 1), ui_get_long(w, 2), ui_get_long(w, 3)); }
+// ---- "create_globe".
+void create_globe(ui_window* w) {
+  generate_globe(ui_get_float(w, globe_radius), ui_get_long(w, globe_rings), ui_get_long(w, globe_segments));
+}
 
-const int globe_chain[] = {1, 2, 3};
-const creation_requester globe_requester = {4, 5, globe_chain, 3, create_globe};
+const int globe_chain[] = {globe_radius, globe_rings, globe_segments};
+const creation_requester globe_requester = {globe_create, globe_cancel, globe_chain, 3, create_globe};
 
 int16_t globe_callback(ui_event* e) {
   handle_creation_event(globe_requester, e);
   return 0;
 }
 
-// ---- "create_torus": 1 major radius, 2 minor radius, 3 tube points,
-// 4 rings, 5 create, 6 cancel.
+// ---- "create_torus".
 void create_torus(ui_window* w) {
-  generate_torus(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_long(w, 3), ui_get_long(w, 4));
+  generate_torus(ui_get_float(w, torus_major_radius), ui_get_float(w, torus_minor_radius),
+                 ui_get_long(w, torus_tube_points), ui_get_long(w, torus_rings));
 }
 
-const int torus_chain[] = {1, 2, 3, 4};
-const creation_requester torus_requester = {5, 6, torus_chain, 4, create_torus};
+const int torus_chain[] = {torus_major_radius, torus_minor_radius, torus_tube_points, torus_rings};
+const creation_requester torus_requester = {torus_create, torus_cancel, torus_chain, 4, create_torus};
 
 int16_t torus_callback(ui_event* e) {
   handle_creation_event(torus_requester, e);
   return 0;
 }
 
-// ---- "create_cylinder", also the cone's: 1 radius, 2 height, 3 segments,
-// 4 fan caps, 5 one-polygon caps, 7 create, 8 cancel.
-enum { round_fan_caps = 4, round_polygon_caps = 5 };
+// ---- "create_cylinder", also the cone's: caps as fans, as one polygon or
+// none.
 
 void create_round_solid(ui_window* w) {
   const cap_kind caps = ui_get_state(w, round_fan_caps)       ? caps_fan
                         : ui_get_state(w, round_polygon_caps) ? caps_polygon
                                                               : caps_off;
+  const double radius = ui_get_float(w, round_radius), height = ui_get_float(w, round_height);
+  const int32_t segments = ui_get_long(w, round_segments);
   if (generator_requesters.cone)
-    generate_cone(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_long(w, 3), caps);
+    generate_cone(radius, height, segments, caps);
   else
-    generate_cylinder(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_long(w, 3), caps);
+    generate_cylinder(radius, height, segments, caps);
 }
 
-const int round_chain[] = {1, 2, 3};
-const creation_requester round_requester = {7, 8, round_chain, 3, create_round_solid};
+const int round_chain[] = {round_radius, round_height, round_segments};
+const creation_requester round_requester = {round_create, round_cancel, round_chain, 3, create_round_solid};
 
 int16_t round_callback(ui_event* e) {
   handle_creation_event(round_requester, e);
@@ -141,11 +143,13 @@ void open_round_requester(bool cone) {
   run_creation_requester("create_cylinder", round_callback, cone ? "Create Cone" : "Create Cylinder", nullptr);
 }
 
-// ---- "create_box": 1 width, 2 height, 3 depth, 4 create, 5 cancel.
-void create_box(ui_window* w) { generate_box(ui_get_float(w, 1), ui_get_float(w, 2), ui_get_float(w, 3)); }
+// ---- "create_box".
+void create_box(ui_window* w) {
+  generate_box(ui_get_float(w, box_width), ui_get_float(w, box_height), ui_get_float(w, box_depth));
+}
 
-const int box_chain[] = {1, 2, 3};
-const creation_requester box_requester = {4, 5, box_chain, 3, create_box};
+const int box_chain[] = {box_width, box_height, box_depth};
+const creation_requester box_requester = {box_create, box_cancel, box_chain, 3, create_box};
 
 int16_t box_callback(ui_event* e) {
   handle_creation_event(box_requester, e);

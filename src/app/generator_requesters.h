@@ -15,6 +15,22 @@ extern generator_requesters_record generator_requesters;
 
 void reset_generator_requesters();
 
+// Gadgets of "create_poly", "create_globe", "create_torus", "create_cylinder"
+// (the cone's too) and "create_box".
+enum : int { poly_size = 1, poly_mode_edge, poly_mode_radius, poly_create, poly_cancel };
+enum : int { globe_radius = 1, globe_rings, globe_segments, globe_create, globe_cancel };
+enum : int { torus_major_radius = 1, torus_minor_radius, torus_tube_points, torus_rings, torus_create, torus_cancel };
+enum : int {
+  round_radius = 1,
+  round_height,
+  round_segments,
+  round_fan_caps,
+  round_polygon_caps,
+  round_create = 7,
+  round_cancel,
+};
+enum : int { box_width = 1, box_height, box_depth, box_create, box_cancel };
+
 void open_create_poly(int solid_type);
 void open_create_globe();
 void open_create_torus();

@@ -3,6 +3,7 @@
 #include "app/held_commands.h"
 
 #include "app/message_requesters.h"
+#include "model/journal_room.h"
 
 object* unsaved_changes_may_go(object* obj) {
   if (!obj || obj->unsaved_changes == 0) return obj;

@@ -3,7 +3,7 @@
 // is the editor's. Both hold the object by handle across the wait.
 #pragma once
 
-#include "model/journal_room.h"
+struct object;
 
 // obj when it has no unsaved changes, or the user chose through
 // "warn_unsaved" to lose them and obj is still current; else none.

@@ -6,12 +6,13 @@
 
 #include "app/app_state.h"
 #include "app/command_line.h"
+#include "app/file_commands.h"
 #include "app/message_requesters.h"
 #include "app/startup.h"
-#include "app/file_commands.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ int mode_tracks_motion(int mode) {
 
 void run_main_loop() {
   while (app.running == 1) {
-    ui_wait_event(app.display);
-    ui_handle_events(app.display, mode_tracks_motion(current_mode()));
+    ui_wait_event(editor.display);
+    ui_handle_events(editor.display, mode_tracks_motion(current_mode()));
   }
 }
 
@@ -32,8 +33,8 @@ void run_main_loop() {
 
 int gim_main(const std::vector<std::string>& files) {
   reset_program_state();
-  app.display = ui_open_display();
-  if (!app.display) {
+  editor.display = ui_open_display();
+  if (!editor.display) {
     std::fputs("Gimblet: cannot open the display.\n", stderr);
     return 1;
   }
@@ -61,7 +62,7 @@ void request_quit(const char* fmt, ...) {
 void update_title() {
   char title[160];
   std::snprintf(title, sizeof title, "Gimblet V%s - %s", gimblet_version, object_name(object_list.current_object));
-  ui_set_window_title(app.main_window, title);
+  ui_set_window_title(editor.main_window, title);
 }
 
 void quit_command() {

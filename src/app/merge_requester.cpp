@@ -2,15 +2,12 @@
 // stores them and runs merge_vertices, Merge, Cancel and closing end the wait.
 #include "app/merge_requester.h"
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "operations/cleanup.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 
 namespace {
-
-enum { mv_distance = 1, mv_connected, mv_by_grid, mv_apply, mv_cancel };
 
 void apply_merge(ui_window* w) {
   core_settings.merge_distance = ui_get_float(w, mv_distance);
@@ -34,12 +31,12 @@ int16_t merge_callback(ui_event* e) {
 }  // namespace
 
 void open_merge_requester() {
-  ui_window* w = ui_find_window(app.display, "merge_verts");
+  ui_window* w = ui_find_window(editor.display, "merge_verts");
   if (!w) return;
   ui_set_callback(w, merge_callback);
   ui_set_float(w, mv_distance, core_settings.merge_distance);
   ui_set_state(w, mv_connected, core_settings.merge_connected);
   ui_set_state(w, mv_by_grid, core_settings.merge_by_grid);
-  if (ui_open_window(w, app.screen) != ui_done) return;
+  if (ui_open_window(w, editor.screen) != ui_done) return;
   ui_run_modal(w);
 }

@@ -10,21 +10,17 @@
 #include "app/name_cleaning.h"
 #include "model/journal.h"
 #include "model/object.h"
+#include "views/editor_state.h"
+#include "views/main_window_ids.h"
 
 namespace {
-
-constexpr int accept_gadget = 1;  // warn_overflow, warn_unsaved
-constexpr int name_field = 1;     // get_name
-constexpr int name_accept = 2;
-constexpr int menu_display = 5;
-constexpr int item_undo = 5;
 
 // A requester already waiting for an earlier command: asking again would end
 // both waits with the one answer (the display has a single modal slot), so
 // the later command is refused instead.
 bool already_waiting(const char* name) {
-  if (!ui_window_is_open(ui_find_window(app.display, name))) return false;
-  ui_console_print(app.console, " a question is already waiting: Canceled.\n");
+  if (!ui_window_is_open(ui_find_window(editor.display, name))) return false;
+  ui_console_print(editor.console, " a question is already waiting: Canceled.\n");
   return true;
 }
 
@@ -42,9 +38,9 @@ int wait_for_answer(ui_window* w) {
 int16_t overflow_callback(ui_event* e) {
   if (e->kind == ev_gadget) {
     ui_close_window(e->window);
-    if (e->gadget_id == accept_gadget) {
+    if (e->gadget_id == question_accept) {
       set_undo_active(object_list.current_object, 0);
-      ui_check_menu_item(app.main_window, menu_display, item_undo, 0);
+      ui_check_menu_item(editor.main_window, menu_display, display_item::undo, 0);
       e->window->answer = 1;
     }
   } else if (e->kind == ev_close) {
@@ -57,7 +53,7 @@ int16_t overflow_callback(ui_event* e) {
 int16_t unsaved_callback(ui_event* e) {
   if (e->kind == ev_gadget || e->kind == ev_close) {
     ui_close_window(e->window);
-    if (e->kind == ev_gadget && e->gadget_id == accept_gadget) e->window->answer = 1;
+    if (e->kind == ev_gadget && e->gadget_id == question_accept) e->window->answer = 1;
   }
   return 0;
 }
@@ -102,7 +98,7 @@ int16_t name_callback(ui_event* e) {
 
 int warn_overflow() {
   if (already_waiting("warn_overflow")) return 0;
-  ui_window* w = ui_open_window_by_name("warn_overflow", app.screen);
+  ui_window* w = ui_open_window_by_name("warn_overflow", editor.screen);
   if (!w) return 0;
   ui_set_callback(w, overflow_callback);
   return wait_for_answer(w);
@@ -110,7 +106,7 @@ int warn_overflow() {
 
 int warn_unsaved() {
   if (already_waiting("warn_unsaved")) return 0;
-  ui_window* w = ui_open_window_by_name("warn_unsaved", app.screen);
+  ui_window* w = ui_open_window_by_name("warn_unsaved", editor.screen);
   if (!w) return 0;
   ui_set_callback(w, unsaved_callback);
   const int changes = object_list.current_object ? object_list.current_object->unsaved_changes : 0;
@@ -120,23 +116,24 @@ int warn_unsaved() {
 }
 
 void open_about() {
-  ui_window* w = ui_open_window_by_name("about_gim", app.screen);
+  ui_window* w = ui_open_window_by_name("about_gim", editor.screen);
   if (w) ui_set_callback(w, close_on_anything);
 }
 
 void open_shortcuts() {
-  ui_window* w = ui_open_window_by_name("shortcuts", app.screen);
+  ui_window* w = ui_open_window_by_name("shortcuts", editor.screen);
   if (w) ui_set_callback(w, close_on_anything);
 }
 
-const char* get_name(const char* initial) {
-  if (already_waiting("get_name")) return nullptr;
-  ui_window* w = ui_find_window(app.display, "get_name");
-  if (!w) return nullptr;
+std::optional<std::string> get_name(const char* initial) {
+  if (already_waiting("get_name")) return std::nullopt;
+  ui_window* w = ui_find_window(editor.display, "get_name");
+  if (!w) return std::nullopt;
   ui_set_callback(w, name_callback);
   ui_set_text(w, name_field, initial);
-  if (ui_open_window(w, app.screen) != ui_done) return nullptr;
+  if (ui_open_window(w, editor.screen) != ui_done) return std::nullopt;
   const int answer = wait_for_answer(w);
   const char* text = ui_get_text(w, name_field);
-  return answer == 1 ? text : nullptr;
+  if (answer != 1 || !text) return std::nullopt;
+  return std::string(text);
 }

@@ -3,6 +3,15 @@
 // prompt. Modal ones set their window's `answer` to 0 before waiting and
 // their callback sets it to 1 when the user accepts.
 #pragma once
+#include <optional>
+#include <string>
+
+// Gadgets of "warn_overflow" and "warn_unsaved" (1 goes on, 2 cancels),
+// "about_gim", "shortcuts" and "get_name".
+enum : int { question_accept = 1, question_cancel = 2 };
+enum : int { about_ok = 1 };
+enum : int { shortcuts_close = 1 };
+enum : int { name_field = 1, name_accept = 2, name_cancel = 3 };
 
 // 1 when the user chose to go on without undo (journalling is then off for
 // the current object), else 0.
@@ -11,6 +20,6 @@ int warn_overflow();
 int warn_unsaved();
 void open_about();
 void open_shortcuts();
-// Asks for a name, starting from `initial`. The accepted text (owned by the
-// requester's gadget: copy it) or nullptr when cancelled or missing.
-const char* get_name(const char* initial);
+// Asks for a name, starting from `initial`: the accepted text, or nothing
+// when cancelled or missing.
+std::optional<std::string> get_name(const char* initial);

@@ -4,13 +4,15 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
+#include "model/journal_room.h"
 #include "model/object.h"
 #include "operations/selection_ops.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
+#include "views/main_window_ids.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -21,20 +23,8 @@ void reset_object_list_window() { object_list_window = object_list_window_record
 namespace {
 
 constexpr int first_list_row = 3;
-constexpr int menu_display = 5;
-constexpr int item_object_list = 3;
 
-enum : int {
-  gadget_new = 1,
-  gadget_delete = 2,
-  gadget_duplicate = 3,
-  gadget_rename = 4,
-  gadget_close = 5,
-  gadget_scroll_down = 7,
-  gadget_scroll_up = 8,
-};
-
-ui_window* list_window() { return ui_find_window(app.display, "object_list"); }
+ui_window* list_window() { return ui_find_window(editor.display, "object_list"); }
 
 // The 24-column row text: marker, name cut or padded to 12, two counts.
 void format_row(const object* obj, bool current, char* out, size_t size) {
@@ -43,7 +33,7 @@ void format_row(const object* obj, bool current, char* out, size_t size) {
 
 void draw_row(ui_window* w, const object* obj, int row) {
   const bool current = obj == object_list.current_object;
-  const ui_color* slots = app.display->default_colors;
+  const ui_color* slots = editor.display->default_colors;
   char text[64];
   format_row(obj, current, text, sizeof text);
   ui_set_color(w, current ? slots[3] : slots[1]);
@@ -64,13 +54,13 @@ void show_current_object() {
 }
 
 void click_row(const ui_event* e) {
-  const int row = ui_y_row(app.display, e->y);
+  const int row = ui_y_row(editor.display, e->y);
   if (row <= first_list_row - 1) return;
   object* obj = object_after(object_list.list_top, row - first_list_row);
   if (!obj || obj == object_list.current_object) return;
   set_current_object(obj);
   show_current_object();
-  ui_raise_window(app.main_window);
+  ui_raise_window(editor.main_window);
 }
 
 // The requester waits with every window live: the name goes to the object it
@@ -79,14 +69,14 @@ void rename_current_object() {
   object* obj = object_list.current_object;
   if (!obj) return;
   const object_handle held = hold_object(obj);
-  const char* name = get_name(obj->name);
+  const std::optional<std::string> name = get_name(obj->name);
   if (!name) return;
   obj = held_object(held);
   if (!obj) {
-    ui_console_print(app.console, " the object changed while waiting: Canceled.\n");
+    ui_console_print(editor.console, " the object changed while waiting: Canceled.\n");
     return;
   }
-  set_object_name(obj, name);
+  set_object_name(obj, name->c_str());
   refresh_object_list(0);
   update_title();
 }
@@ -104,7 +94,7 @@ void delete_current_asking() {
 void scroll_list(int gadget) {
   object* top = object_list.list_top;
   if (!top) return;
-  if (gadget == gadget_scroll_down) {
+  if (gadget == list_scroll_down) {
     if (!top->next) return;
     object_list.list_top = top->next;
   } else {
@@ -118,19 +108,19 @@ void scroll_list(int gadget) {
 
 void list_gadget(int id) {
   switch (id) {
-    case gadget_new:
+    case list_new:
       new_object(500);
       refresh_object_list(0);
       break;
-    case gadget_delete: delete_current_asking(); break;
-    case gadget_duplicate:
+    case list_delete: delete_current_asking(); break;
+    case list_duplicate:
       duplicate_object();
       refresh_object_list(0);
       break;
-    case gadget_rename: rename_current_object(); break;
-    case gadget_close: toggle_object_list(); break;
-    case gadget_scroll_down:
-    case gadget_scroll_up: scroll_list(id); break;
+    case list_rename: rename_current_object(); break;
+    case list_close: toggle_object_list(); break;
+    case list_scroll_down:
+    case list_scroll_up: scroll_list(id); break;
     default: break;
   }
 }
@@ -150,8 +140,8 @@ int16_t object_list_callback(ui_event* e) {
 
 int object_list_rows() {
   ui_window* w = list_window();
-  if (!w || app.display->line_height <= 0) return 0;
-  return static_cast<int16_t>((w->client_h + 3) / app.display->line_height - first_list_row);
+  if (!w || editor.display->line_height <= 0) return 0;
+  return static_cast<int16_t>((w->client_h + 3) / editor.display->line_height - first_list_row);
 }
 
 void refresh_object_list(int current_only) {
@@ -174,9 +164,9 @@ void toggle_object_list() {
     ui_window* w = list_window();
     if (!w) return;
     ui_set_callback(w, object_list_callback);
-    if (ui_open_window(w, app.screen) != ui_done) return;
+    if (ui_open_window(w, editor.screen) != ui_done) return;
     object_list_window.object_list_open = 1;
     refresh_object_list(0);
   }
-  ui_check_menu_item(app.main_window, menu_display, item_object_list, object_list_window.object_list_open);
+  ui_check_menu_item(editor.main_window, menu_display, display_item::object_list, object_list_window.object_list_open);
 }

@@ -10,10 +10,21 @@ struct object_list_window_record {
 
 extern object_list_window_record object_list_window;
 
+// Gadgets of "object_list".
+enum object_list_gadget : int {
+  list_new = 1,
+  list_delete = 2,
+  list_duplicate = 3,
+  list_rename = 4,
+  list_close = 5,
+  list_scroll_down = 7,
+  list_scroll_up = 8,
+};
+
 void reset_object_list_window();
 
 // Opens the window when it is closed, closes it when open; the Display menu's
-// check mark (menu 5, item 3) follows.
+// Object List check mark follows.
 void toggle_object_list();
 // Redraws the rows; with current_only 1 only the current object's row.
 // Nothing while the window is closed.

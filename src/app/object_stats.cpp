@@ -2,11 +2,11 @@
 // corners; larger polys are left out), distances of the vertices from the
 // object's centre, the extents and the poly edge lengths. Rows are written
 // from the top; an edge shared by two polys counts once for each.
-#include "app/app_state.h"
-#include "model/object.h"
 #include "app/stats_colors.h"
+#include "model/object.h"
 #include "operations/object_statistics.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -59,13 +59,13 @@ int16_t stats_callback(ui_event* e) {
 
 // The window, opened (or, when already open, cleared) with its callback.
 ui_window* stats_window() {
-  ui_window* w = ui_find_window(app.display, "object_stats");
+  ui_window* w = ui_find_window(editor.display, "object_stats");
   if (!w) return nullptr;
   ui_set_callback(w, stats_callback);
   if (ui_window_is_open(w)) {
     ui_clear_rows(w, 0, 31);
     ui_draw_labels(w);
-  } else if (ui_open_window(w, app.screen) != ui_done) {
+  } else if (ui_open_window(w, editor.screen) != ui_done) {
     return nullptr;
   }
   return w;

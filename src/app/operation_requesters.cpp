@@ -3,7 +3,6 @@
 // deliver a second apply to it.
 #include "app/operation_requesters.h"
 
-#include "app/app_state.h"
 #include "operations/extrude.h"
 #include "operations/flip_swap.h"
 #include "operations/spin.h"
@@ -11,6 +10,7 @@
 #include "operations/tesselate.h"
 #include "operations/transforms.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 #include "views/view_state.h"
 
 requester_choices choices;
@@ -67,7 +67,7 @@ void handle_choice_event(const choice_requester& r, const ui_event* e) {
 // Opens a requester by name with its callback; one already open comes to
 // the front instead.
 ui_window* open_with(const char* name, ui_callback cb) {
-  ui_window* w = ui_find_window(app.display, name);
+  ui_window* w = ui_find_window(editor.display, name);
   if (!w) return nullptr;
   ui_set_callback(w, cb);
   if (ui_window_is_open(w)) {
@@ -78,31 +78,38 @@ ui_window* open_with(const char* name, ui_callback cb) {
 }
 
 void run_stellate(ui_window* w) {
-  stellate_command(ui_get_float(w, 1), choices.stellate_radius, choices.stellate_direction);
+  stellate_command(ui_get_float(w, st_height), choices.stellate_radius, choices.stellate_direction);
 }
 void run_extrude(ui_window* w) {
-  extrude_command(ui_get_float(w, 1), choices.extrude_direction, choices.extrude_walls, view_state.d.axis);
+  extrude_command(ui_get_float(w, ex_distance), choices.extrude_direction, choices.extrude_walls,
+                  view_state.d.axis);
 }
 void run_flip_swap(ui_window*) { flip_swap_command(choices.flip_swap, choices.flip_swap_centre); }
-void run_spin(ui_window* w) { spin_command(ui_get_float(w, 1), ui_get_long(w, 2), view_state.v.axis); }
+void run_spin(ui_window* w) { spin_command(ui_get_float(w, sp_turns), ui_get_long(w, sp_steps), view_state.v.axis); }
 
 const choice_requester stellate_requester = {
-    "stellate", 6, 7,
-    {{&requester_choices::stellate_direction, {{2, 0}, {3, 1}}, 2},
-     {&requester_choices::stellate_radius, {{4, 0}, {5, 1}}, 2}},
+    "stellate", st_apply, st_cancel,
+    {{&requester_choices::stellate_direction, {{st_normal, stellate_normal}, {st_radial, stellate_radial}}, 2},
+     {&requester_choices::stellate_radius,
+      {{st_from_face, stellate_own_radius}, {st_from_mean, stellate_mean_radius}}, 2}},
     2, run_stellate};
 const choice_requester extrude_requester = {
-    "extrude", 8, 9,
-    {{&requester_choices::extrude_direction, {{2, 1}, {3, 2}, {4, 3}}, 3},
-     {&requester_choices::extrude_walls, {{5, 2}, {6, 1}, {7, 0}}, 3}},
+    "extrude", ex_apply, ex_cancel,
+    {{&requester_choices::extrude_direction,
+      {{ex_depth, extrude_depth}, {ex_radial, extrude_radial}, {ex_radial_flat, extrude_radial_flat}}, 3},
+     {&requester_choices::extrude_walls,
+      {{ex_walls_all, walls_all}, {ex_walls_outline, walls_outline}, {ex_walls_open, walls_open}}, 3}},
     2, run_extrude};
+// The flip or swap choice is the gadget's own number (1..6).
 const choice_requester flip_swap_requester = {
-    "flip_swap", 9, 10,
-    {{&requester_choices::flip_swap, {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, 6},
-     {&requester_choices::flip_swap_centre, {{7, 1}, {8, 2}}, 2}},
+    "flip_swap", fs_apply, fs_cancel,
+    {{&requester_choices::flip_swap,
+      {{fs_flip_x, fs_flip_x}, {fs_flip_y, fs_flip_y}, {fs_flip_z, fs_flip_z},
+       {fs_swap_xy, fs_swap_xy}, {fs_swap_xz, fs_swap_xz}, {fs_swap_yz, fs_swap_yz}}, 6},
+     {&requester_choices::flip_swap_centre, {{fs_about_origin, about_origin}, {fs_about_centre, about_center}}, 2}},
     2, run_flip_swap};
 const choice_requester spin_requester = {
-    "spin", 5, 6, {{&requester_choices::spin_variant, {{3, 1}, {4, 2}}, 2}}, 1, run_spin};
+    "spin", sp_apply, sp_cancel, {{&requester_choices::spin_variant, {{sp_one, 1}, {sp_two, 2}}, 2}}, 1, run_spin};
 
 template <const choice_requester& r>
 int16_t choice_callback(ui_event* e) {
@@ -115,11 +122,10 @@ void open_choice_requester() {
   ui_window* w = open_with(r.name, choice_callback<r>);
   if (!w) return;
   show_choices(w, r);
-  ui_open_window(w, app.screen);
+  ui_open_window(w, editor.screen);
 }
 
 // ---- "move": Return walks the offsets; the last one applies.
-enum { move_x = 1, move_y, move_z, move_apply, move_close };
 
 void apply_move(ui_window* w) {
   const vec3 offset{ui_get_float(w, move_x), ui_get_float(w, move_y), ui_get_float(w, move_z)};
@@ -144,8 +150,7 @@ int16_t move_callback(ui_event* e) {
   return 0;
 }
 
-// ---- "tesselate": any button closes, button 2 (or Return) applies first.
-enum { tesselate_frequency = 1, tesselate_apply = 2 };
+// ---- "tesselate": any button closes, Apply (or Return) applies first.
 
 void apply_tesselate(ui_window* w) {
   const int f = ui_get_long(w, tesselate_frequency);
@@ -167,7 +172,7 @@ int16_t tesselate_callback(ui_event* e) {
 }
 
 void open_plain(const char* name, ui_callback cb) {
-  if (ui_window* w = open_with(name, cb)) ui_open_window(w, app.screen);
+  if (ui_window* w = open_with(name, cb)) ui_open_window(w, editor.screen);
 }
 
 }  // namespace

@@ -12,16 +12,16 @@
 #include <filesystem>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/file_places.h"
 #include "app/settings.h"
 #include "base/file_access.h"
-#include "formats/file_output.h"
 #include "base/number_text.h"
 #include "base/word_reader.h"
+#include "formats/file_output.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -35,25 +35,27 @@ struct option_entry {
 
 // The keyed settings in the order the file is written.
 const option_entry option_table[] = {
-      {"assume_poly", ok_flag, &core_settings.assume_poly},     {"crosshair", ok_flag, &settings.crosshair},
-      {"debug", ok_flag, &settings.debug},                 {"default_undo", ok_flag, &core_settings.default_undo},
-      {"display_dtool", ok_flag, &settings.display_dtool}, {"show_coords", ok_flag, &settings.show_coords},
+      {"assume_poly", ok_flag, &core_settings.assume_poly},     {"crosshair", ok_flag, &view_settings.crosshair},
+      {"debug", ok_flag, &view_settings.debug},                 {"default_undo", ok_flag, &core_settings.default_undo},
+      {"display_dtool", ok_flag, &view_settings.display_dtool}, {"show_coords", ok_flag, &view_settings.show_coords},
       {"require_allv", ok_flag, &core_settings.require_allv},   {"polys_only", ok_flag, &core_settings.polys_only},
-      {"vertices_only", ok_flag, &core_settings.vertices_only}, {"grid_on", ok_flag, &settings.grid_on},
-      {"grid_lines", ok_flag, &settings.grid_lines},       {"grid_snap", ok_flag, &settings.grid_snap},
+      {"vertices_only", ok_flag, &core_settings.vertices_only}, {"grid_on", ok_flag, &view_settings.grid_on},
+      {"grid_lines", ok_flag, &view_settings.grid_lines},       {"grid_snap", ok_flag, &view_settings.grid_snap},
       {"action_buf", ok_int16, &core_settings.action_buf},
       {"operation_buf", ok_int16, &core_settings.operation_buf},
-      {"display_depth", ok_int16, &settings.display_depth}, {"custom_display", ok_flag, &settings.custom_display},
-      {"vgrid_x", ok_double, &settings.vgrid_x},           {"vgrid_y", ok_double, &settings.vgrid_y},
-      {"sgrid_x", ok_double, &settings.sgrid_x},           {"sgrid_y", ok_double, &settings.sgrid_y},
-      {"pnorm_show", ok_flag, &settings.pnorm_show},       {"pnorm_length", ok_trunc_double, &settings.pnorm_length},
-      {"vnorm_show", ok_flag, &settings.vnorm_show},       {"vnorm_length", ok_trunc_double, &settings.vnorm_length},
-      {"axes", ok_int16, &settings.axes},                  {"lt_verts", ok_int32, &settings.lt_verts},
-      {"rot_degrees", ok_int16, &settings.rot_degrees},    {"rot_free", ok_flag, &settings.rot_free},
-      {"show_move_as", ok_flag, &settings.show_move_as},   {"bg_color", ok_color, &settings.bg_color},
-      {"vert_color", ok_color, &settings.vert_color},      {"poly_color", ok_color, &settings.poly_color},
-      {"line_color", ok_color, &settings.line_color},      {"grid_color", ok_color, &settings.grid_color},
-      {"xhair_color", ok_color, &settings.xhair_color},    {"aspect", ok_double, &settings.aspect},
+      {"display_depth", ok_int16, &settings.display_depth},     {"custom_display", ok_flag, &settings.custom_display},
+      {"vgrid_x", ok_double, &view_settings.vgrid_x},           {"vgrid_y", ok_double, &view_settings.vgrid_y},
+      {"sgrid_x", ok_double, &view_settings.sgrid_x},           {"sgrid_y", ok_double, &view_settings.sgrid_y},
+      {"pnorm_show", ok_flag, &view_settings.pnorm_show},
+      {"pnorm_length", ok_trunc_double, &view_settings.pnorm_length},
+      {"vnorm_show", ok_flag, &view_settings.vnorm_show},
+      {"vnorm_length", ok_trunc_double, &view_settings.vnorm_length},
+      {"axes", ok_int16, &view_settings.axes},                  {"lt_verts", ok_int32, &view_settings.lt_verts},
+      {"rot_degrees", ok_int16, &view_settings.rot_degrees},    {"rot_free", ok_flag, &view_settings.rot_free},
+      {"show_move_as", ok_flag, &view_settings.show_move_as},   {"bg_color", ok_color, &view_settings.bg_color},
+      {"vert_color", ok_color, &view_settings.vert_color},      {"poly_color", ok_color, &view_settings.poly_color},
+      {"line_color", ok_color, &view_settings.line_color},      {"grid_color", ok_color, &view_settings.grid_color},
+      {"xhair_color", ok_color, &view_settings.xhair_color},    {"aspect", ok_double, &view_settings.aspect},
       // Kept by the model; written only when raised or lowered from 762, so
       // a file saved with the defaults is the same as before the key existed.
       {"max_vertices", ok_vertex_limit, nullptr},
@@ -92,7 +94,7 @@ void store_option(const option_entry& e, const char* value) {
     case ok_trunc_double: *static_cast<double*>(e.field) = real; break;
     case ok_color:
       *static_cast<ui_color*>(e.field) = parse_color_text(value);
-      if (e.field == &settings.bg_color) settings.bg_color_given = true;
+      if (e.field == &view_settings.bg_color) settings.bg_color_given = true;
       break;
     case ok_vertex_limit: set_max_vertices(static_cast<long>(std::clamp<int64_t>(truncated(real), 0, INT32_MAX))); break;
   }
@@ -188,7 +190,7 @@ status_code write_options() {
     st = finish_output(out);
   }
   if (st != st_ok)
-    ui_console_printf(app.console, "Can't save the options to '%s': %s (%s).\n", target.c_str(),
+    ui_console_printf(editor.console, "Can't save the options to '%s': %s (%s).\n", target.c_str(),
                       status_message(st), file_problem());
   return st;
 }

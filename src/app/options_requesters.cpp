@@ -2,38 +2,26 @@
 // main window; their fields are filled from the settings at every opening.
 #include "app/options_requesters.h"
 
-#include "app/app_state.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
 #include "toolkit/toolkit.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/view_drawing.h"
 
 namespace {
 
-// Gadget ids of "disp_options".
-enum {
-  dp_vgrid_x = 1, dp_vgrid_y, dp_sgrid_x, dp_sgrid_y, dp_grid_dots, dp_move_verts, dp_move_edges, dp_move_some,
-  dp_lt_verts, dp_pnorm_length, dp_display_depth, dp_apply, dp_cancel,
-};
-// Gadget ids of "more_options".
-enum {
-  mo_rot_free = 1, mo_rot_step, mo_rot_degrees, mo_scale_free, mo_scale_step_on, mo_scale_step, mo_center_box,
-  mo_center_average, mo_assume_poly, mo_default_undo, mo_action_buf, mo_operation_buf, mo_apply, mo_cancel,
-  mo_max_vertices,
-};
-
 void fill_disp_options(ui_window* w) {
-  ui_set_float(w, dp_vgrid_x, settings.vgrid_x);
-  ui_set_float(w, dp_vgrid_y, settings.vgrid_y);
-  ui_set_float(w, dp_sgrid_x, settings.sgrid_x);
-  ui_set_float(w, dp_sgrid_y, settings.sgrid_y);
-  ui_set_state(w, dp_grid_dots, settings.grid_lines ? 0 : 1);
-  if (settings.show_move_as >= 1 && settings.show_move_as <= 3)
-    ui_set_state(w, dp_move_verts + settings.show_move_as - 1, 1);
-  ui_set_long(w, dp_lt_verts, settings.lt_verts);
-  ui_set_float(w, dp_pnorm_length, settings.pnorm_length);
+  ui_set_float(w, dp_vgrid_x, view_settings.vgrid_x);
+  ui_set_float(w, dp_vgrid_y, view_settings.vgrid_y);
+  ui_set_float(w, dp_sgrid_x, view_settings.sgrid_x);
+  ui_set_float(w, dp_sgrid_y, view_settings.sgrid_y);
+  ui_set_state(w, dp_grid_dots, view_settings.grid_lines ? 0 : 1);
+  if (view_settings.show_move_as >= 1 && view_settings.show_move_as <= 3)
+    ui_set_state(w, dp_move_verts + view_settings.show_move_as - 1, 1);
+  ui_set_long(w, dp_lt_verts, view_settings.lt_verts);
+  ui_set_float(w, dp_pnorm_length, view_settings.pnorm_length);
   ui_set_long(w, dp_display_depth, settings.display_depth);
 }
 
@@ -41,21 +29,21 @@ void apply_disp_options(ui_window* w) {
   // Grid lines are drawn by inversion: drawing them once wipes them off the
   // screen, so they can be drawn again with the new spacings. Dots are set,
   // not inverted, so a dot grid before or after takes a redraw instead.
-  const bool lines_before = settings.grid_lines != 0;
-  if (settings.grid_on && lines_before) draw_grid();
-  settings.vgrid_x = ui_get_float(w, dp_vgrid_x);
-  settings.vgrid_y = ui_get_float(w, dp_vgrid_y);
-  settings.sgrid_x = ui_get_float(w, dp_sgrid_x);
-  settings.sgrid_y = ui_get_float(w, dp_sgrid_y);
-  settings.grid_lines = ui_get_state(w, dp_grid_dots) ? 0 : 1;
-  if (ui_get_state(w, dp_move_some)) settings.show_move_as = 3;
-  else if (ui_get_state(w, dp_move_edges)) settings.show_move_as = 2;
-  else if (ui_get_state(w, dp_move_verts)) settings.show_move_as = 1;
-  settings.lt_verts = ui_get_long(w, dp_lt_verts);
-  settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
+  const bool lines_before = view_settings.grid_lines != 0;
+  if (view_settings.grid_on && lines_before) draw_grid();
+  view_settings.vgrid_x = ui_get_float(w, dp_vgrid_x);
+  view_settings.vgrid_y = ui_get_float(w, dp_vgrid_y);
+  view_settings.sgrid_x = ui_get_float(w, dp_sgrid_x);
+  view_settings.sgrid_y = ui_get_float(w, dp_sgrid_y);
+  view_settings.grid_lines = ui_get_state(w, dp_grid_dots) ? 0 : 1;
+  if (ui_get_state(w, dp_move_some)) view_settings.show_move_as = 3;
+  else if (ui_get_state(w, dp_move_edges)) view_settings.show_move_as = 2;
+  else if (ui_get_state(w, dp_move_verts)) view_settings.show_move_as = 1;
+  view_settings.lt_verts = ui_get_long(w, dp_lt_verts);
+  view_settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
   settings.display_depth = static_cast<int16_t>(ui_get_long(w, dp_display_depth));
-  if (!settings.grid_on) return;
-  if (lines_before && settings.grid_lines)
+  if (!view_settings.grid_on) return;
+  if (lines_before && view_settings.grid_lines)
     draw_grid();
   else
     redraw_view();
@@ -105,10 +93,10 @@ int16_t disp_options_callback(ui_event* e) {
 }
 
 void fill_more_options(ui_window* w) {
-  ui_set_state(w, settings.rot_free ? mo_rot_free : mo_rot_step, 1);
-  ui_set_long(w, mo_rot_degrees, settings.rot_degrees);
-  ui_set_state(w, settings.scale_free ? mo_scale_free : mo_scale_step_on, 1);
-  ui_set_long(w, mo_scale_step, settings.scale_step);
+  ui_set_state(w, view_settings.rot_free ? mo_rot_free : mo_rot_step, 1);
+  ui_set_long(w, mo_rot_degrees, view_settings.rot_degrees);
+  ui_set_state(w, view_settings.scale_free ? mo_scale_free : mo_scale_step_on, 1);
+  ui_set_long(w, mo_scale_step, view_settings.scale_step);
   ui_set_state(w, core_settings.center_mode == 1 ? mo_center_box : mo_center_average, 1);
   ui_set_state(w, mo_assume_poly, core_settings.assume_poly ? 1 : 0);
   ui_set_state(w, mo_default_undo, core_settings.default_undo ? 1 : 0);
@@ -118,10 +106,10 @@ void fill_more_options(ui_window* w) {
 }
 
 void apply_more_options(ui_window* w) {
-  settings.rot_free = static_cast<uint8_t>(ui_get_state(w, mo_rot_free));
-  settings.rot_degrees = static_cast<int16_t>(ui_get_long(w, mo_rot_degrees));
-  settings.scale_free = static_cast<uint8_t>(ui_get_state(w, mo_scale_free));
-  settings.scale_step = static_cast<int16_t>(ui_get_long(w, mo_scale_step));
+  view_settings.rot_free = static_cast<uint8_t>(ui_get_state(w, mo_rot_free));
+  view_settings.rot_degrees = static_cast<int16_t>(ui_get_long(w, mo_rot_degrees));
+  view_settings.scale_free = static_cast<uint8_t>(ui_get_state(w, mo_scale_free));
+  view_settings.scale_step = static_cast<int16_t>(ui_get_long(w, mo_scale_step));
   core_settings.center_mode = ui_get_state(w, mo_center_box) ? 1 : 2;
   core_settings.assume_poly = static_cast<uint8_t>(ui_get_state(w, mo_assume_poly));
   core_settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
@@ -143,11 +131,11 @@ int16_t more_options_callback(ui_event* e) {
 }
 
 void open_settings_requester(const char* name, ui_callback cb, void (*fill)(ui_window*)) {
-  ui_window* w = ui_find_window(app.display, name);
+  ui_window* w = ui_find_window(editor.display, name);
   if (!w) return;
   ui_set_callback(w, cb);
   fill(w);
-  ui_open_window(w, app.screen);
+  ui_open_window(w, editor.screen);
 }
 
 }  // namespace

@@ -6,6 +6,13 @@
 
 #include <cstring>
 
+#include "app/generator_requesters.h"
+#include "app/merge_requester.h"
+#include "app/message_requesters.h"
+#include "app/operation_requesters.h"
+#include "app/options_requesters.h"
+#include "app/stats_colors.h"
+
 namespace {
 struct requester_default {
   const char* name;
@@ -13,12 +20,13 @@ struct requester_default {
 };
 
 constexpr requester_default defaults[] = {
-    {"warn_overflow", 1},  {"warn_unsaved", 1},  {"about_gim", 1},    {"shortcuts", 1},
-    {"get_name", 2},       {"disp_options", 12}, {"more_options", 13}, {"create_poly", 4},
-    {"create_globe", 4},   {"create_torus", 5},  {"create_cylinder", 7}, {"create_box", 4},
-    {"move", 4},           {"stellate", 6},      {"extrude", 8},      {"flip_swap", 9},
-    {"spin", 5},           {"merge_verts", 4},   {"object_stats", 1}, {"set_colors", 7},
-    {"tesselate", 2},
+    {"warn_overflow", question_accept},  {"warn_unsaved", question_accept},  {"about_gim", about_ok},
+    {"shortcuts", shortcuts_close},      {"get_name", name_accept},          {"disp_options", dp_apply},
+    {"more_options", mo_apply},          {"create_poly", poly_create},       {"create_globe", globe_create},
+    {"create_torus", torus_create},      {"create_cylinder", round_create},  {"create_box", box_create},
+    {"move", move_apply},                {"stellate", st_apply},             {"extrude", ex_apply},
+    {"flip_swap", fs_apply},             {"spin", sp_apply},                 {"merge_verts", mv_apply},
+    {"object_stats", stats_close},       {"set_colors", sc_apply},           {"tesselate", tesselate_apply},
 };
 
 int requester_default_gadget(const char* name) {

@@ -10,7 +10,7 @@ constexpr int startup_exit_zero = -1;
 // silently; closes nothing (the toolkit handles are only forgotten).
 void reset_program_state();
 
-// Start-up on the display already in app.display: 0 when the program is ready
+// Start-up on the display already in editor.display: 0 when the program is ready
 // for its main loop; otherwise the display has been closed after a pop-up and
 // the result is the failure's status (1, or the resource file's status) or
 // startup_exit_zero.

@@ -4,11 +4,10 @@
 // does nothing.
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/interaction_state.h"
 #include "views/mode_drags.h"
 #include "views/vertex_search.h"
@@ -30,9 +29,9 @@ void select_in(const band_rect& r) {
     else
       ++already;
   });
-  ui_console_printf(app.console, "Selected %d verts", added);
-  if (already) ui_console_printf(app.console, " (%d in the area were already selected)", already);
-  ui_console_print(app.console, "\n");
+  ui_console_printf(editor.console, "Selected %d verts", added);
+  if (already) ui_console_printf(editor.console, " (%d in the area were already selected)", already);
+  ui_console_print(editor.console, "\n");
 }
 
 void deselect_in(const band_rect& r) {
@@ -45,7 +44,7 @@ void zoom_into(const band_rect& r) {
   const int kx = (view_state.right - view_state.left) / (r.x1 - r.x0);
   const int ky = (view_state.bottom - view_state.top) / (r.y1 - r.y0);
   view_state.scale_x /= (kx + ky) / 2.0;
-  view_state.scale_y = view_state.scale_x * settings.aspect;
+  view_state.scale_y = view_state.scale_x * view_settings.aspect;
   project_object(object_list.current_object);
   redraw_view();
 }

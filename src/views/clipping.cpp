@@ -4,11 +4,11 @@
 // 16-bit differences with 32-bit products and quotients.
 #include "views/clipping.h"
 
-#include "app/app_state.h"
 #include "toolkit/platform.h"
+#include "views/editor_state.h"
 
 ui_window* begin_inversion() {
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   if (w) ui_set_draw_mode(w, 2);
   return w;
 }
@@ -48,7 +48,7 @@ bool clip_line(clip_point& a, clip_point& b) {
 }
 
 void draw_clipped_line(clip_point a, clip_point b) {
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   if (!w || !clip_line(a, b)) return;
   ui_move_to(w, a.x, a.y);
   ui_draw_to(w, b.x, b.y);

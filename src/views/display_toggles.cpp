@@ -1,11 +1,10 @@
 // Toggles shared by keys, menu items and gadgets of the main window.
 #include "views/display_toggles.h"
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
 #include "views/distance_tool.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
@@ -13,13 +12,6 @@
 #include "views/view_state.h"
 
 namespace {
-
-constexpr int item_show_coords = 0;
-constexpr int item_crosshair = 1;
-constexpr int item_show_axes = 2;
-constexpr int item_display_dtool = 4;
-constexpr int item_grid_on = 6;
-constexpr int item_grid_snap = 7;
 
 // Stores the new value; true when it differs from the old one.
 bool store(uint8_t& flag, int on) {
@@ -29,71 +21,71 @@ bool store(uint8_t& flag, int on) {
   return changed;
 }
 
-void check_display_item(int item, int on) { ui_check_menu_item(app.main_window, menu_display, item, on); }
+void check_display_item(int item, int on) { ui_check_menu_item(editor.main_window, menu_display, item, on); }
 
 }  // namespace
 
 void select_mode_with_gadget(int mode, int gadget) {
   set_mode(mode);
-  ui_set_state(app.main_window, gadget, 1);
+  ui_set_state(editor.main_window, gadget, 1);
 }
 
 void select_view_with_gadget(int view, int gadget) {
   set_view(view);
-  ui_set_state(app.main_window, gadget, 1);
+  ui_set_state(editor.main_window, gadget, 1);
 }
 
 void set_show_coords(int on) {
-  const bool changed = store(settings.show_coords, on);
-  check_display_item(item_show_coords, settings.show_coords);
-  if (changed) show_coordinates(!settings.show_coords);
+  const bool changed = store(view_settings.show_coords, on);
+  check_display_item(display_item::coordinates, view_settings.show_coords);
+  if (changed) show_coordinates(!view_settings.show_coords);
 }
 
 void set_crosshair(int on) {
-  const bool changed = store(settings.crosshair, on);
-  check_display_item(item_crosshair, settings.crosshair);
+  const bool changed = store(view_settings.crosshair, on);
+  check_display_item(display_item::crosshair, view_settings.crosshair);
   if (changed) draw_crosshair();
 }
 
 void set_show_axes(int on) {
   const bool changed = store(view_state.show_axes, on);
-  check_display_item(item_show_axes, view_state.show_axes);
+  check_display_item(display_item::axes, view_state.show_axes);
   if (changed) draw_axes();
 }
 
 void set_grid_on(int on) {
-  const bool changed = store(settings.grid_on, on);
-  check_display_item(item_grid_on, settings.grid_on);
-  ui_set_state(app.main_window, gadget_grid_on, settings.grid_on);
+  const bool changed = store(view_settings.grid_on, on);
+  check_display_item(display_item::grid, view_settings.grid_on);
+  ui_set_state(editor.main_window, gadget_grid_on, view_settings.grid_on);
   if (!changed) return;
   // Dots are set in the last pen, not inverted: drawing them again would
   // not remove them, and drawn alone they could take any pen (even the
   // background). A redraw gives them the pen every redraw gives them.
-  if (!settings.grid_lines)
+  if (!view_settings.grid_lines)
     redraw_view();
   else
     draw_grid();
 }
 
 void set_grid_snap(int on) {
-  store(settings.grid_snap, on);
-  check_display_item(item_grid_snap, settings.grid_snap);
-  ui_set_state(app.main_window, gadget_grid_snap, settings.grid_snap);
+  store(view_settings.grid_snap, on);
+  check_display_item(display_item::snap, view_settings.grid_snap);
+  ui_set_state(editor.main_window, gadget_grid_snap, view_settings.grid_snap);
 }
 
 void set_depth_view(int on) {
   store(view_state.depth_view, on);
-  ui_set_state(app.main_window, gadget_depth_view, view_state.depth_view);
+  ui_set_state(editor.main_window, gadget_depth_view, view_state.depth_view);
   project_object(object_list.current_object);
   redraw_view();
 }
 
 void toggle_display_dtool() {
-  settings.display_dtool = settings.display_dtool ? 0 : 1;
+  view_settings.display_dtool = view_settings.display_dtool ? 0 : 1;
   draw_distance_tool();
-  if (!settings.display_dtool && current_mode() == mode_distance_tool)
-    select_mode_with_gadget(mode_add_vertex, 1);
-  else if (settings.display_dtool && current_mode() != mode_distance_tool)
+  if (!view_settings.display_dtool && current_mode() == mode_distance_tool)
+    select_mode_with_gadget(mode_add_vertex, gadget_add_vertex);
+  else if (view_settings.display_dtool && current_mode() != mode_distance_tool)
     select_mode_with_gadget(mode_distance_tool, gadget_distance_tool);
-  check_display_item(item_display_dtool, settings.display_dtool);
+  check_display_item(display_item::distance_tool, view_settings.display_dtool);
 }

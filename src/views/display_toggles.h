@@ -3,20 +3,7 @@
 // in step, and draws the matching overlay once (overlays are drawn by
 // inversion, so a toggle draws only when the value really changes).
 #pragma once
-
-// Menu numbers of the main window.
-enum : int { menu_file = 0, menu_edit = 1, menu_view = 2, menu_create = 3, menu_tools = 4, menu_display = 5 };
-
-// Main-window gadget ids that the toggles and keys keep in step.
-enum : int {
-  gadget_view_1 = 21,
-  gadget_view_3 = 22,
-  gadget_view_2 = 23,
-  gadget_depth_view = 24,
-  gadget_distance_tool = 27,
-  gadget_grid_on = 30,
-  gadget_grid_snap = 31,
-};
+#include "views/main_window_ids.h"
 
 // set_mode, then the mode's radio gadget on.
 void select_mode_with_gadget(int mode, int gadget);

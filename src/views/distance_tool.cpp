@@ -5,10 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
 #include "views/clipping.h"
+#include "views/editor_state.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
 
@@ -70,5 +69,5 @@ void draw_distance_tool() {
   std::snprintf(text, sizeof text, "%4.3f   ", std::sqrt(dot(d, d)));
   // Drawn once more as the tool is switched off, the same text in the
   // background colour erases the read-out as the inversion erases the line.
-  print_readout(70, 1, text, settings.display_dtool ? app.display->default_colors[3] : settings.bg_color);
+  print_readout(70, 1, text, view_settings.display_dtool ? editor.display->default_colors[3] : view_settings.bg_color);
 }

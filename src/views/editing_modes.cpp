@@ -2,28 +2,28 @@
 // press / move / release dispatch. Presses left or right of the view area are
 // not view input; moves count only while the mouse is inside (left and top
 // edges decide), so the gadget strip never drags anything.
-#include "model/core_settings.h"
 #include "views/editing_modes.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
-#include "app/object_list_window.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/vertex_merge.h"
 #include "views/distance_tool.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/interaction_state.h"
+#include "views/main_window_ids.h"
 #include "views/mode_drags.h"
 #include "views/poly_builder.h"
 #include "views/readouts.h"
 #include "views/vertex_search.h"
 #include "views/view_drawing.h"
+#include "views/view_hooks.h"
 
 interaction_record interaction;
 
@@ -39,7 +39,7 @@ bool needs_pick(int mode) {
 void add_vertex_at_cursor() {
   object* obj = current();
   begin_operation(obj);
-  if (vertex* v = add_current_vertex(view_state.cursor_point)) draw_vertex_mark(v, settings.vert_color);
+  if (vertex* v = add_current_vertex(view_state.cursor_point)) draw_vertex_mark(v, view_settings.vert_color);
   end_operation(obj);
 }
 
@@ -105,7 +105,7 @@ bool track_inside(int x, int y) {
 }
 
 void draw_crosshair_if_on() {
-  if (settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) draw_crosshair();
 }
 
 }  // namespace
@@ -134,9 +134,9 @@ void set_mode(int mode) {
   interaction.mode = static_cast<uint8_t>(mode);
   if (mode >= 1 && mode <= 22) interaction.pick = needs_pick(mode);
   if (mode >= mode_delete_line && mode <= mode_delete_poly && current()) deselect_all();
-  if (mode == mode_distance_tool && !settings.display_dtool) {
-    settings.display_dtool = 1;
-    if (app.main_window) ui_check_menu_item(app.main_window, 5, 4, 1);
+  if (mode == mode_distance_tool && !view_settings.display_dtool) {
+    view_settings.display_dtool = 1;
+    if (editor.main_window) ui_check_menu_item(editor.main_window, menu_display, display_item::distance_tool, 1);
     draw_distance_tool();
   }
 }
@@ -148,7 +148,7 @@ double step_round(double value, double step) {
 
 vertex* pick_nearest_vertex(int x, int y, const vertex* skip) {
   vertex* best = nearest_on_screen(current(), x, y, skip);
-  if (best && settings.debug) std::printf("picked %p\n", static_cast<void*>(best));
+  if (best && view_settings.debug) std::printf("picked %p\n", static_cast<void*>(best));
   return best;
 }
 
@@ -165,7 +165,7 @@ void mode_button_down(const ui_event* e) {
   draw_crosshair_if_on();
   press_in_mode(x, y, e->buttons, picked);
   draw_crosshair_if_on();
-  refresh_object_list(1);
+  view_hooks.current_counts_changed();
 }
 
 void mode_mouse_move(const ui_event* e) {
@@ -181,7 +181,7 @@ void mode_mouse_move(const ui_event* e) {
     draw_crosshair_if_on();
     if (interaction.drag == drag_rotate) interaction.rotation_angle = drag_angle(p);
     view_state.cursor_point = p;
-    if (settings.show_coords) show_coordinates(false);
+    if (view_settings.show_coords) show_coordinates(false);
     update_drag();
     draw_drag_overlays();
     draw_crosshair_if_on();
@@ -202,5 +202,5 @@ void mode_button_up(const ui_event* e) {
   else if (interaction.drag != drag_none && interaction.drag != drag_dtool)
     finish_drag(e->x, e->y, e->buttons);
   interaction.drag = drag_none;
-  refresh_object_list(1);
+  view_hooks.current_counts_changed();
 }

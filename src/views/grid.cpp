@@ -8,10 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "toolkit/platform.h"
 #include "views/clipping.h"
+#include "views/editor_state.h"
 #include "views/view_geometry.h"
 
 namespace {
@@ -25,7 +24,7 @@ bool usable_spacing(double s) { return std::isfinite(s) && s > 0.0; }
 
 // Counts and first point of the grid; false when no grid can be drawn.
 bool plan_grid(grid_plan& g) {
-  double gx = settings.vgrid_x, gy = settings.vgrid_y;
+  double gx = view_settings.vgrid_x, gy = view_settings.vgrid_y;
   if (!usable_spacing(gx) || !usable_spacing(gy)) return false;
   view_coords bl = to_view_coords(screen_to_world(view_state.left, view_state.bottom, false));
   view_coords tr = to_view_coords(screen_to_world(view_state.right, view_state.top, false));
@@ -42,7 +41,7 @@ bool plan_grid(grid_plan& g) {
 
 clip_point grid_point(const grid_plan& g, int i, int j) {
   return project_view_coords(
-      {g.first.h + i * settings.vgrid_x, g.first.v + j * settings.vgrid_y, g.first.d});
+      {g.first.h + i * view_settings.vgrid_x, g.first.v + j * view_settings.vgrid_y, g.first.d});
 }
 
 // Lines (and dots) outside the view area are left out: there is at most the
@@ -83,10 +82,10 @@ void draw_grid_dots(ui_window* w, const grid_plan& g) {
 }  // namespace
 
 void draw_grid() {
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   grid_plan g;
   if (!w || !plan_grid(g)) return;
-  if (settings.grid_lines)
+  if (view_settings.grid_lines)
     draw_grid_lines(g);
   else
     draw_grid_dots(w, g);

@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/clipping.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 
 namespace {
@@ -54,7 +53,7 @@ void draw_mark_at(ui_window* w, int x, int y) {
 }
 
 void draw_vertex_mark(vertex* v, ui_color color) {
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   if (!w || !v) return;
   ui_set_color(w, color);
   if (mark_visible(v)) draw_mark_at(w, v->screen_position.x, v->screen_position.y);
@@ -114,7 +113,7 @@ void draw_poly_edges(const poly* p, const vertex* base, const screen_point* scre
     corner[i] = {s.x, s.y, s.clip};
     outside &= corner[i].clip;
   }
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   for (int i = 0; i < n && !outside; ++i) {
     const int j = i + 1 < n ? i + 1 : 0;
     if (cached && corner[i].clip == 0 && corner[j].clip == 0) {
@@ -128,18 +127,18 @@ void draw_poly_edges(const poly* p, const vertex* base, const screen_point* scre
     }
     draw_clipped_line(vertex_clip_point(p->vertices[i]), vertex_clip_point(p->vertices[j]));
   }
-  if (settings.pnorm_show)
-    draw_clipped_line(project_point(p->center), project_point(p->center + p->normal * settings.pnorm_length));
+  if (view_settings.pnorm_show)
+    draw_clipped_line(project_point(p->center), project_point(p->center + p->normal * view_settings.pnorm_length));
 }
 
 void draw_poly_outline(poly* p, ui_color color) {
-  if (!app.main_window || !p || !poly_visible(p)) return;
-  ui_set_color(app.main_window, color);
+  if (!editor.main_window || !p || !poly_visible(p)) return;
+  ui_set_color(editor.main_window, color);
   draw_poly_edges(p);
 }
 
 void draw_line_element(line* l, ui_color color) {
-  if (!app.main_window || !l || (l->flags & lf_hidden)) return;
-  ui_set_color(app.main_window, color);
+  if (!editor.main_window || !l || (l->flags & lf_hidden)) return;
+  ui_set_color(editor.main_window, color);
   draw_clipped_line(vertex_clip_point(l->a), vertex_clip_point(l->b));
 }

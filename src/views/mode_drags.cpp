@@ -7,13 +7,13 @@
 
 #include <cmath>
 
-#include "app/settings.h"
 #include "model/journal.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/transforms.h"
 #include "views/distance_tool.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/interaction_state.h"
 #include "views/mode_overlays.h"
 #include "views/transform_box.h"
@@ -42,8 +42,8 @@ void update_selection_drag_positions() {
 // moving vertices.
 void choose_rubber_edges() {
   interaction.selected_count = static_cast<uint16_t>(count_selected());
-  interaction.rubber = settings.show_move_as == 2 ||
-                       (settings.show_move_as == 3 && interaction.selected_count < settings.lt_verts);
+  interaction.rubber = view_settings.show_move_as == 2 ||
+                       (view_settings.show_move_as == 3 && interaction.selected_count < view_settings.lt_verts);
   if (interaction.rubber) collect_rubber_edges();
 }
 
@@ -59,7 +59,7 @@ void project_box() {
 // a start on the centre keeps the factor at 1 rather than dividing by zero.
 double drag_factor(double cursor, double start) {
   double factor = start == 0.0 ? 1.0 : cursor / start;
-  return settings.scale_free ? factor : step_round(factor, settings.scale_step * 0.01);
+  return view_settings.scale_free ? factor : step_round(factor, view_settings.scale_step * 0.01);
 }
 
 void update_box() {
@@ -86,11 +86,11 @@ void finish_move(int x, int y, int buttons) {
   if (interaction.drag == drag_vertex) {
     vertex* v = interaction_vertex(interaction.dragged);
     if (!v) return;
-    draw_vertex_mark(v, settings.bg_color);
+    draw_vertex_mark(v, view_settings.bg_color);
     begin_operation(obj);
     move_vertex(v, interaction.drag_offset);
     end_operation(obj);
-    draw_vertex_mark(v, settings.vert_color);
+    draw_vertex_mark(v, view_settings.vert_color);
     redraw_view();  // the edges at the vertex's old place go
     return;
   }
@@ -104,12 +104,12 @@ void finish_move(int x, int y, int buttons) {
   for (int i = 0; i < obj->vertices; ++i) {
     vertex* v = &obj->vertex[i];
     if (!is_selected(*v)) continue;
-    draw_vertex_mark(v, settings.bg_color);
+    draw_vertex_mark(v, view_settings.bg_color);
     move_vertex(v, interaction.drag_offset);
   }
   end_operation(obj);
   for (int i = 0; i < obj->vertices; ++i)
-    if (is_selected(obj->vertex[i])) draw_vertex_mark(&obj->vertex[i], settings.vert_color);
+    if (is_selected(obj->vertex[i])) draw_vertex_mark(&obj->vertex[i], view_settings.vert_color);
   redraw_view();
   clear_copy_made();
 }
@@ -179,7 +179,7 @@ double drag_angle(const vec3& p) {
   if (view_state.h.mirror) u = -u;
   if (view_state.v.mirror) w = -w;
   double angle = std::atan2(w, u);
-  return settings.rot_free ? angle : step_round(angle, settings.rot_degrees * M_PI / 180.0);
+  return view_settings.rot_free ? angle : step_round(angle, view_settings.rot_degrees * M_PI / 180.0);
 }
 
 void update_drag() {

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/clipping.h"
 #include "views/distance_tool.h"
+#include "views/editor_state.h"
 #include "views/interaction_state.h"
 #include "views/marks.h"
 #include "views/mode_drags.h"
@@ -101,7 +100,7 @@ void draw_band() {
 }
 
 void draw_build_edge(const vertex* a, const vertex* b) {
-  if (!app.main_window || !a || !b) return;
-  ui_set_color(app.main_window, settings.poly_color);
+  if (!editor.main_window || !a || !b) return;
+  ui_set_color(editor.main_window, view_settings.poly_color);
   draw_clipped_line(vertex_clip_point(a), vertex_clip_point(b));
 }

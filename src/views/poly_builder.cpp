@@ -5,14 +5,13 @@
 // which is drawn again to remove it when the build ends.
 #include "views/poly_builder.h"
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/polys.h"
 #include "views/build_search.h"
 #include "views/editing_modes.h"
-#include "views/main_commands.h"
+#include "views/editor_state.h"
 #include "views/marks.h"
 #include "views/mode_overlays.h"
 #include "views/view_drawing.h"
@@ -84,15 +83,15 @@ void make_poly(int marked) {
   end_build(marked);
   begin_operation(obj);
   poly* p = add_poly(obj, n, current_color(), corners, 0);
-  if (p && main_commands.bothsides) p->flags |= pf_both_sides;
+  if (p && view_settings.bothsides) p->flags |= pf_both_sides;
   end_operation(obj);
-  if (p) draw_poly_outline(p, settings.poly_color);
+  if (p) draw_poly_outline(p, view_settings.poly_color);
 }
 
 void add_line_pick(vertex* v) {
   if (v == first()) return;
   if (line_between(first(), v)) {
-    ui_console_print(app.console,
+    ui_console_print(editor.console,
                      "Did you have a brain tumor for breakfast?\n"
                      "Those 2 vertices are like, y'know, already connected by a line.\n");
     return;
@@ -103,7 +102,7 @@ void add_line_pick(vertex* v) {
   begin_operation(obj);
   line* l = add_line(obj, a, v, current_color(), 0);
   end_operation(obj);
-  if (l) draw_line_element(l, settings.poly_color);
+  if (l) draw_line_element(l, view_settings.poly_color);
 }
 
 void add_fixed_pick(vertex* v, int n) {
@@ -112,7 +111,7 @@ void add_fixed_pick(vertex* v, int n) {
     vertex* corners[4];
     gather(corners, v);
     if (poly_with(corners, n, n)) {
-      ui_console_printf(app.console, "Yo! McFly! Those %s vertices are already connected by a poly.\n",
+      ui_console_printf(editor.console, "Yo! McFly! Those %s vertices are already connected by a poly.\n",
                         n == 3 ? "three" : "four");
       return;
     }
@@ -130,8 +129,8 @@ void add_poly_pick(vertex* v) {
     return;
   }
   if (build.count >= build_max) {
-    ui_console_printf(app.console, "No way man! I only support up to %d-vertex polys.\n", build_max);
-    ui_console_print(app.console, "Isn't it time you clicked on the first vertex to finish?\n");
+    ui_console_printf(editor.console, "No way man! I only support up to %d-vertex polys.\n", build_max);
+    ui_console_print(editor.console, "Isn't it time you clicked on the first vertex to finish?\n");
     return;
   }
   extend(v);
@@ -143,7 +142,7 @@ void delete_line_pick(vertex* v) {
   if (!l) return;
   object* obj = current();
   end_build(1);
-  draw_line_element(l, settings.bg_color);
+  draw_line_element(l, view_settings.bg_color);
   begin_operation(obj);
   remove_line(obj, l, 0);
   end_operation(obj);
@@ -152,7 +151,7 @@ void delete_line_pick(vertex* v) {
 void remove_built_poly(poly* p, int earlier_picks) {
   object* obj = current();
   end_build(earlier_picks);
-  draw_poly_outline(p, settings.bg_color);
+  draw_poly_outline(p, view_settings.bg_color);
   begin_operation(obj);
   remove_poly(obj, p, 0);
   end_operation(obj);

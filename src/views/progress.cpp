@@ -4,14 +4,14 @@
 // exactly while the "Working(" text is on screen.
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "views/editor_state.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
 #include "views/view_state.h"
 
 void show_progress(double fraction) {
-  ui_display* d = app.display;
-  if (!d || !app.main_window) return;
+  ui_display* d = editor.display;
+  if (!d || !editor.main_window) return;
   // First text column over the view area.
   int c = d->char_width > 0 ? 120 / d->char_width : 0;
   ui_color color = d->default_colors[3];

@@ -4,19 +4,18 @@
 // them by drawing it again.
 #include <vector>
 
-#include "app/app_state.h"
-#include "app/object_list_window.h"
-#include "app/settings.h"
+#include "model/core_settings.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/clipping.h"
 #include "views/distance_tool.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
-#include "views/main_commands.h"
 #include "views/marks.h"
 #include "views/poly_builder.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
+#include "views/view_hooks.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ std::vector<screen_point> screen_copy;
 std::vector<uint8_t> mark_drawn;  // per slot: the vertex mark is drawn last
 
 void draw_scene(ui_window* w, const object* o) {
-  ui_set_color(w, settings.poly_color);
+  ui_set_color(w, view_settings.poly_color);
   screen_copy.resize(o->vertices);
   mark_drawn.resize(o->vertices);
   for (int i = 0; i < o->vertices; ++i) {
@@ -36,10 +35,10 @@ void draw_scene(ui_window* w, const object* o) {
   for (const poly* p = o->poly; p; p = p->next)
     if (!(p->flags & pf_hidden) && (!view_state.hide_back || poly_visible(p)))
       draw_poly_edges(p, o->vertex, screen_copy.data(), mark_drawn.data());
-  ui_set_color(w, settings.line_color);
+  ui_set_color(w, view_settings.line_color);
   for (const line* l = o->line; l; l = l->next)
     if (!(l->flags & lf_hidden)) draw_clipped_line(vertex_clip_point(l->a), vertex_clip_point(l->b));
-  ui_set_color(w, settings.vert_color);
+  ui_set_color(w, view_settings.vert_color);
   for (int i = 0; i < o->vertices; ++i) {
     vertex* v = &o->vertex[i];
     if (!(v->flags & vf_hidden) && v->screen_position.clip == 0) draw_mark_at(w, v->screen_position.x, v->screen_position.y);
@@ -51,8 +50,13 @@ void draw_scene(ui_window* w, const object* o) {
 
 }  // namespace
 
+void release_redraw_copy() {
+  screen_copy = {};
+  mark_drawn = {};
+}
+
 void draw_color_swatch() {
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   if (!w) return;
   rgb c = current_color();
   ui_set_color(w, ui_rgb(c.red, c.green, c.blue));
@@ -61,19 +65,19 @@ void draw_color_swatch() {
 }
 
 void redraw_view() {
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   if (!w) return;
   ui_set_draw_mode(w, 1);
-  ui_set_color(w, settings.bg_color);
+  ui_set_color(w, view_settings.bg_color);
   ui_draw_rectangle(w, view_state.left, view_state.top, view_state.right, view_state.bottom);
   if (const object* o = object_list.current_object) draw_scene(w, o);
-  if (settings.display_dtool) draw_distance_tool();
-  if (settings.show_coords) show_coordinates(false);
+  if (view_settings.display_dtool) draw_distance_tool();
+  if (view_settings.show_coords) show_coordinates(false);
   draw_build();
-  if (settings.crosshair) draw_crosshair();
-  if (settings.grid_on) draw_grid();
+  if (view_settings.crosshair) draw_crosshair();
+  if (view_settings.grid_on) draw_grid();
   if (view_state.show_axes) draw_axes();
-  refresh_object_list(1);
+  view_hooks.current_counts_changed();
   draw_color_swatch();
   view_state.drawn = 1;
 }

@@ -86,6 +86,11 @@ const point_grid& space_grid(const object* obj) {
 
 }  // namespace
 
+void reset_vertex_search() {
+  screen_cache = cached_grid{};
+  space_cache = cached_grid{};
+}
+
 vertex* nearest_on_screen(object* obj, int x, int y, const vertex* skip) {
   if (!obj || obj->vertices == 0) return nullptr;
   const point_grid& g = screen_grid(obj);

@@ -20,6 +20,9 @@ void for_vertices_on_screen_in(object* obj, int x0, int y0, int x1, int y1, Fn f
 // than `limit`; ties go to the lower slot.
 vertex* nearest_in_space_to(object* obj, const vertex* v, double limit);
 
+// Drops both cached grids and their memory (the next search builds afresh).
+void reset_vertex_search();
+
 // Slots of the vertices filed in the screen cells the rectangle touches.
 void screen_candidates(object* obj, int x0, int y0, int x1, int y1, int* count, const int** slots);
 

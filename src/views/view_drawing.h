@@ -12,6 +12,9 @@ struct object;
 // Clears the view area and paints the current object and every overlay that
 // is switched on, in a fixed order.
 void redraw_view();
+// Frees the redraw's copy of the screen positions (kept between redraws so a
+// large object's redraw allocates nothing).
+void release_redraw_copy();
 // The rectangle in the current colour, in the gadget strip.
 void draw_color_swatch();
 // Long operations report the fraction done; exactly 1.0 ends the read-out.

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/settings.h"
 #include "model/object.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr view_axis axes_table[3][3][3] = {
     {{{0, 0}, {2, 0}, {1, 0}}, {{0, 0}, {1, 0}, {2, 0}}, {{1, 0}, {2, 0}, {0, 0}}},
 };
 
-int valid_axes() { return settings.axes >= 1 && settings.axes <= 3 ? settings.axes : 1; }
+int valid_axes() { return view_settings.axes >= 1 && view_settings.axes <= 3 ? view_settings.axes : 1; }
 int valid_view() { return view_state.view >= 1 && view_state.view <= 3 ? view_state.view : 2; }
 
 clip_point to_pixels(double xp, double yp) {
@@ -98,6 +98,8 @@ clip_point vertex_clip_point(const vertex* v) {
 }
 
 namespace {
+// Never reset: search caches are stamped with it, and a value seen again
+// could pass a stale cache as fresh.
 uint32_t projections = 0;
 }
 
@@ -120,7 +122,7 @@ vec3 screen_to_world(int x, int y, bool snap) {
   c.h = (x - view_state.center_x) * view_state.scale_x;
   c.v = (view_state.center_y - y) * view_state.scale_y;
   vec3 p = from_view_coords(c) + view_state.view_origin;
-  return snap && settings.grid_snap ? snap_point(p) : p;
+  return snap && view_settings.grid_snap ? snap_point(p) : p;
 }
 
 double snap_coordinate(double value, double spacing) {
@@ -135,9 +137,9 @@ view_axes current_view_axes() { return {view_state.h, view_state.v, view_state.d
 vec3 snap_point(vec3 p) {
   vec3 s = p;
   double& h = world_coordinate(s, view_state.h.axis);
-  h = snap_coordinate(h, settings.sgrid_x);
+  h = snap_coordinate(h, view_settings.sgrid_x);
   double& v = world_coordinate(s, view_state.v.axis);
-  v = snap_coordinate(v, settings.sgrid_y);
+  v = snap_coordinate(v, view_settings.sgrid_y);
   return s;
 }
 
@@ -149,6 +151,6 @@ void update_view_axes() {
 }
 
 void set_axes(int axes) {
-  settings.axes = static_cast<int16_t>(axes >= 1 && axes <= 3 ? axes : 1);
+  view_settings.axes = static_cast<int16_t>(axes >= 1 && axes <= 3 ? axes : 1);
   update_view_axes();
 }

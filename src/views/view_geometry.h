@@ -54,7 +54,7 @@ uint32_t projection_count();
 void project_object(object* o);
 
 // World point under a pixel, on the plane through view_origin; snapped when
-// settings.grid_snap is on (pass snap = false for the raw point).
+// view_settings.grid_snap is on (pass snap = false for the raw point).
 vec3 screen_to_world(int x, int y, bool snap = true);
 // Nearest snap-grid multiple on the view's horizontal and vertical axes;
 // exact halves go toward minus infinity.
@@ -64,7 +64,7 @@ double snap_coordinate(double value, double spacing);
 // commands that work in a view plane (world_coordinate is in model/vec3.h).
 view_axes current_view_axes();
 
-// Recomputes the view axes from view_state.view and settings.axes.
+// Recomputes the view axes from view_state.view and view_settings.axes.
 void update_view_axes();
 // Nothing for the current view or a value other than 1, 2, 3; else switches,
 // projects the current object and redraws.

@@ -3,9 +3,8 @@
 // redraws, keeping the projection cache valid.
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -18,7 +17,7 @@ void project_and_redraw() {
 
 void set_scale(double scale_x) {
   view_state.scale_x = scale_x;
-  view_state.scale_y = scale_x * settings.aspect;
+  view_state.scale_y = scale_x * view_settings.aspect;
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ void zoom_step(zoom_direction dir) {
 }
 
 void zoom_reset() {
-  ui_console_print(app.console, "Resetting zoom.\n");
+  ui_console_print(editor.console, "Resetting zoom.\n");
   set_scale(1.0);
   if (object_list.current_object) view_state.view_origin = vec3{};
 }
@@ -65,7 +64,7 @@ void zoom_fit(zoom_target target) {
     zoom_reset();
     return;
   }
-  ui_console_print(app.console, target == zoom_selection ? "Zooming to selection.\n" : "Zooming to show all.\n");
+  ui_console_print(editor.console, target == zoom_selection ? "Zooming to selection.\n" : "Zooming to show all.\n");
   vec3 size = hi - lo;
   if (size.x == 0.0 && size.y == 0.0 && size.z == 0.0) return;
   view_state.view_origin = lo + size * 0.5;
@@ -93,7 +92,7 @@ void pan_view(int key) {
 }
 
 void layout_view() {
-  if (ui_window* w = app.main_window) {
+  if (ui_window* w = editor.main_window) {
     view_state.right = w->client_w;
     view_state.bottom = w->client_h;
   }

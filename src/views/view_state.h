@@ -1,7 +1,7 @@
 // The program-wide view record: which view is shown, zoom and pan, the view
 // area in main-window pixels, the cursor point and the display toggles of the
-// drawing code. Invariant: scale_y == scale_x * settings.aspect and the view
-// axes always match `view` and settings.axes.
+// drawing code. Invariant: scale_y == scale_x * view_settings.aspect and the view
+// axes always match `view` and view_settings.axes.
 #pragma once
 #include <cstdint>
 

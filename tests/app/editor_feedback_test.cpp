@@ -4,11 +4,11 @@
 // only where the view shows facing.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "model/feedback.h"
 #include "model/object.h"
 #include "model/vertices.h"
 #include "toolkit/raster.h"
+#include "views/editor_state.h"
 #include "views/view_fixture.h"
 #include "views/view_state.h"
 
@@ -19,8 +19,8 @@ class editor_feedback_test : public view_fixture {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(view_fixture::SetUp());
     ASSERT_NO_FATAL_FAILURE(make_current_object(50));
-    settings.vert_color = ui_pen(14);
-    settings.bg_color = ui_pen(0);
+    view_settings.vert_color = ui_pen(14);
+    view_settings.bg_color = ui_pen(0);
   }
 };
 
@@ -48,10 +48,10 @@ TEST_F(editor_feedback_test, FacingChangesRedrawOnlyWhereTheViewShowsFacing) {
   } cases[] = {{0, 0, false}, {1, 0, true}, {0, 1, true}};
   for (auto c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.pnorm_show) << int(c.hide_back));
-    settings.pnorm_show = c.pnorm_show;
+    view_settings.pnorm_show = c.pnorm_show;
     view_state.hide_back = c.hide_back;
     const int x = view_state.left + 5, y = view_state.top + 40;  // clear of grid, axes and read-outs
-    raster_plot(app.main_window->fb, x, y, ui_pen_pixel(9), raster_replace);
+    raster_plot(editor.main_window->fb, x, y, ui_pen_pixel(9), raster_replace);
     feedback.object_changed(1);
     EXPECT_EQ(pixel(x, y) != ui_pen_pixel(9), c.redrawn);
     feedback.object_changed(0);  // a whole change always redraws
@@ -62,7 +62,7 @@ TEST_F(editor_feedback_test, FacingChangesRedrawOnlyWhereTheViewShowsFacing) {
 TEST_F(editor_feedback_test, TheCurrentObjectNamesTheTitle) {
   set_object_name(obj, "teapot");
   feedback.current_object_changed();
-  EXPECT_EQ(hl_window_of(app.main_window)->title, "Gimblet V1.94 - teapot");
+  EXPECT_EQ(hl_window_of(editor.main_window)->title, "Gimblet V1.94 - teapot");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/app_state.h"
 #include "app/main_routine.h"
 #include "support/app_session.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/generator_requesters.h"
 #include "model/journal.h"
 #include "model/vertices.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class generator_requesters_test : public app_session {
     }
   }
 
-  static std::string title(const char* window) { return ui_find_window(app.display, window)->title; }
+  static std::string title(const char* window) { return ui_find_window(editor.display, window)->title; }
 };
 
 TEST_F(generator_requesters_test, EachItemCreatesItsSolidUndoneInOneStep) {
@@ -54,7 +54,7 @@ TEST_F(generator_requesters_test, EachItemCreatesItsSolidUndoneInOneStep) {
     type_chain(c.window, c.values);
     run();
     EXPECT_EQ(title(c.window), c.title);
-    EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, c.window)));
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, c.window)));
     EXPECT_EQ(current()->vertices, c.vertices);
     EXPECT_EQ(current()->polys, c.polys);
     for (const poly* p = current()->poly; p; p = p->next) EXPECT_EQ(p->flags, pf_both_sides);
@@ -92,7 +92,7 @@ TEST_F(generator_requesters_test, RadiusModeLastsOneUseAndEachOpeningStartsWithE
   ASSERT_EQ(current()->vertices, 6);
   EXPECT_NEAR(current()->vertex[0].position.z, 3.0, 1e-12);  // octahedron of radius 3
   EXPECT_EQ(generator_requesters.size_mode, 2);
-  ui_window* w = ui_find_window(app.display, "create_poly");
+  ui_window* w = ui_find_window(editor.display, "create_poly");
   hl_queue_menu("gim", 3, 1);
   hl_queue_gadget_click("create_poly", 4);
   run();
@@ -123,7 +123,7 @@ TEST_F(generator_requesters_test, CancelAndCloseAddNothingAndKeepUndo) {
     if (c.cancel) hl_queue_gadget_click(c.window, c.cancel);
     else hl_queue_close(c.window);
     run();
-    EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, c.window)));
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, c.window)));
     EXPECT_EQ(current()->vertices, 8);
   }
   EXPECT_EQ(current()->current_op, op);

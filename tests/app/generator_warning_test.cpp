@@ -8,7 +8,7 @@
 #include "generators/polyhedra.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
-#include "app/app_state.h"
+#include "views/editor_state.h"
 #include "support/app_session.h"
 
 namespace {
@@ -69,7 +69,7 @@ TEST_F(generator_warning_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothi
   set_current_object(first);
   // While the warning waits, the user picks the second object's row (the
   // list's second row) in the object list window, then goes on.
-  const int y = ui_row_y(app.display, 1 + 3) + app.display->line_height / 2;
+  const int y = ui_row_y(editor.display, 1 + 3) + editor.display->line_height / 2;
   hl_queue_click("object_list", 20, y);
   hl_queue_gadget_click("warn_overflow", 1);
   EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/settings.h"
 #include "model/object.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 #include "views/view_geometry.h"
 
 namespace {
@@ -179,7 +179,7 @@ TEST_F(held_commands_test, AnsweringANestedQuestionKeepsTheOuterOneWaiting) {
   run();
   EXPECT_EQ(held->vertices, 0);
   EXPECT_STREQ(held->name, "untitled");
-  EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+  EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "warn_unsaved")));
   EXPECT_NE(new_console().find(" Canceled."), std::string::npos);
 }
 

@@ -3,13 +3,12 @@
 // both the settings and the object.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
 #include "app/merge_requester.h"
-#include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/object.h"
 #include "operations/mesh_corpus.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -32,13 +31,13 @@ TEST_F(merge_requester_test, merge_stores_the_settings_and_merges) {
   EXPECT_EQ(current()->vertices, 8);
   EXPECT_NE(new_console().find("Looking for redundant vertices:\n found 16, removed 16 of them.\n"),
             std::string::npos);
-  EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "merge_verts")));
+  EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "merge_verts")));
 
   // Opened again, the requester shows what was stored.
   hl_queue_menu("gim", 4, 14);
   hl_queue_close("merge_verts");
   run();
-  ui_window* w = ui_find_window(app.display, "merge_verts");
+  ui_window* w = ui_find_window(editor.display, "merge_verts");
   EXPECT_DOUBLE_EQ(ui_get_float(w, 1), 0.5);
   EXPECT_EQ(ui_get_state(w, 3), 0);
 }

@@ -1,17 +1,17 @@
 // The object list window: its rows, New and Delete, renaming through the
 // name requester, scrolling and switching objects by clicking a row.
-#include "app/app_state.h"
 #include "app/name_cleaning.h"
 #include "app/object_list_window.h"
 #include "model/object.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 #include "views/view_state.h"
 
 namespace {
 
 class object_list_window_test : public app_session {
  protected:
-  ui_window* list() const { return ui_find_window(app.display, "object_list"); }
+  ui_window* list() const { return ui_find_window(editor.display, "object_list"); }
   void list_gadget(int id) {
     hl_queue_gadget_click("object_list", id);
     run();
@@ -25,7 +25,7 @@ class object_list_window_test : public app_session {
   }
   // Clicks the middle of list row `row` (0 = first list row).
   void click_row(int row) {
-    const int y = ui_row_y(app.display, row + 3) + app.display->line_height / 2;
+    const int y = ui_row_y(editor.display, row + 3) + editor.display->line_height / 2;
     hl_queue_click("object_list", 20, y);
     run();
   }
@@ -104,7 +104,7 @@ TEST_F(object_list_window_test, DeleteAsksAboutUnsavedChanges) {
     if (c.answer) hl_queue_gadget_click("warn_unsaved", c.answer);
     run();
     EXPECT_EQ(object_count(), c.objects_left);
-    EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "warn_unsaved")));
   }
 }
 

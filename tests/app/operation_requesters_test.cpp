@@ -3,16 +3,15 @@
 // chains, apply and cancel; and the menu items and keys that run directly.
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "app/operation_requesters.h"
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/mesh_corpus.h"
-#include "app/operation_requesters.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ class operation_requesters_test : public app_session {
     start_ok();
   }
   void build(const char* name) { build_mesh(current(), corpus(name)); }
-  ui_window* window(const char* name) { return ui_find_window(app.display, name); }
+  ui_window* window(const char* name) { return ui_find_window(editor.display, name); }
   bool is_open(const char* name) { return ui_window_is_open(window(name)) != 0; }
 };
 

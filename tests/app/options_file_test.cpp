@@ -19,6 +19,7 @@
 #include "model/vertex_limit.h"
 #include "support/headless_fixture.h"
 #include "support/scoped_env.h"
+#include "views/editor_state.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,7 @@ class OptionsFile : public headless_fixture {
   void SetUp() override {
     headless_fixture::SetUp();
     reset_settings();
+    reset_view_settings();
     old_dir_ = fs::current_path();
     dir_ = fs::temp_directory_path() / ("gim_opt_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -44,6 +46,7 @@ class OptionsFile : public headless_fixture {
     fs::current_path(old_dir_);
     fs::remove_all(dir_);
     reset_settings();
+    reset_view_settings();
     headless_fixture::TearDown();
   }
   static void write_file(const char* name, const std::string& text) { std::ofstream(name) << text; }
@@ -61,17 +64,17 @@ constexpr const char* config_options = "config/gimblet/gim.opt";
 
 TEST_F(OptionsFile, MissingFileLeavesDefaults) {
   EXPECT_EQ(read_options(), 1002);
-  EXPECT_EQ(settings.grid_on, 1);
+  EXPECT_EQ(view_settings.grid_on, 1);
   EXPECT_FALSE(settings.bg_color_given);
 }
 
 TEST_F(OptionsFile, SingleKeyChangesOnlyThatSetting) {
   write_file("gim.opt", "grid_on 0\n");
   EXPECT_EQ(read_options(), 0);
-  settings_record expected;
+  view_settings_record expected;
   expected.grid_on = 0;
-  EXPECT_EQ(settings.grid_on, 0);
-  EXPECT_EQ(settings.grid_snap, expected.grid_snap);
+  EXPECT_EQ(view_settings.grid_on, 0);
+  EXPECT_EQ(view_settings.grid_snap, expected.grid_snap);
   EXPECT_EQ(core_settings.action_buf, core_settings_record{}.action_buf);
   EXPECT_FALSE(settings.bg_color_given);
 }
@@ -88,11 +91,11 @@ TEST_F(OptionsFile, ValuesAreTruncatedIntoTheirWidths) {
              "lt_verts notanumber\n");
   EXPECT_EQ(read_options(), 0);
   EXPECT_EQ(core_settings.action_buf, 3000);
-  EXPECT_DOUBLE_EQ(settings.pnorm_length, 12.7);
-  EXPECT_EQ(settings.rot_degrees, -7);
+  EXPECT_DOUBLE_EQ(view_settings.pnorm_length, 12.7);
+  EXPECT_EQ(view_settings.rot_degrees, -7);
   EXPECT_EQ(core_settings.operation_buf, static_cast<int16_t>(70000));
-  EXPECT_DOUBLE_EQ(settings.aspect, 1.5);
-  EXPECT_EQ(settings.lt_verts, 0);
+  EXPECT_DOUBLE_EQ(view_settings.aspect, 1.5);
+  EXPECT_EQ(view_settings.lt_verts, 0);
 }
 
 // Only plain decimal text is a number: what strtod would also take ("nan",
@@ -102,9 +105,10 @@ TEST_F(OptionsFile, NonNumbersGiveZero) {
   for (const char* value : values) {
     SCOPED_TRACE(value);
     reset_settings();
+    reset_view_settings();
     write_file("gim.opt", std::string("vgrid_x ") + value + "\naction_buf " + value + "\n");
     ASSERT_EQ(read_options(), 0);
-    EXPECT_EQ(settings.vgrid_x, 0.0);
+    EXPECT_EQ(view_settings.vgrid_x, 0.0);
     EXPECT_EQ(core_settings.action_buf, 0);
   }
 }
@@ -136,14 +140,14 @@ TEST_F(OptionsFile, BackgroundColourMarksTheFile) {
   write_file("gim.opt", "bg_color 0x01ff8000\n");
   EXPECT_EQ(read_options(), 0);
   EXPECT_TRUE(settings.bg_color_given);
-  EXPECT_EQ(settings.bg_color, ui_rgb(255, 128, 0));
-  EXPECT_EQ(settings.grid_color, ui_pen(0));
+  EXPECT_EQ(view_settings.bg_color, ui_rgb(255, 128, 0));
+  EXPECT_EQ(view_settings.grid_color, ui_pen(0));
 }
 
 TEST_F(OptionsFile, UnknownKeysArePoppedUpOneEach) {
   write_file("gim.opt", "bogus 1\ngrid_snap 0\nother 2\n");
   EXPECT_EQ(read_options(), 0);
-  EXPECT_EQ(settings.grid_snap, 0);
+  EXPECT_EQ(view_settings.grid_snap, 0);
   ASSERT_EQ(hl_messages().size(), 2u);
   EXPECT_EQ(hl_messages()[0].text, "ignoring unknown option: bogus");
   EXPECT_EQ(hl_messages()[1].text, "ignoring unknown option: other");
@@ -153,22 +157,22 @@ TEST_F(OptionsFile, IniFileWinsOverOpt) {
   write_file("gim.ini", "grid_on 0\n");
   write_file("gim.opt", "grid_on 1\ncrosshair 1\n");
   EXPECT_EQ(read_options(), 0);
-  EXPECT_EQ(settings.grid_on, 0);
-  EXPECT_EQ(settings.crosshair, 0);
+  EXPECT_EQ(view_settings.grid_on, 0);
+  EXPECT_EQ(view_settings.crosshair, 0);
 }
 
 TEST_F(OptionsFile, KeyWithoutValueIsSkipped) {
   write_file("gim.opt", "grid_on\ncrosshair 1\n");
   EXPECT_EQ(read_options(), 0);
-  EXPECT_EQ(settings.grid_on, 1);
-  EXPECT_EQ(settings.crosshair, 1);
+  EXPECT_EQ(view_settings.grid_on, 1);
+  EXPECT_EQ(view_settings.crosshair, 1);
 }
 
 TEST_F(OptionsFile, WritesThe36LinesInOrder) {
-  settings.pnorm_length = 12.5;
-  settings.bg_color = ui_pen(0);
-  settings.vert_color = ui_rgb(255, 0, 0);
-  settings.lt_verts = 70000;  // written in its 16-bit form
+  view_settings.pnorm_length = 12.5;
+  view_settings.bg_color = ui_pen(0);
+  view_settings.vert_color = ui_rgb(255, 0, 0);
+  view_settings.lt_verts = 70000;  // written in its 16-bit form
   ASSERT_EQ(write_options(), 0);
   const std::string expected =
       "assume_poly 0\ncrosshair 0\ndebug 0\ndefault_undo 1\ndisplay_dtool 0\nshow_coords 0\n"
@@ -210,18 +214,20 @@ TEST_F(OptionsFile, VertexLimitIsReadClampedAndWrittenOnlyWhenChanged) {
 }
 
 TEST_F(OptionsFile, WriteThenReadRoundTrips) {
-  settings.vgrid_x = 12.25;
-  settings.poly_color = ui_rgb(1, 2, 3);
-  settings.grid_color = ui_pen(9);
-  settings.axes = 3;
+  view_settings.vgrid_x = 12.25;
+  view_settings.poly_color = ui_rgb(1, 2, 3);
+  view_settings.grid_color = ui_pen(9);
+  view_settings.axes = 3;
   ASSERT_EQ(write_options(), 0);
-  settings_record written = settings;
+  const view_settings_record written = view_settings;
   reset_settings();
+  reset_view_settings();
+  reset_view_settings();
   ASSERT_EQ(read_options(), 0);
-  EXPECT_DOUBLE_EQ(settings.vgrid_x, written.vgrid_x);
-  EXPECT_EQ(settings.poly_color, written.poly_color);
-  EXPECT_EQ(settings.grid_color, written.grid_color);
-  EXPECT_EQ(settings.axes, 3);
+  EXPECT_DOUBLE_EQ(view_settings.vgrid_x, written.vgrid_x);
+  EXPECT_EQ(view_settings.poly_color, written.poly_color);
+  EXPECT_EQ(view_settings.grid_color, written.grid_color);
+  EXPECT_EQ(view_settings.axes, 3);
   EXPECT_TRUE(settings.bg_color_given);
 }
 
@@ -266,6 +272,7 @@ TEST_F(OptionsFile, ReadFromTheDirectoryElseTheConfigFolderAndSavedBackThere) {
     fs::remove("gim.ini");
     fs::remove("gim.opt");
     reset_settings();
+    reset_view_settings();
     reset_file_places();
     if (c.ini) write_file("gim.ini", "grid_lines 1\n");
     if (c.opt) write_file("gim.opt", "grid_lines 1\n");
@@ -276,8 +283,8 @@ TEST_F(OptionsFile, ReadFromTheDirectoryElseTheConfigFolderAndSavedBackThere) {
     EXPECT_EQ(read_options(), *c.read ? 0 : 1002);
     const std::string read = c.read == config_options ? (dir_ / config_options).string() : c.read;
     EXPECT_EQ(file_places.options_file, read);
-    EXPECT_EQ(settings.grid_lines, *c.read ? 1 : 0);
-    settings.grid_lines = 0;
+    EXPECT_EQ(view_settings.grid_lines, *c.read ? 1 : 0);
+    view_settings.grid_lines = 0;
     ASSERT_EQ(write_options(), 0);
     EXPECT_NE(read_file(c.saved).find("grid_lines 0\n"), std::string::npos);
     if (c.ini) {
@@ -326,9 +333,9 @@ TEST_F(OptionsFile, WindowsLineEndsAreLineEnds) {
   // A key without its value used to come out as "grid_snap\r", an unknown key.
   write_file("gim.opt", "grid_on 0\r\nbg_color 0x01ff8000\r\ngrid_snap\r\naxes 3\r\n");
   ASSERT_EQ(read_options(), 0);
-  EXPECT_EQ(settings.grid_on, 0);
-  EXPECT_EQ(settings.bg_color, ui_rgb(255, 128, 0));
-  EXPECT_EQ(settings.axes, 3);
+  EXPECT_EQ(view_settings.grid_on, 0);
+  EXPECT_EQ(view_settings.bg_color, ui_rgb(255, 128, 0));
+  EXPECT_EQ(view_settings.axes, 3);
   EXPECT_TRUE(hl_messages().empty());
 }
 }  // namespace

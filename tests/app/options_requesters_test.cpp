@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/vertex_limit.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
+#include "model/vertex_limit.h"
 #include "support/app_session.h"
 #include "support/headless_fixture.h"
 #include "toolkit/resource_file.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 
 namespace {
@@ -19,16 +20,16 @@ class OptionsRequesters : public headless_fixture {
  protected:
   void SetUp() override {
     headless_fixture::SetUp();
-    ASSERT_EQ(load_resource_file(app.display, GIMBLET_SOURCE_DIR "/resources/gim_194.prf"), 0);
+    ASSERT_EQ(load_resource_file(editor.display, GIMBLET_SOURCE_DIR "/resources/gim_194.prf"), 0);
   }
-  ui_window* window(const char* name) { return ui_find_window(app.display, name); }
+  ui_window* window(const char* name) { return ui_find_window(editor.display, name); }
 };
 
 TEST_F(OptionsRequesters, DisplayOptionsFillFromSettingsAndApply) {
-  settings.grid_on = 0;  // no grid drawing in the way
-  settings.grid_lines = 1;
-  settings.show_move_as = 2;
-  settings.vgrid_x = 30.0;
+  view_settings.grid_on = 0;  // no grid drawing in the way
+  view_settings.grid_lines = 1;
+  view_settings.show_move_as = 2;
+  view_settings.vgrid_x = 30.0;
   open_disp_options();
   ui_window* w = window("disp_options");
   ASSERT_TRUE(ui_window_is_open(w));
@@ -45,15 +46,15 @@ TEST_F(OptionsRequesters, DisplayOptionsFillFromSettingsAndApply) {
   hl_queue_gadget_click(w, 12);
   hl_dispatch();
   EXPECT_FALSE(ui_window_is_open(w));
-  EXPECT_DOUBLE_EQ(settings.vgrid_x, 30.0);
-  EXPECT_DOUBLE_EQ(settings.vgrid_y, 12.5);
-  EXPECT_EQ(settings.lt_verts, 7);
-  EXPECT_EQ(settings.grid_lines, 0);
-  EXPECT_EQ(settings.show_move_as, 3);
+  EXPECT_DOUBLE_EQ(view_settings.vgrid_x, 30.0);
+  EXPECT_DOUBLE_EQ(view_settings.vgrid_y, 12.5);
+  EXPECT_EQ(view_settings.lt_verts, 7);
+  EXPECT_EQ(view_settings.grid_lines, 0);
+  EXPECT_EQ(view_settings.show_move_as, 3);
 }
 
 TEST_F(OptionsRequesters, CancelAndCloseStoreNothing) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   for (bool by_close : {false, true}) {
     open_disp_options();
     ui_window* w = window("disp_options");
@@ -62,12 +63,12 @@ TEST_F(OptionsRequesters, CancelAndCloseStoreNothing) {
     else hl_queue_gadget_click(w, 13);
     hl_dispatch();
     EXPECT_FALSE(ui_window_is_open(w));
-    EXPECT_DOUBLE_EQ(settings.vgrid_x, 25.0);
+    EXPECT_DOUBLE_EQ(view_settings.vgrid_x, 25.0);
   }
 }
 
 TEST_F(OptionsRequesters, ReturnMovesAlongTheFieldsAndAppliesOnTheLast) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   open_disp_options();
   ui_window* w = window("disp_options");
   const int chain[] = {1, 2, 3, 4, 9};
@@ -90,10 +91,10 @@ TEST_F(OptionsRequesters, ApplyingWithTheGridOnLeavesTheViewAsItWas) {
   // The grid is wiped by drawing it once and drawn again afterwards, so with
   // unchanged spacings the main window's pixels come back unchanged.
   ui_window* main = window("gim");
-  ASSERT_EQ(ui_open_window(main, app.screen), 0);
-  app.main_window = main;
-  settings.grid_on = 1;
-  settings.grid_lines = 1;  // a dot grid is set, not inverted, and stays
+  ASSERT_EQ(ui_open_window(main, editor.screen), 0);
+  editor.main_window = main;
+  view_settings.grid_on = 1;
+  view_settings.grid_lines = 1;  // a dot grid is set, not inverted, and stays
   open_disp_options();
   ui_window* w = window("disp_options");
   const auto before = main->fb.pixels;
@@ -103,7 +104,7 @@ TEST_F(OptionsRequesters, ApplyingWithTheGridOnLeavesTheViewAsItWas) {
 }
 
 TEST_F(OptionsRequesters, MoreOptionsFillAndApply) {
-  settings.rot_free = 1;
+  view_settings.rot_free = 1;
   core_settings.center_mode = 1;
   open_more_options();
   ui_window* w = window("more_options");
@@ -124,9 +125,9 @@ TEST_F(OptionsRequesters, MoreOptionsFillAndApply) {
   hl_queue_text_return(w, 12);  // Return on the last field applies
   hl_dispatch();
   EXPECT_FALSE(ui_window_is_open(w));
-  EXPECT_EQ(settings.rot_free, 0);
-  EXPECT_EQ(settings.rot_degrees, 15);
-  EXPECT_EQ(settings.scale_free, 1);
+  EXPECT_EQ(view_settings.rot_free, 0);
+  EXPECT_EQ(view_settings.rot_degrees, 15);
+  EXPECT_EQ(view_settings.scale_free, 1);
   EXPECT_EQ(core_settings.center_mode, 2);
   EXPECT_EQ(core_settings.assume_poly, 1);
   EXPECT_EQ(core_settings.operation_buf, 50);
@@ -169,18 +170,18 @@ TEST_F(disp_options_session, ApplyingShowsTheGridAsARedrawDoes) {
   } cases[] = {{0, 0}, {1, 1}, {0, 1}, {1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "lines " << c.lines_before << " -> " << c.lines_after);
-    settings.grid_lines = c.lines_before;
-    settings.vgrid_x = settings.vgrid_y = 25.0;
+    view_settings.grid_lines = c.lines_before;
+    view_settings.vgrid_x = view_settings.vgrid_y = 25.0;
     redraw_view();
     open_disp_options();
-    ui_window* w = ui_find_window(app.display, "disp_options");
+    ui_window* w = ui_find_window(editor.display, "disp_options");
     if (c.lines_before != c.lines_after) hl_queue_gadget_click(w, 5);
     hl_queue_type_text(w, 1, "40");
     hl_queue_type_text(w, 2, "40");
     hl_queue_gadget_click(w, 12);
     run();
-    ASSERT_EQ(settings.grid_lines, c.lines_after);
-    ASSERT_EQ(settings.vgrid_x, 40.0);
+    ASSERT_EQ(view_settings.grid_lines, c.lines_after);
+    ASSERT_EQ(view_settings.vgrid_x, 40.0);
     const std::vector<ui_pixel> applied = main_window()->fb.pixels;
     redraw_view();
     EXPECT_TRUE(applied == main_window()->fb.pixels) << "the view differs from a redraw";

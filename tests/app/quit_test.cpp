@@ -4,6 +4,7 @@
 #include "app/main_routine.h"
 #include "model/object.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(quit_test, WarningDeclinedKeepsRunningAcceptedQuits) {
       hl_queue_gadget_click("warn_unsaved", 2);
     run();
     EXPECT_EQ(app.running, 1);
-    EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "warn_unsaved")));
   }
   hl_queue_close("gim");  // closing the main window quits the same way
   hl_queue_gadget_click("warn_unsaved", 1);
@@ -44,7 +45,7 @@ TEST_F(quit_test, WarningCountsTheChanges) {
     hl_queue_key("gim", 'q');
     hl_queue_close("warn_unsaved");
     run();
-    const auto texts = hl_texts_drawn(ui_find_window(app.display, "warn_unsaved"));
+    const auto texts = hl_texts_drawn(ui_find_window(editor.display, "warn_unsaved"));
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), c.text);
   }
@@ -60,7 +61,7 @@ TEST_F(quit_test, ChangesInAnotherObjectDoNotHoldTheProgramBack) {
   set_current_object(other);
   keys("q");
   EXPECT_EQ(app.running, 0);
-  EXPECT_EQ(ui_find_window(app.display, "warn_unsaved")->flags & wf_open, 0);
+  EXPECT_EQ(ui_find_window(editor.display, "warn_unsaved")->flags & wf_open, 0);
 }
 
 TEST_F(quit_test, MainRoutineRunsAScriptedSessionToTheEnd) {
@@ -68,8 +69,8 @@ TEST_F(quit_test, MainRoutineRunsAScriptedSessionToTheEnd) {
   hl_queue_menu("gim", 0, 18);  // File / quit
   hl_queue_gadget_click("warn_unsaved", 1);
   EXPECT_EQ(gim_main(), 0);
-  EXPECT_EQ(app.display, nullptr);
-  EXPECT_EQ(app.console, nullptr);
+  EXPECT_EQ(editor.display, nullptr);
+  EXPECT_EQ(editor.console, nullptr);
   EXPECT_EQ(object_list.first_object, nullptr);  // shut-down deleted every object
 }
 

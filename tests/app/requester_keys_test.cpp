@@ -6,6 +6,7 @@
 #include "app/requester_keys.h"
 #include "model/object.h"
 #include "support/app_session.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using requester_keys_test = app_session;
 TEST_F(requester_keys_test, EveryRequesterHasAPlainDefaultButton) {
   start_ok();
   int requesters = 0;
-  for (ui_window* w = app.display->windows; w; w = w->next) {
+  for (ui_window* w = editor.display->windows; w; w = w->next) {
     if (!(w->flags & wf_requester)) continue;
     ++requesters;
     const ui_gadget* g = ui_find_gadget(w, w->default_gadget);
@@ -23,7 +24,7 @@ TEST_F(requester_keys_test, EveryRequesterHasAPlainDefaultButton) {
     EXPECT_EQ(g->flags & (gf_toggle | gf_radio), 0) << w->name << ": '" << g->text << "' is no push button";
   }
   EXPECT_GE(requesters, 20);
-  EXPECT_EQ(ui_find_window(app.display, "object_list")->default_gadget, 0);
+  EXPECT_EQ(ui_find_window(editor.display, "object_list")->default_gadget, 0);
 }
 
 TEST_F(requester_keys_test, ReturnAcceptsAndEscapeDeclinesTheUnsavedWarning) {
@@ -33,7 +34,7 @@ TEST_F(requester_keys_test, ReturnAcceptsAndEscapeDeclinesTheUnsavedWarning) {
   hl_queue_key("warn_unsaved", key_escape);
   run();
   EXPECT_EQ(app.running, 1);
-  EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "warn_unsaved")));
+  EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "warn_unsaved")));
   hl_queue_key("gim", 'q');
   hl_queue_key("warn_unsaved", key_return);
   run();

@@ -6,11 +6,11 @@
 #include "app/app_state.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
-#include "app/settings.h"
 #include "app/startup.h"
 #include "model/object.h"
 #include "support/app_session.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(startup_test, NormalStartLeavesTheEditorReady) {
   EXPECT_EQ(current()->vertex_max, 500);
   EXPECT_EQ(hl_window_of(main_window())->title, "Gimblet V1.94 - newobject");
   EXPECT_EQ(object_list_window.object_list_open, 1);
-  EXPECT_TRUE(ui_window_is_open(ui_find_window(app.display, "object_list")));
+  EXPECT_TRUE(ui_window_is_open(ui_find_window(editor.display, "object_list")));
   EXPECT_EQ(current_mode(), 1);
   EXPECT_EQ(app.running, 1);
   // Check marks and gadgets follow the settings.
@@ -48,9 +48,9 @@ TEST_F(startup_test, NormalStartLeavesTheEditorReady) {
   EXPECT_EQ(ui_get_state(main_window(), 23), 1);
   EXPECT_EQ(ui_get_state(main_window(), 24), 0);
   // No options file: the display's default colours.
-  EXPECT_EQ(settings.vert_color, app.display->default_colors[0]);
-  EXPECT_EQ(settings.bg_color, app.display->default_colors[1]);
-  EXPECT_EQ(settings.grid_color, app.display->default_colors[4]);
+  EXPECT_EQ(view_settings.vert_color, editor.display->default_colors[0]);
+  EXPECT_EQ(view_settings.bg_color, editor.display->default_colors[1]);
+  EXPECT_EQ(view_settings.grid_color, editor.display->default_colors[4]);
 }
 
 // The resource file checks "Axes: Y up"; start-up leaves exactly the item of
@@ -69,9 +69,9 @@ TEST_F(startup_test, AxesMarksFollowTheOptions) {
 TEST_F(startup_test, OptionsWithBackgroundKeepTheirColoursAndPenZeroForTheRest) {
   write_file("gim.opt", "bg_color 3\ngrid_on 0\n");
   ASSERT_EQ(start(), 0);
-  EXPECT_EQ(settings.bg_color, ui_pen(3));
-  EXPECT_EQ(settings.grid_color, ui_pen(0));
-  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_EQ(view_settings.bg_color, ui_pen(3));
+  EXPECT_EQ(view_settings.grid_color, ui_pen(0));
+  EXPECT_EQ(view_settings.grid_on, 0);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 6)->checked);
   EXPECT_EQ(ui_get_state(main_window(), 30), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(startup_test, FailuresShowTheirPopUpAndCloseTheDisplay) {
     ASSERT_FALSE(hl_messages().empty());
     EXPECT_EQ(hl_messages().back().text, c.text);
     EXPECT_EQ(hl_messages().back().owner, nullptr);
-    EXPECT_EQ(app.display, nullptr);
+    EXPECT_EQ(editor.display, nullptr);
     EXPECT_EQ(app.running, 0);
   }
 }

@@ -6,15 +6,14 @@
 #include <cstdio>
 #include <map>
 
-#include "app/app_state.h"
 #include "app/settings.h"
+#include "app/stats_colors.h"
 #include "model/core_settings.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "operations/mesh_corpus.h"
-#include "app/stats_colors.h"
 #include "support/app_session.h"
-#include "views/main_commands.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ class stats_colors_test : public app_session {
   // What the statistics window shows, by text row (one text per row).
   std::map<int, std::string> stats_rows() {
     std::map<int, std::string> rows;
-    ui_window* w = ui_find_window(app.display, "object_stats");
+    ui_window* w = ui_find_window(editor.display, "object_stats");
     for (const hl_text_draw& t : hl_text_log())
-      if (t.window == w) rows[ui_y_row(app.display, t.y - hl_baseline)] = t.text;
+      if (t.window == w) rows[ui_y_row(editor.display, t.y - hl_baseline)] = t.text;
     return rows;
   }
   std::map<int, std::string> stats_of(const corpus_mesh* m) {
@@ -35,8 +34,8 @@ class stats_colors_test : public app_session {
     return stats_rows();
   }
   ui_pixel swatch_pixel(int row) {
-    ui_window* w = ui_find_window(app.display, "set_colors");
-    const int x = ui_column_x(app.display, 15) + 25, y = ui_row_y(app.display, row) + 6;
+    ui_window* w = ui_find_window(editor.display, "set_colors");
+    const int x = ui_column_x(editor.display, 15) + 25, y = ui_row_y(editor.display, row) + 6;
     return w->fb.pixels[static_cast<size_t>(y) * w->fb.width + x];
   }
 };
@@ -45,10 +44,10 @@ TEST_F(stats_colors_test, empty_object_shows_only_the_totals) {
   start_ok();
   const auto rows = stats_of(nullptr);
   EXPECT_EQ(rows, (std::map<int, std::string>{{0, "Totals: 0 verts, 0 polys, 0 lines"}}));
-  EXPECT_TRUE(ui_window_is_open(ui_find_window(app.display, "object_stats")));
+  EXPECT_TRUE(ui_window_is_open(ui_find_window(editor.display, "object_stats")));
   hl_queue_gadget_click("object_stats", 1);
   run();
-  EXPECT_FALSE(ui_window_is_open(ui_find_window(app.display, "object_stats")));
+  EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "object_stats")));
 }
 
 TEST_F(stats_colors_test, one_vertex_has_distances_but_no_extents) {
@@ -92,7 +91,7 @@ TEST_F(stats_colors_test, big_polys_count_in_the_totals_only) {
 
 TEST_F(stats_colors_test, palette_changes_only_on_apply) {
   start_ok();
-  const settings_record before = settings;
+  const view_settings_record before = view_settings;
   struct row {
     int closing_gadget;  // 0: the window is closed instead
     bool applied;
@@ -100,23 +99,23 @@ TEST_F(stats_colors_test, palette_changes_only_on_apply) {
   for (const row r : {row{8, false}, row{0, false}, row{7, true}}) {
     SCOPED_TRACE(r.closing_gadget);
     menu(2, 15);
-    ui_window* w = ui_find_window(app.display, "set_colors");
+    ui_window* w = ui_find_window(editor.display, "set_colors");
     ASSERT_TRUE(ui_window_is_open(w));
-    EXPECT_EQ(swatch_pixel(0), ui_color_pixel(settings.bg_color));
-    EXPECT_EQ(swatch_pixel(1), ui_color_pixel(settings.vert_color));
+    EXPECT_EQ(swatch_pixel(0), ui_color_pixel(view_settings.bg_color));
+    EXPECT_EQ(swatch_pixel(1), ui_color_pixel(view_settings.vert_color));
     hl_queue_color_answer(10, 20, 30);
     hl_queue_gadget_click(w, 3);  // poly colour
     hl_queue_color_cancel();
     hl_queue_gadget_click(w, 1);  // background: cancelled
     run();
     EXPECT_EQ(swatch_pixel(2), ui_make_pixel(10, 20, 30));
-    EXPECT_EQ(swatch_pixel(0), ui_color_pixel(settings.bg_color));
+    EXPECT_EQ(swatch_pixel(0), ui_color_pixel(view_settings.bg_color));
     if (r.closing_gadget) hl_queue_gadget_click(w, r.closing_gadget);
     else hl_queue_close(w);
     run();
     EXPECT_FALSE(ui_window_is_open(w));
-    EXPECT_EQ(settings.poly_color, r.applied ? ui_rgb(10, 20, 30) : before.poly_color);
-    EXPECT_EQ(settings.bg_color, before.bg_color);
+    EXPECT_EQ(view_settings.poly_color, r.applied ? ui_rgb(10, 20, 30) : before.poly_color);
+    EXPECT_EQ(view_settings.bg_color, before.bg_color);
   }
 }
 

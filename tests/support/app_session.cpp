@@ -6,9 +6,9 @@
 #include <fstream>
 #include <random>
 
-#include "app/app_state.h"
 #include "app/startup.h"
 #include "model/object.h"
+#include "views/editor_state.h"
 
 void app_session::SetUp() {
   previous_dir = std::filesystem::current_path();
@@ -23,7 +23,7 @@ void app_session::SetUp() {
 }
 
 void app_session::TearDown() {
-  if (started && app.display) shut_down();
+  if (started && editor.display) shut_down();
   hl_reset();
   reset_program_state();
   std::filesystem::current_path(previous_dir);
@@ -38,8 +38,8 @@ void app_session::write_file(const char* name, const std::string& text) {
 
 int app_session::start() {
   reset_program_state();
-  app.display = ui_open_display();
-  if (!app.display) return -100;
+  editor.display = ui_open_display();
+  if (!editor.display) return -100;
   started = true;
   return start_up();
 }
@@ -76,7 +76,7 @@ std::string app_session::new_console() {
   return fresh;
 }
 
-ui_window* app_session::main_window() const { return app.main_window; }
+ui_window* app_session::main_window() const { return editor.main_window; }
 
 object* app_session::current() const { return object_list.current_object; }
 

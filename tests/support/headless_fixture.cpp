@@ -13,16 +13,16 @@ void reset_everything() {
 
 void start_headless_app() {
   reset_everything();
-  app.display = ui_open_display();
-  ASSERT_NE(app.display, nullptr);
-  app.screen = ui_open_default_screen(app.display, "");
-  ASSERT_NE(app.screen, nullptr);
-  app.console = ui_create_console(app.display, 35, 78, 65, 22, cf_percent);
-  ASSERT_NE(app.console, nullptr);
-  ASSERT_EQ(ui_open_console(app.console, app.screen), 1);
+  editor.display = ui_open_display();
+  ASSERT_NE(editor.display, nullptr);
+  editor.screen = ui_open_default_screen(editor.display, "");
+  ASSERT_NE(editor.screen, nullptr);
+  editor.console = ui_create_console(editor.display, 35, 78, 65, 22, cf_percent);
+  ASSERT_NE(editor.console, nullptr);
+  ASSERT_EQ(ui_open_console(editor.console, editor.screen), 1);
 }
 
 void stop_headless_app() {
-  if (app.display) ui_close_display(app.display);
+  if (editor.display) ui_close_display(editor.display);
   reset_everything();
 }

@@ -1,14 +1,14 @@
 // Test fixture for the whole program in one process: a headless display with
-// its default screen and an open console, published in `app`. Every test
+// its default screen and an open console, published in `editor`. Every test
 // starts from start-up defaults and leaves nothing behind.
 #pragma once
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
 #include "toolkit/headless/headless.h"
+#include "views/editor_state.h"
 
 // Resets every program-wide record, then opens the display, the default
-// screen and the console into app.display, app.screen and app.console.
+// screen and the console into editor.display, editor.screen and editor.console.
 void start_headless_app();
 // Closes the display (every window, gadget, menu and console with it) and
 // resets every program-wide record again.

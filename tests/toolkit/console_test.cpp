@@ -22,7 +22,7 @@ TEST_F(console, GeometryIsCheckedAtCreation) {
       {5000, 5000, 10, 10, cf_pixel, true}, {-7, -7, 10, 10, 0, true},
   };
   for (const Case& c : cases) {
-    ui_console* con = ui_create_console(app.display, c.x, c.y, c.w, c.h, c.flags);
+    ui_console* con = ui_create_console(editor.display, c.x, c.y, c.w, c.h, c.flags);
     EXPECT_EQ(con != nullptr, c.accepted) << c.x << "," << c.y << " " << c.w << "x" << c.h << " " << c.flags;
   }
   EXPECT_EQ(ui_create_console(nullptr, 0, 0, 1, 1, cf_percent), nullptr);
@@ -30,45 +30,45 @@ TEST_F(console, GeometryIsCheckedAtCreation) {
 
 TEST_F(console, OpeningComputesThePixelRectangle) {
   const int sw = hl_screen_width, sh = hl_screen_height;
-  EXPECT_EQ(app.console->px, sw * 35 / 100);
-  EXPECT_EQ(app.console->py, sh * 78 / 100);
-  EXPECT_EQ(app.console->pw, sw * 65 / 100);
-  EXPECT_EQ(app.console->ph, sh * 22 / 100);
-  EXPECT_EQ(hl_console_of(app.console)->w, sw * 65 / 100);
+  EXPECT_EQ(editor.console->px, sw * 35 / 100);
+  EXPECT_EQ(editor.console->py, sh * 78 / 100);
+  EXPECT_EQ(editor.console->pw, sw * 65 / 100);
+  EXPECT_EQ(editor.console->ph, sh * 22 / 100);
+  EXPECT_EQ(hl_console_of(editor.console)->w, sw * 65 / 100);
 
-  ui_console* pixel = ui_create_console(app.display, 10, 20, -1, -1, cf_pixel);
-  ASSERT_EQ(ui_open_console(pixel, app.screen), 1);
+  ui_console* pixel = ui_create_console(editor.display, 10, 20, -1, -1, cf_pixel);
+  ASSERT_EQ(ui_open_console(pixel, editor.screen), 1);
   EXPECT_EQ(pixel->pw, sw);
   EXPECT_EQ(pixel->ph, sh);
-  EXPECT_EQ(ui_open_console(pixel, app.screen), 0);  // already open
+  EXPECT_EQ(ui_open_console(pixel, editor.screen), 0);  // already open
 
-  ui_console* unitless = ui_create_console(app.display, 0, 0, 10, 10, 0);
-  EXPECT_EQ(ui_open_console(unitless, app.screen), 0);
-  ui_console* failing = ui_create_console(app.display, 0, 0, 10, 10, cf_percent);
+  ui_console* unitless = ui_create_console(editor.display, 0, 0, 10, 10, 0);
+  EXPECT_EQ(ui_open_console(unitless, editor.screen), 0);
+  ui_console* failing = ui_create_console(editor.display, 0, 0, 10, 10, cf_percent);
   hl_fail_next(hl_fail_open_console);
-  EXPECT_EQ(ui_open_console(failing, app.screen), 0);
+  EXPECT_EQ(ui_open_console(failing, editor.screen), 0);
   EXPECT_FALSE(failing->flags & cf_open);
 }
 
 TEST_F(console, LineFeedsBecomeCrLfAndClosedConsolesDropText) {
-  ui_console_print(app.console, "one\ntwo\n\n");
-  ui_console_printf(app.console, "%d items\n", 3);
-  EXPECT_EQ(hl_console_of(app.console)->text, "one\r\ntwo\r\n\r\n3 items\r\n");
+  ui_console_print(editor.console, "one\ntwo\n\n");
+  ui_console_printf(editor.console, "%d items\n", 3);
+  EXPECT_EQ(hl_console_of(editor.console)->text, "one\r\ntwo\r\n\r\n3 items\r\n");
   EXPECT_EQ(hl_console_output(), "one\ntwo\n\n3 items\n");
-  EXPECT_EQ(ui_close_console(app.console), 1);
-  EXPECT_EQ(ui_close_console(app.console), 0);
-  ui_console_print(app.console, "lost");
-  ui_console_printf(app.console, "lost %d", 2);
-  ASSERT_EQ(ui_open_console(app.console, app.screen), 1);
+  EXPECT_EQ(ui_close_console(editor.console), 1);
+  EXPECT_EQ(ui_close_console(editor.console), 0);
+  ui_console_print(editor.console, "lost");
+  ui_console_printf(editor.console, "lost %d", 2);
+  ASSERT_EQ(ui_open_console(editor.console, editor.screen), 1);
   EXPECT_EQ(hl_console_output(), "");
-  ui_destroy_console(app.console);
-  app.console = nullptr;
-  EXPECT_EQ(app.display->consoles, nullptr);
+  ui_destroy_console(editor.console);
+  editor.console = nullptr;
+  EXPECT_EQ(editor.display->consoles, nullptr);
 }
 
 TEST_F(console, FormattingBuffersCutOverlongTextSafely) {
   std::string long_text(600, 'x');
-  ui_console_printf(app.console, "%s", long_text.c_str());
+  ui_console_printf(editor.console, "%s", long_text.c_str());
   EXPECT_EQ(hl_console_output(), std::string(255, 'x'));
 
   ui_message(nullptr, "%s!", long_text.c_str());
@@ -89,8 +89,8 @@ TEST_F(console, FormattingBuffersCutOverlongTextSafely) {
 
 TEST_F(console, CutMessagesKeepTheirLineEnd) {
   const std::string word(300, 'w');
-  ui_console_printf(app.console, "Unknown line '%s'\n", word.c_str());
-  ui_console_printf(app.console, "next\n");
+  ui_console_printf(editor.console, "Unknown line '%s'\n", word.c_str());
+  ui_console_printf(editor.console, "next\n");
   const std::string cut = "Unknown line '" + word.substr(0, 254 - 14);
   EXPECT_EQ(hl_console_output(), cut + "\nnext\n");
 }
@@ -99,13 +99,13 @@ TEST_F(console, NoLineReachesThePlatformLongerThan255Bytes) {
   // One huge write, a line continued over several writes, and a long line
   // of two-byte characters, which is never split inside a character.
   const std::string huge(1000, 'a');
-  ui_console_print(app.console, huge.c_str());
-  ui_console_print(app.console, "\n");
-  for (int i = 0; i < 30; ++i) ui_console_print(app.console, "0123456789");
-  ui_console_print(app.console, "\n");
+  ui_console_print(editor.console, huge.c_str());
+  ui_console_print(editor.console, "\n");
+  for (int i = 0; i < 30; ++i) ui_console_print(editor.console, "0123456789");
+  ui_console_print(editor.console, "\n");
   std::string accents;
   for (int i = 0; i < 200; ++i) accents += "\xc3\xa9";
-  ui_console_print(app.console, accents.c_str());
+  ui_console_print(editor.console, accents.c_str());
   const std::string out = hl_console_output();
   std::string joined;
   size_t start = 0, lines = 0;
@@ -125,18 +125,18 @@ TEST_F(console, NoLineReachesThePlatformLongerThan255Bytes) {
 }
 
 TEST_F(console, AClosedConsoleWindowShowsAgainOnOutputOrWhenAskedFor) {
-  hl_close_console_window(app.console);
-  EXPECT_FALSE(hl_console_of(app.console)->shown);
-  ui_console_print(app.console, "news\n");
-  EXPECT_TRUE(hl_console_of(app.console)->shown);
+  hl_close_console_window(editor.console);
+  EXPECT_FALSE(hl_console_of(editor.console)->shown);
+  ui_console_print(editor.console, "news\n");
+  EXPECT_TRUE(hl_console_of(editor.console)->shown);
   EXPECT_EQ(hl_console_output(), "news\n");
 
-  hl_close_console_window(app.console);
-  EXPECT_EQ(ui_show_console(app.console), 1);
-  EXPECT_TRUE(hl_console_of(app.console)->shown);
-  EXPECT_EQ(hl_console_of(app.console)->raise_count, 1);
-  ui_close_console(app.console);
-  EXPECT_EQ(ui_show_console(app.console), 0);
+  hl_close_console_window(editor.console);
+  EXPECT_EQ(ui_show_console(editor.console), 1);
+  EXPECT_TRUE(hl_console_of(editor.console)->shown);
+  EXPECT_EQ(hl_console_of(editor.console)->raise_count, 1);
+  ui_close_console(editor.console);
+  EXPECT_EQ(ui_show_console(editor.console), 0);
   EXPECT_EQ(ui_show_console(nullptr), 0);
 }
 
@@ -160,14 +160,14 @@ TEST_F(console, PrintingUsesTheCursorCellAndClearRowsFillsWholeRows) {
   ui_print(w, "abc");
   ui_print(w, "de");
   ASSERT_EQ(hl_text_log().size(), 2u);
-  EXPECT_EQ(hl_text_log()[0].x, ui_column_x(app.display, 3));
-  EXPECT_EQ(hl_text_log()[0].y, ui_row_y(app.display, 2) + hl_baseline);
-  EXPECT_EQ(hl_text_log()[1].x, ui_column_x(app.display, 6));
+  EXPECT_EQ(hl_text_log()[0].x, ui_column_x(editor.display, 3));
+  EXPECT_EQ(hl_text_log()[0].y, ui_row_y(editor.display, 2) + hl_baseline);
+  EXPECT_EQ(hl_text_log()[1].x, ui_column_x(editor.display, 6));
   EXPECT_EQ(w->cursor_column, 8);
 
   ui_clear_rows(w, 1, 2);
   const ui_pixel bg = ui_pen_pixel(7);
-  const int top = ui_row_y(app.display, 1), below = ui_row_y(app.display, 3);
+  const int top = ui_row_y(editor.display, 1), below = ui_row_y(editor.display, 3);
   for (int x : {0, w->client_w - 1}) {
     EXPECT_EQ(raster_get(w->fb, x, top - 1), 0u) << x;
     EXPECT_EQ(raster_get(w->fb, x, top), bg) << x;

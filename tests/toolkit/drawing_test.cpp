@@ -109,7 +109,7 @@ TEST_F(drawing, PixelRowSetsEachDotAsSinglePixelsWould) {
   ui_set_color(w, ui_pen(12));
   ui_set_color(w, ui_rgb(9, 9, 9));
   const int32_t xs[] = {5, -3, 0, 7, 1 << 20, 2, w->fb.width - 1, w->fb.width};
-  ui_present_changes(app.display);
+  ui_present_changes(editor.display);
   ui_draw_pixel_row(w, 4, xs, 8);
   ui_draw_pixel_row(w, -1, xs, 8);
   ui_draw_pixel_row(w, w->fb.height, xs, 8);
@@ -163,7 +163,7 @@ TEST_F(drawing, TextGoesThroughThePlatformAndAdvancesThePen) {
 }
 
 TEST_F(drawing, ChangedPixelsAreShownOnceWhenTheProgramWaits) {
-  ui_present_changes(app.display);
+  ui_present_changes(editor.display);
   hl_window* hw = hl_window_of(w);
   const int before = hw->present_count;
   ui_move_to(w, 1, 1);
@@ -174,18 +174,18 @@ TEST_F(drawing, ChangedPixelsAreShownOnceWhenTheProgramWaits) {
   EXPECT_EQ(hw->present_count, before) << "nothing is shown while drawing goes on";
   // Waiting for input shows the union of everything drawn, once.
   hl_queue_refresh(w);
-  ui_wait_event(app.display);
+  ui_wait_event(editor.display);
   EXPECT_EQ(hw->present_count, before + 1);
   EXPECT_EQ(hw->present_left, 1);
   EXPECT_EQ(hw->present_top, 1);
   EXPECT_EQ(hw->present_right, 60);
   EXPECT_EQ(hw->present_bottom, 41);
-  ui_present_changes(app.display);
+  ui_present_changes(editor.display);
   EXPECT_EQ(hw->present_count, before + 1) << "nothing new was drawn";
   // A framebuffer that shrank before the changes were shown cuts them.
   ui_draw_rectangle(w, 100, 100, 200, 150);
   raster_resize(w->fb, 120, 110, white);
-  ui_present_changes(app.display);
+  ui_present_changes(editor.display);
   EXPECT_EQ(hw->present_right, 120);
   EXPECT_EQ(hw->present_bottom, 110);
 }

@@ -131,7 +131,7 @@ TEST_F(events, TypingGivesTextEventsOnFocusChangesAndReturn) {
 }
 
 TEST_F(events, ToggleMenuItemsFlipTheirCheck) {
-  ui_menu* m = ui_build_menu(app.display, "View");
+  ui_menu* m = ui_build_menu(editor.display, "View");
   ui_build_menu_item(m, "Grid", 0, mf_toggle, 0);
   ui_build_menu_item(m, "Redraw", 1, mf_checked, 0);
   ui_build_menu_item(m, "Off", 2, mf_notenabled, 0);

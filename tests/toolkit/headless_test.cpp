@@ -8,16 +8,16 @@ using headless = toolkit_fixture;
 
 TEST_F(headless, WaitingWithNothingQueuedStalls) {
   try {
-    ui_wait_event(app.display);
+    ui_wait_event(editor.display);
     FAIL() << "no stall";
   } catch (const headless_stall& e) {
     EXPECT_NE(std::string(e.what()).find("no event queued"), std::string::npos);
   }
   ui_window* w = open_window("req");
   hl_queue_refresh(w);
-  ui_wait_event(app.display);  // something queued: returns at once
+  ui_wait_event(editor.display);  // something queued: returns at once
   EXPECT_EQ(hl_pending(), 1u);
-  ui_handle_events(app.display, 0);
+  ui_handle_events(editor.display, 0);
   EXPECT_EQ(hl_pending(), 0u);
   try {
     ui_run_modal(w);
@@ -33,7 +33,7 @@ TEST_F(headless, InputForMissingOrClosedWindowsIsAnError) {
   ui_window* w = build_window("hidden");
   hl_queue_key(w, 'a');
   EXPECT_THROW(hl_dispatch(), headless_error);
-  ui_open_window(w, app.screen);
+  ui_open_window(w, editor.screen);
   ui_build_input(w, 1, gf_integer);
   hl_queue_gadget_click(w, 1);  // an input gadget is not a button
   EXPECT_THROW(hl_dispatch(), headless_error);
@@ -63,11 +63,11 @@ TEST_F(headless, FileRequesterAnswersInOrder) {
 TEST_F(headless, ColourRequesterAnswers) {
   hl_queue_color_answer(10, 20, 30);
   hl_queue_color_cancel();
-  EXPECT_EQ(ui_color_requester(app.screen, nullptr, ui_pen(3)), ui_rgb(10, 20, 30));
-  EXPECT_EQ(ui_color_requester(app.screen, nullptr, ui_pen(3)) & 255, ui_no_color);
+  EXPECT_EQ(ui_color_requester(editor.screen, nullptr, ui_pen(3)), ui_rgb(10, 20, 30));
+  EXPECT_EQ(ui_color_requester(editor.screen, nullptr, ui_pen(3)) & 255, ui_no_color);
   ASSERT_EQ(hl_color_requests().size(), 2u);
   EXPECT_EQ(hl_color_requests()[0].current, ui_pen(3));
-  EXPECT_THROW(ui_color_requester(app.screen, nullptr, 0), headless_stall);
+  EXPECT_THROW(ui_color_requester(editor.screen, nullptr, 0), headless_stall);
 }
 
 TEST_F(headless, PlatformRecordsFollowTheToolkit) {
@@ -106,5 +106,5 @@ TEST_F(headless, ResetClearsLogsAndInjectedFailures) {
   EXPECT_TRUE(hl_messages().empty());
   EXPECT_NE(build_window("fine"), nullptr);
   EXPECT_THROW(ui_file_requester(nullptr, "", "", "", 0), headless_stall);
-  EXPECT_EQ(hl_display(), app.display);  // live records stay
+  EXPECT_EQ(hl_display(), editor.display);  // live records stay
 }

@@ -6,7 +6,7 @@
 
 namespace {
 ui_menu* menu_with(const char* title, int items, int16_t flags = 0) {
-  ui_menu* m = ui_build_menu(app.display, title);
+  ui_menu* m = ui_build_menu(editor.display, title);
   for (int i = 0; i < items; ++i) ui_build_menu_item(m, "item", static_cast<int16_t>(i), flags, 0);
   return m;
 }
@@ -17,7 +17,7 @@ using menus = toolkit_fixture;
 TEST_F(menus, CommandsChecksAndGreyedItems) {
   ui_window* w = build_window("main");
   ASSERT_EQ(ui_build_attach_menu(w, menu_with("File", 2)), ui_done);
-  ui_menu* view = ui_build_menu(app.display, "View");
+  ui_menu* view = ui_build_menu(editor.display, "View");
   ui_build_menu_item(view, "Grid", 0, mf_toggle | mf_checked, 'G');
   ui_build_menu_item(view, "Axes", 1, mf_toggle, 0);
   ui_build_menu_item(view, "Later", 2, mf_notenabled | mf_checked, 0);
@@ -53,6 +53,6 @@ TEST_F(menus, AMenuThatDoesNotFitIsFreed) {
   EXPECT_NE(ui_build_attach_menu(v, menu_with("m", 1)), ui_done);
   EXPECT_EQ(v->menu_count, 0);
   hl_fail_next(hl_fail_create_menu);
-  EXPECT_EQ(ui_build_menu(app.display, "m"), nullptr);
+  EXPECT_EQ(ui_build_menu(editor.display, "m"), nullptr);
   ui_build_destroy_menu(menu_with("unused", 40));  // grows past its first block
 }

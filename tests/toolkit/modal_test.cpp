@@ -15,7 +15,7 @@ int16_t requester_callback(ui_event* ev) {
     ev->window->answer = 1;
     ui_close_window(ev->window);
   } else if (ev->gadget_id == 2) {
-    ui_window* inner = ui_open_window_by_name("inner", app.screen);
+    ui_window* inner = ui_open_window_by_name("inner", editor.screen);
     ui_run_modal(inner);
   }
   return 0;
@@ -44,7 +44,7 @@ TEST_F(modal, EventsReachEveryWindowUntilTheModalOneCloses) {
   hl_queue_key(main_window, 'k');
   hl_queue_gadget_click("outer", 1);
   ui_run_modal(outer);
-  EXPECT_EQ(app.display->modal, nullptr);
+  EXPECT_EQ(editor.display->modal, nullptr);
   EXPECT_FALSE(ui_window_is_open(outer));
   EXPECT_EQ(outer->answer, 1);
   ASSERT_EQ(recorded.events.size(), 2u);
@@ -55,7 +55,7 @@ TEST_F(modal, ClosingTheInnerWindowEndsBothLoops) {
   hl_queue_gadget_click(outer, 2);  // opens "inner" modally from the callback
   hl_queue_gadget_click(inner, 1);  // closes it
   ui_run_modal(outer);
-  EXPECT_EQ(app.display->modal, nullptr);
+  EXPECT_EQ(editor.display->modal, nullptr);
   EXPECT_FALSE(ui_window_is_open(inner));
   EXPECT_TRUE(ui_window_is_open(outer));  // still shown, but nobody waits for it
 }
@@ -66,18 +66,18 @@ TEST_F(modal, ClosingAnotherWindowKeepsWaiting) {
     if (ev->kind == ev_close) ui_close_window(ev->window);
   };
   EXPECT_THROW(ui_run_modal(outer), headless_stall);
-  EXPECT_EQ(app.display->modal, outer);
+  EXPECT_EQ(editor.display->modal, outer);
   EXPECT_FALSE(ui_window_is_open(main_window));
 }
 
 TEST_F(modal, AWindowThatIsNotOpenIsNotWaitedFor) {
   ui_run_modal(inner);
-  EXPECT_EQ(app.display->modal, nullptr);
+  EXPECT_EQ(editor.display->modal, nullptr);
   ui_run_modal(nullptr);
 }
 
 TEST_F(modal, ClosingTheModalWindowClearsTheSlotAtOnce) {
-  app.display->modal = outer;
+  editor.display->modal = outer;
   ui_close_window(outer);
-  EXPECT_EQ(app.display->modal, nullptr);
+  EXPECT_EQ(editor.display->modal, nullptr);
 }

@@ -170,21 +170,21 @@ class ProgramResources : public headless_fixture {
  protected:
   void SetUp() override {
     headless_fixture::SetUp();
-    ASSERT_EQ(load_resource_file(app.display, GIMBLET_SOURCE_DIR "/resources/gim_194.prf"), 0);
+    ASSERT_EQ(load_resource_file(editor.display, GIMBLET_SOURCE_DIR "/resources/gim_194.prf"), 0);
     EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
   }
 };
 
 TEST_F(ProgramResources, EveryWindowHasTheGadgetsAndMenusTheProgramUses) {
   for (const window_need& need : program_windows()) {
-    ui_window* w = ui_find_window(app.display, need.name);
+    ui_window* w = ui_find_window(editor.display, need.name);
     ASSERT_NE(w, nullptr) << need.name;
     check_gadgets(w, need);
     check_menus(w, need);
     EXPECT_LT(w->label_count, ui_max_labels) << need.name << ": a text may have been dropped";
   }
   // The about box names the program and its version.
-  ui_window* about = ui_find_window(app.display, "about_gim");
+  ui_window* about = ui_find_window(editor.display, "about_gim");
   std::string texts;
   for (int i = 0; i < about->label_count; ++i) texts += about->labels[i].text + "\n";
   EXPECT_NE(texts.find("Gimblet"), std::string::npos);
@@ -221,7 +221,7 @@ std::vector<box> layout_of(ui_window* w) {
 
 TEST_F(ProgramResources, LayoutsFitTheirWindowsWithoutOverlaps) {
   for (const window_need& need : program_windows()) {
-    ui_window* w = ui_find_window(app.display, need.name);
+    ui_window* w = ui_find_window(editor.display, need.name);
     ASSERT_NE(w, nullptr);
     std::vector<box> boxes = layout_of(w);
     box area{0, 0, w->res_w * hl_char_width, w->res_h * hl_line_height, "client area"};
@@ -253,7 +253,7 @@ namespace {
 // Every window's name, title and gadget count, in the display's order.
 std::string window_summary() {
   std::string s;
-  for (const ui_window* w = app.display->windows; w; w = w->next)
+  for (const ui_window* w = editor.display->windows; w; w = w->next)
     s += std::string(w->name) + "|" + w->title + "|" + std::to_string(w->gadget_count) + "\n";
   return s;
 }
@@ -268,7 +268,7 @@ TEST_F(ProgramResources, WindowsLineEndsReadTheSame) {
   temp_text_file file(crlf);
   stop_headless_app();
   start_headless_app();
-  ASSERT_EQ(load_resource_file(app.display, file.path.c_str()), 0);
+  ASSERT_EQ(load_resource_file(editor.display, file.path.c_str()), 0);
   EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
   EXPECT_EQ(window_summary(), lf);
 }

@@ -20,7 +20,7 @@ class ResourceFile : public headless_fixture {
   status_code load(const std::string& text) {
     temp_text_file file(text);
     size_t before = hl_messages().size();
-    status_code status = load_resource_file(app.display, file.path.c_str());
+    status_code status = load_resource_file(editor.display, file.path.c_str());
     messages.clear();
     for (size_t i = before; i < hl_messages().size(); ++i) {
       std::string m = hl_messages()[i].text;
@@ -32,7 +32,7 @@ class ResourceFile : public headless_fixture {
     }
     return status;
   }
-  ui_window* find(const char* name) { return ui_find_window(app.display, name); }
+  ui_window* find(const char* name) { return ui_find_window(editor.display, name); }
   std::vector<std::string> messages;
 };
 
@@ -53,7 +53,7 @@ TEST_F(ResourceFile, FileLevelResults) {
     EXPECT_EQ(load(r.text), r.status) << r.text;
     EXPECT_EQ(messages, r.messages) << r.text;
   }
-  EXPECT_EQ(load_resource_file(app.display, "/nonexistent/gim_194.prf"), 1002);
+  EXPECT_EQ(load_resource_file(editor.display, "/nonexistent/gim_194.prf"), 1002);
 }
 
 // A good window "ok" first, then the failing one: the load still succeeds,

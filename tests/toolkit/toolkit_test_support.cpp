@@ -10,13 +10,13 @@ int16_t record_event(ui_event* ev) {
 }
 
 ui_window* build_window(const char* name, uint16_t flags) {
-  ui_window* w = ui_build_window(app.display, name, name, 0, 0, 40, 10, flags);
+  ui_window* w = ui_build_window(editor.display, name, name, 0, 0, 40, 10, flags);
   if (w) ui_set_callback(w, record_event);
   return w;
 }
 
 ui_window* open_window(const char* name, uint16_t flags) {
   ui_window* w = build_window(name, flags);
-  if (w) ui_open_window(w, app.screen);
+  if (w) ui_open_window(w, editor.screen);
   return w;
 }

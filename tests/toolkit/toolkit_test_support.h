@@ -19,7 +19,7 @@ int16_t record_event(ui_event* ev);
 
 // A window of 40 x 10 cells named `name`, with the recording callback.
 ui_window* build_window(const char* name, uint16_t flags = wf_drag);
-// Builds and opens it on app.screen.
+// Builds and opens it on editor.screen.
 ui_window* open_window(const char* name, uint16_t flags = wf_drag);
 
 // The toolkit fixture also forgets recorded events.

@@ -24,8 +24,8 @@ TEST_F(windows, FrameGeometryInEveryUnit) {
        1100, 10},
   };
   for (const Case& c : cases) {
-    ui_window* w = ui_build_window(app.display, c.what, "t", c.x, c.y, c.w, c.h, c.flags);
-    ASSERT_EQ(ui_open_window(w, app.screen), ui_done) << c.what;
+    ui_window* w = ui_build_window(editor.display, c.what, "t", c.x, c.y, c.w, c.h, c.flags);
+    ASSERT_EQ(ui_open_window(w, editor.screen), ui_done) << c.what;
     EXPECT_EQ(w->frame_x, c.fx) << c.what;
     EXPECT_EQ(w->frame_y, c.fy) << c.what;
     EXPECT_EQ(w->frame_w, c.fw) << c.what;
@@ -41,12 +41,12 @@ TEST_F(windows, OpeningTwiceOrWithoutRecordsIsRefused) {
   ui_window* w = open_window("req");
   ASSERT_TRUE(ui_window_is_open(w));
   w->frame_x = 123;
-  EXPECT_EQ(ui_open_window(w, app.screen), ui_already_open);
+  EXPECT_EQ(ui_open_window(w, editor.screen), ui_already_open);
   EXPECT_EQ(w->frame_x, 123);  // unchanged
-  EXPECT_EQ(ui_open_window_by_name("req", app.screen), w);
-  EXPECT_EQ(ui_open_window(nullptr, app.screen), ui_missing_record);
+  EXPECT_EQ(ui_open_window_by_name("req", editor.screen), w);
+  EXPECT_EQ(ui_open_window(nullptr, editor.screen), ui_missing_record);
   EXPECT_EQ(ui_open_window(w, nullptr), ui_missing_record);
-  EXPECT_EQ(ui_open_window_by_name("nothing", app.screen), nullptr);
+  EXPECT_EQ(ui_open_window_by_name("nothing", editor.screen), nullptr);
   EXPECT_EQ(ui_open_window_by_name("req", nullptr), nullptr);
 }
 
@@ -54,19 +54,19 @@ TEST_F(windows, FindsTheWindowDefinedLast) {
   ui_window* first = build_window("twin");
   ui_window* second = build_window("twin");
   EXPECT_NE(first, second);
-  EXPECT_EQ(ui_find_window(app.display, "twin"), second);
-  EXPECT_EQ(ui_find_window(app.display, "twin2"), nullptr);
+  EXPECT_EQ(ui_find_window(editor.display, "twin"), second);
+  EXPECT_EQ(ui_find_window(editor.display, "twin2"), nullptr);
   EXPECT_EQ(ui_find_window(nullptr, "twin"), nullptr);
 }
 
 TEST_F(windows, NamesAndTitlesAreCutToTheirRecords) {
   std::string name(40, 'n'), title(100, 't');
-  ui_window* w = ui_build_window(app.display, name.c_str(), title.c_str(), 0, 0, 5, 1, 0);
+  ui_window* w = ui_build_window(editor.display, name.c_str(), title.c_str(), 0, 0, 5, 1, 0);
   EXPECT_EQ(std::string(w->name), name.substr(0, ui_name_max));
   EXPECT_EQ(std::string(w->title), title.substr(0, ui_text_max));
   // A cut never leaves half a character: 30 ASCII bytes then a 2-byte one.
   std::string utf = std::string(30, 'a') + "\xc3\xa9";
-  ui_window* u = ui_build_window(app.display, utf.c_str(), "", 0, 0, 5, 1, 0);
+  ui_window* u = ui_build_window(editor.display, utf.c_str(), "", 0, 0, 5, 1, 0);
   EXPECT_EQ(std::string(u->name), std::string(30, 'a'));
   ui_set_window_title(u, "New title");
   EXPECT_EQ(hl_window_of(u)->title, "New title");
@@ -81,7 +81,7 @@ TEST_F(windows, OpeningDrawsLabelsAndActivatesTheFirstGadget) {
   ui_build_input(w, 7, gf_text);
   ui_build_first_active(w, 7);
   hl_reset();
-  ASSERT_EQ(ui_open_window(w, app.screen), ui_done);
+  ASSERT_EQ(ui_open_window(w, editor.screen), ui_done);
   ASSERT_EQ(hl_text_log().size(), 1u);
   const hl_text_draw& t = hl_text_log()[0];
   EXPECT_EQ(t.text, "Name:");
@@ -98,11 +98,11 @@ TEST_F(windows, OpeningDrawsLabelsAndActivatesTheFirstGadget) {
 
 TEST_F(windows, MenusSetTheHasMenusFlagAtOpening) {
   ui_window* w = build_window("menus");
-  ui_menu* m = ui_build_menu(app.display, "File");
+  ui_menu* m = ui_build_menu(editor.display, "File");
   ui_build_menu_item(m, "Open", 0, 0, 'O');
   ASSERT_EQ(ui_build_attach_menu(w, m), ui_done);
   EXPECT_FALSE(w->flags & wf_has_menus);
-  ui_open_window(w, app.screen);
+  ui_open_window(w, editor.screen);
   EXPECT_TRUE(w->flags & wf_has_menus);
   EXPECT_FALSE(w->flags & wf_opening);
 }
@@ -117,7 +117,7 @@ TEST_F(windows, ClosingHidesAndKeepsEverything) {
   EXPECT_FALSE(hl_window_of(w)->shown);
   EXPECT_EQ(hl_window_of(w)->timer_interval, 0);
   EXPECT_TRUE(hl_messages().empty());
-  ASSERT_EQ(ui_open_window(w, app.screen), ui_done);
+  ASSERT_EQ(ui_open_window(w, editor.screen), ui_done);
   EXPECT_EQ(ui_get_long(w, 1), 42);
 }
 
@@ -134,21 +134,21 @@ TEST_F(windows, ClosingAnUnopenedWindowComplains) {
 TEST_F(windows, PlatformFailuresArePassedOn) {
   hl_fail_next(hl_fail_create_window);
   EXPECT_EQ(build_window("nope"), nullptr);
-  EXPECT_EQ(ui_find_window(app.display, "nope"), nullptr);
+  EXPECT_EQ(ui_find_window(editor.display, "nope"), nullptr);
 
   ui_window* w = build_window("shy");
   hl_fail_next(hl_fail_show_window);
-  EXPECT_EQ(ui_open_window(w, app.screen), ui_platform_failed);
+  EXPECT_EQ(ui_open_window(w, editor.screen), ui_platform_failed);
   EXPECT_FALSE(ui_window_is_open(w));
   EXPECT_FALSE(w->flags & wf_opening);
-  EXPECT_EQ(ui_open_window(w, app.screen), ui_done);
+  EXPECT_EQ(ui_open_window(w, editor.screen), ui_done);
 }
 
 TEST_F(windows, RaisingFocusesOnlyOpenWindows) {
   ui_window* w = build_window("w");
   ui_raise_window(w);
   EXPECT_EQ(hl_window_of(w)->raise_count, 0);
-  ui_open_window(w, app.screen);
+  ui_open_window(w, editor.screen);
   ui_raise_window(w);
   EXPECT_EQ(hl_window_of(w)->raise_count, 1);
   EXPECT_EQ(hl_focus_window(), w);
@@ -156,23 +156,23 @@ TEST_F(windows, RaisingFocusesOnlyOpenWindows) {
 
 TEST_F(windows, ClosingTheScreenClosesItsWindows) {
   ui_window* w = open_window("w");
-  ui_close_screen(app.screen);
-  app.screen = nullptr;
+  ui_close_screen(editor.screen);
+  editor.screen = nullptr;
   EXPECT_FALSE(ui_window_is_open(w));
   EXPECT_EQ(w->screen, nullptr);
-  EXPECT_EQ(app.display->screens, nullptr);
-  EXPECT_EQ(ui_open_screen(app.display, 8, "custom"), nullptr);  // no custom screens here
+  EXPECT_EQ(editor.display->screens, nullptr);
+  EXPECT_EQ(ui_open_screen(editor.display, 8, "custom"), nullptr);  // no custom screens here
 }
 
 TEST_F(windows, DestroyingAFailedWindowUnlinksIt) {
   ui_window* keep = build_window("keep");
   ui_window* bad = build_window("bad");
   ui_build_input(bad, 1, gf_real);
-  ui_menu* m = ui_build_menu(app.display, "M");
+  ui_menu* m = ui_build_menu(editor.display, "M");
   ui_build_attach_menu(bad, m);
   ui_build_destroy_window(bad);
-  EXPECT_EQ(ui_find_window(app.display, "bad"), nullptr);
-  EXPECT_EQ(app.display->windows, keep);
+  EXPECT_EQ(ui_find_window(editor.display, "bad"), nullptr);
+  EXPECT_EQ(editor.display->windows, keep);
 }
 
 TEST(DisplayLifecycle, FailedPlatformGivesNoDisplay) {

@@ -40,7 +40,7 @@ TEST_F(clipping_test, LinesOutsideOnOneSideDrawNothing) {
 }
 
 TEST_F(clipping_test, ACrossingLineIsCutAtTheViewEdges) {
-  ui_set_color(app.main_window, ui_pen(13));
+  ui_set_color(editor.main_window, ui_pen(13));
   ui_pixel strip = pixel(119, 150);
   draw_clipped_line(pt(0, 150), pt(1000, 150));
   EXPECT_EQ(pixel(119, 150), strip);

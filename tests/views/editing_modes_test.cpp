@@ -142,10 +142,10 @@ TEST_F(editing_modes_test, area_deselect_reaches_hidden_vertices) {
 TEST_F(editing_modes_test, band_leaves_the_picture_as_it_was) {
   add(10, 0, 10);
   redraw_view();
-  const std::vector<ui_pixel> before = app.main_window->fb.pixels;
+  const std::vector<ui_pixel> before = editor.main_window->fb.pixels;
   set_mode(mode_area_deselect);
   drag({{px(-40), py(-40)}, {px(-20), py(-10)}, {px(-60), py(30)}, {px(-30), py(-20)}});
-  EXPECT_TRUE(app.main_window->fb.pixels == before);
+  EXPECT_TRUE(editor.main_window->fb.pixels == before);
 }
 
 TEST_F(editing_modes_test, area_zoom_centres_and_scales) {
@@ -183,7 +183,7 @@ TEST_F(editing_modes_test, selection_drag_moves_only_the_selection) {
   add_poly(obj(), 3, rgb{}, ab, 1);
   select_vertex(a);
   select_vertex(b);
-  settings.show_move_as = 2;  // with rubber edges
+  view_settings.show_move_as = 2;  // with rubber edges
   set_mode(mode_move_selection);
   drag({{px(0), py(0)}, {px(5), py(5)}, {px(-20), py(15)}});
   expect_at(a, {-10, 0, 25});
@@ -195,7 +195,7 @@ TEST_F(editing_modes_test, selection_drag_moves_only_the_selection) {
 }
 
 TEST_F(editing_modes_test, shift_drag_lands_the_grabbed_vertex_on_the_target) {
-  settings.grid_snap = 0;
+  view_settings.grid_snap = 0;
   vertex* a = add(1.5, 0, 2.5);
   vertex* b = add(-3, 0, 1);
   vertex* target = add(33.3, 0, 21.7);
@@ -247,7 +247,7 @@ TEST_F(editing_modes_test, stretch_drag_never_touches_the_depth_axis) {
 
 TEST_F(editing_modes_test, distance_tool_ends_are_dragged_and_attached) {
   set_mode(mode_distance_tool);
-  EXPECT_EQ(settings.display_dtool, 1);
+  EXPECT_EQ(view_settings.display_dtool, 1);
   drag({{px(75), py(75)}, {px(10), py(10)}});  // near end 1 at (80, 80, 80)
   vec3 end1 = distance_tool_end(1);
   EXPECT_EQ(end1.x, 10);

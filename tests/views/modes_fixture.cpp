@@ -20,11 +20,12 @@ int16_t view_callback(ui_event* e) {
 void modes_fixture::SetUp() {
   ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
   reset_object_list();
-  ui_window* w = ui_build_window(app.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
+  ui_window* w =
+      ui_build_window(editor.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
   ASSERT_NE(w, nullptr);
-  ASSERT_EQ(ui_open_window(w, app.screen), 0);
+  ASSERT_EQ(ui_open_window(w, editor.screen), 0);
   ui_set_callback(w, view_callback);
-  app.main_window = w;
+  editor.main_window = w;
   layout_view();
   object* o = new_object(500);
   ASSERT_NE(o, nullptr);
@@ -43,7 +44,7 @@ vertex* modes_fixture::add(double x, double y, double z) {
 }
 
 void modes_fixture::click(int x, int y, int buttons) {
-  hl_queue_click(app.main_window, x, y, buttons);
+  hl_queue_click(editor.main_window, x, y, buttons);
   hl_dispatch();
 }
 
@@ -53,10 +54,10 @@ void modes_fixture::click_vertex(const vertex* v, int buttons) {
 
 void modes_fixture::drag(std::initializer_list<std::pair<int, int>> points, int buttons) {
   auto p = points.begin();
-  hl_queue_mouse_move(app.main_window, p->first, p->second);
-  hl_queue_button_down(app.main_window, buttons);
-  for (++p; p != points.end(); ++p) hl_queue_mouse_move(app.main_window, p->first, p->second);
-  hl_queue_button_up(app.main_window, buttons);
+  hl_queue_mouse_move(editor.main_window, p->first, p->second);
+  hl_queue_button_down(editor.main_window, buttons);
+  for (++p; p != points.end(); ++p) hl_queue_mouse_move(editor.main_window, p->first, p->second);
+  hl_queue_button_up(editor.main_window, buttons);
   hl_dispatch();
 }
 

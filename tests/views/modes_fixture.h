@@ -5,7 +5,6 @@
 #pragma once
 #include <string>
 
-#include "app/settings.h"
 #include "model/object.h"
 #include "support/headless_fixture.h"
 #include "toolkit/platform.h"

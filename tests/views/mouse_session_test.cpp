@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "app/settings.h"
 #include "model/object.h"
 #include "support/app_session.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/view_state.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST_F(mouse_session, dragging_the_selection_and_undoing_the_move) {
 }
 
 TEST_F(mouse_session, rotate_drag_snaps_to_five_degrees) {
-  settings.grid_snap = 0;
+  view_settings.grid_snap = 0;
   click(50, 0);
   keys("\x1b" "r");
   ASSERT_EQ(current_mode(), mode_rotate);

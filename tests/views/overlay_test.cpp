@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "app/settings.h"
 #include "model/object.h"
 #include "view_fixture.h"
 #include "views/clipping.h"
 #include "views/distance_tool.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/marks.h"
 #include "views/rotation_dial.h"
@@ -24,8 +24,8 @@ class overlay_test : public view_fixture {
     view_state.view = 1;
     set_axes(1);
     // Something under the overlays besides the background.
-    ui_window* w = app.main_window;
-    ui_set_color(w, settings.bg_color);
+    ui_window* w = editor.main_window;
+    ui_set_color(w, view_settings.bg_color);
     ui_draw_rectangle(w, 0, 0, width, height);
     ui_set_color(w, ui_pen(13));
     ui_draw_rectangle(w, 300, 150, 420, 260);
@@ -45,7 +45,7 @@ TEST_F(overlay_test, InvertedOverlaysVanishWhenDrawnTwice) {
   o.vertices = 2;
   clip_point box[8];
   for (int i = 0; i < 8; ++i) box[i] = project_point({i & 1 ? 40.0 : -40.0, i & 2 ? 30.0 : -30.0, i & 4 ? 20.0 : -20.0});
-  settings.grid_lines = 1;
+  view_settings.grid_lines = 1;
   view_state.depth_view = 1;
   struct overlay {
     const char* name;
@@ -81,7 +81,7 @@ TEST_F(overlay_test, DotGridStaysWhenDrawnTwice) {
 }
 
 TEST_F(overlay_test, GridLinesLeaveTheAxesVisible) {
-  settings.grid_lines = 1;
+  view_settings.grid_lines = 1;
   ui_pixel bg = pixel(200, 60);  // on no grid line
   draw_grid();
   draw_axes();
@@ -96,10 +96,10 @@ TEST_F(overlay_test, GridLinesLeaveTheAxesVisible) {
 }
 
 TEST_F(overlay_test, DenseOrBrokenGridsAreNotDrawn) {
-  settings.grid_lines = 1;
+  view_settings.grid_lines = 1;
   std::vector<ui_pixel> before = pixels();
   for (double spacing : {0.0, -25.0, 0.01}) {
-    settings.vgrid_x = spacing;
+    view_settings.vgrid_x = spacing;
     draw_grid();
     EXPECT_EQ(pixels(), before) << spacing;
   }

@@ -7,7 +7,7 @@
 #include "model/polys.h"
 #include "model/selection.h"
 #include "model/vertices.h"
-#include "views/main_commands.h"
+#include "views/editor_state.h"
 #include "views/modes_fixture.h"
 #include "views/poly_builder.h"
 
@@ -55,7 +55,7 @@ TEST_F(poly_builder_test, line_is_made_once) {
 
 TEST_F(poly_builder_test, triangle_undo_redo_and_the_second_try) {
   core_settings.current_colour = rgb{10, 20, 30};
-  main_commands.bothsides = 1;
+  view_settings.bothsides = 1;
   set_mode(mode_add_triangle);
   pick({a, b, b, a, c});
   ASSERT_EQ(obj()->triangles, 1);

@@ -8,6 +8,7 @@
 #include "support/headless_fixture.h"
 #include "support/mesh_builders.h"
 #include "support/scratch_files.h"
+#include "views/editor_state.h"
 #include "views/view_geometry.h"
 
 namespace {
@@ -15,13 +16,13 @@ class Progress : public headless_fixture, public scratch_files {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
-    ui_window* w = ui_build_window(app.display, "gim", "gim", 0, 0, 640 + hl_border_w, 480 + hl_border_h, wf_pixel);
+    ui_window* w = ui_build_window(editor.display, "gim", "gim", 0, 0, 640 + hl_border_w, 480 + hl_border_h, wf_pixel);
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(ui_open_window(w, app.screen), 0);
-    app.main_window = w;
+    ASSERT_EQ(ui_open_window(w, editor.screen), 0);
+    editor.main_window = w;
     layout_view();
   }
-  std::vector<std::string> texts() { return hl_texts_drawn(app.main_window); }
+  std::vector<std::string> texts() { return hl_texts_drawn(editor.main_window); }
 };
 }  // namespace
 

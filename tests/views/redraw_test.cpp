@@ -2,19 +2,19 @@
 // order that lets every overlay be removed again by drawing it once more.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "model/journal.h"
 #include "model/lines.h"
-#include "model/vertex_limit.h"
 #include "model/object.h"
 #include "model/polys.h"
+#include "model/vertex_limit.h"
 #include "model/vertices.h"
 #include "view_fixture.h"
-#include "views/poly_builder.h"
-#include "views/distance_tool.h"
 #include "views/clipping.h"
+#include "views/distance_tool.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/marks.h"
+#include "views/poly_builder.h"
 #include "views/view_drawing.h"
 
 namespace {
@@ -26,7 +26,7 @@ class redraw_test : public view_fixture {
     ASSERT_NO_FATAL_FAILURE(make_current_object(50));
     view_state.view = 1;  // h = x, v = y, d = z
     set_axes(1);
-    settings.poly_color = ui_pen(14);
+    view_settings.poly_color = ui_pen(14);
     // A square around the view centre, a line off to the right, one more vertex.
     for (vec3 p : {vec3{-50, -50, 0}, vec3{50, -50, 0}, vec3{50, 50, 0}, vec3{-50, 50, 0}, vec3{100, 0, 0}})
       add_vertex(obj, p, nullptr, nullptr, 0, 1);
@@ -38,25 +38,25 @@ class redraw_test : public view_fixture {
   }
   int sx(double x) const { return view_state.center_x + static_cast<int>(x); }
   int sy(double y) const { return view_state.center_y - static_cast<int>(y); }
-  ui_pixel bg() const { return ui_color_pixel(settings.bg_color); }
+  ui_pixel bg() const { return ui_color_pixel(view_settings.bg_color); }
 
   poly* square = nullptr;
   line* edge = nullptr;
 };
 
 TEST_F(redraw_test, DrawsPolysLinesAndVerticesInTheirColours) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
   redraw_view();
   EXPECT_EQ(pixel(sx(0), sy(-50)), ui_pen_pixel(14)) << "poly edge";
-  EXPECT_EQ(pixel(sx(75), sy(25)), ui_color_pixel(settings.line_color)) << "line";
-  EXPECT_EQ(pixel(sx(100), sy(0) - 1), ui_color_pixel(settings.vert_color)) << "vertex mark";
+  EXPECT_EQ(pixel(sx(75), sy(25)), ui_color_pixel(view_settings.line_color)) << "line";
+  EXPECT_EQ(pixel(sx(100), sy(0) - 1), ui_color_pixel(view_settings.vert_color)) << "vertex mark";
   EXPECT_EQ(pixel(sx(0), sy(0)), bg());
-  EXPECT_EQ(pixel(119, 10), ui_color_pixel(app.display->default_colors[2])) << "gadget strip untouched";
+  EXPECT_EQ(pixel(119, 10), ui_color_pixel(editor.display->default_colors[2])) << "gadget strip untouched";
 }
 
 TEST_F(redraw_test, HiddenElementsAreLeftOut) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
   square->flags |= pf_hidden;
   edge->flags |= lf_hidden;
@@ -68,7 +68,7 @@ TEST_F(redraw_test, HiddenElementsAreLeftOut) {
 }
 
 TEST_F(redraw_test, HideBackDropsPolysFacingAwayBeyondOneHundredth) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
   view_state.hide_back = 1;
   struct facing_case {
@@ -83,14 +83,14 @@ TEST_F(redraw_test, HideBackDropsPolysFacingAwayBeyondOneHundredth) {
 }
 
 TEST_F(redraw_test, PolyNormalsWhenSwitchedOn) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
-  settings.pnorm_show = 1;
-  settings.pnorm_length = 30;
+  view_settings.pnorm_show = 1;
+  view_settings.pnorm_length = 30;
   square->normal = {1, 0, 0};  // from the centre 30 pixels to the right
   redraw_view();
   EXPECT_EQ(pixel(sx(20), sy(0)), ui_pen_pixel(14));
-  settings.pnorm_show = 0;
+  view_settings.pnorm_show = 0;
   redraw_view();
   EXPECT_EQ(pixel(sx(20), sy(0)), bg());
 }
@@ -98,9 +98,9 @@ TEST_F(redraw_test, PolyNormalsWhenSwitchedOn) {
 // The overlays come after the scene, so drawing each once more afterwards
 // leaves exactly the picture of a redraw with them switched off.
 TEST_F(redraw_test, OverlaysComeLastAndLiftOffCleanly) {
-  settings.grid_lines = 1;
-  settings.crosshair = 1;
-  settings.display_dtool = 1;
+  view_settings.grid_lines = 1;
+  view_settings.crosshair = 1;
+  view_settings.display_dtool = 1;
   view_state.show_axes = 1;
   obj->vertex[0].flags |= vf_selected;
   view_state.cursor_point = {50, 20, 0};
@@ -111,7 +111,7 @@ TEST_F(redraw_test, OverlaysComeLastAndLiftOffCleanly) {
   draw_distance_tool();
   draw_selection_box(&obj->vertex[0]);
   std::vector<ui_pixel> lifted = pixels();
-  settings.grid_on = settings.crosshair = settings.display_dtool = 0;
+  view_settings.grid_on = view_settings.crosshair = view_settings.display_dtool = 0;
   view_state.show_axes = 0;
   obj->vertex[0].flags = 0;
   redraw_view();
@@ -121,14 +121,14 @@ TEST_F(redraw_test, OverlaysComeLastAndLiftOffCleanly) {
 TEST_F(redraw_test, ARedrawRepaintsTheWholeViewArea) {
   redraw_view();
   std::vector<ui_pixel> clean = pixels();
-  ui_set_color(app.main_window, ui_pen(9));
-  ui_draw_rectangle(app.main_window, 120, 0, width, height);
+  ui_set_color(editor.main_window, ui_pen(9));
+  ui_draw_rectangle(editor.main_window, 120, 0, width, height);
   redraw_view();
   EXPECT_EQ(pixels(), clean);
 }
 
 TEST_F(redraw_test, BuildShowsEdgesAndMarkersByMode) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
   redraw_view();
   std::vector<ui_pixel> plain = pixels();
@@ -149,19 +149,19 @@ TEST_F(redraw_test, BuildShowsEdgesAndMarkersByMode) {
 
 TEST_F(redraw_test, ColourSwatchShowsTheCurrentColour) {
   redraw_view();
-  int top = ui_row_y(app.display, 25);
+  int top = ui_row_y(editor.display, 25);
   EXPECT_EQ(pixel(2, top + 2), ui_make_pixel(255, 255, 255));
-  EXPECT_EQ(pixel(ui_column_x(app.display, 2) - 1, top + 13), ui_make_pixel(255, 255, 255));
+  EXPECT_EQ(pixel(ui_column_x(editor.display, 2) - 1, top + 13), ui_make_pixel(255, 255, 255));
   EXPECT_NE(pixel(2, top + 14), ui_make_pixel(255, 255, 255));
 }
 
 TEST_F(redraw_test, SingleElementsDrawnInTheBackgroundWipeThemselves) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
   redraw_view();
-  draw_poly_outline(square, settings.bg_color);
-  draw_line_element(edge, settings.bg_color);
-  for (int i = 0; i < obj->vertices; ++i) draw_vertex_mark(&obj->vertex[i], settings.bg_color);
+  draw_poly_outline(square, view_settings.bg_color);
+  draw_line_element(edge, view_settings.bg_color);
+  for (int i = 0; i < obj->vertices; ++i) draw_vertex_mark(&obj->vertex[i], view_settings.bg_color);
   std::vector<ui_pixel> wiped = pixels();
   reset_object_list();
   obj = new_object(20);
@@ -192,10 +192,10 @@ TEST_F(redraw_test, DistanceToolEndsFollowTheirVertices) {
 // skipped, edges that draw nothing or only what the vertex marks cover later
 // left out) give the very pixels of drawing every edge of every poly.
 TEST_F(redraw_test, ShortcutsLeaveEveryPixelAsDrawingEveryEdge) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
-  settings.poly_color = ui_pen(14);
-  settings.vert_color = ui_pen(2);
+  view_settings.poly_color = ui_pen(14);
+  view_settings.vert_color = ui_pen(2);
   set_max_vertices(max_max_vertices);
   ASSERT_NO_FATAL_FAILURE(make_current_object(4000));
   // A lattice whose steps are 0..3 pixels (every short-edge case), reaching
@@ -221,15 +221,15 @@ TEST_F(redraw_test, ShortcutsLeaveEveryPixelAsDrawingEveryEdge) {
   redraw_view();
   const std::vector<ui_pixel> fast = pixels();
 
-  ui_window* w = app.main_window;
+  ui_window* w = editor.main_window;
   ui_set_draw_mode(w, 1);
-  ui_set_color(w, settings.bg_color);
+  ui_set_color(w, view_settings.bg_color);
   ui_draw_rectangle(w, view_state.left, view_state.top, view_state.right, view_state.bottom);
-  ui_set_color(w, settings.poly_color);
+  ui_set_color(w, view_settings.poly_color);
   for (const poly* p = obj->poly; p; p = p->next)
     for (int i = 0; i < p->n; ++i)
       draw_clipped_line(vertex_clip_point(p->vertices[i]), vertex_clip_point(p->vertices[(i + 1) % p->n]));
-  ui_set_color(w, settings.vert_color);
+  ui_set_color(w, view_settings.vert_color);
   for (int i = 0; i < obj->vertices; ++i)
     if (!(v[i].flags & vf_hidden) && v[i].screen_position.clip == 0)
       draw_mark_at(w, v[i].screen_position.x, v[i].screen_position.y);
@@ -242,7 +242,7 @@ namespace {
 // also wipes what it shares with others: afterwards the view must show what a
 // full redraw shows.
 TEST_F(redraw_test, UndoAndRedoLeaveThePictureOfAFullRedraw) {
-  settings.grid_on = 0;
+  view_settings.grid_on = 0;
   view_state.show_axes = 0;
   // A triangle on the square's right edge, as one undo step.
   begin_operation(obj);

@@ -12,10 +12,11 @@ class view_fixture : public headless_fixture {
 
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(headless_fixture::SetUp());
-    ui_window* w = ui_build_window(app.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
+    ui_window* w =
+        ui_build_window(editor.display, "gim", "gim", 0, 0, width + hl_border_w, height + hl_border_h, wf_pixel);
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(ui_open_window(w, app.screen), 0);
-    app.main_window = w;
+    ASSERT_EQ(ui_open_window(w, editor.screen), 0);
+    editor.main_window = w;
     layout_view();
   }
 
@@ -26,8 +27,8 @@ class view_fixture : public headless_fixture {
     set_current_object(obj);
   }
 
-  const std::vector<ui_pixel>& pixels() const { return app.main_window->fb.pixels; }
-  ui_pixel pixel(int x, int y) const { return raster_get(app.main_window->fb, x, y); }
+  const std::vector<ui_pixel>& pixels() const { return editor.main_window->fb.pixels; }
+  ui_pixel pixel(int x, int y) const { return raster_get(editor.main_window->fb, x, y); }
 
   object* obj = nullptr;  // set by make_current_object
 };

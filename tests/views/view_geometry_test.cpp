@@ -1,9 +1,9 @@
 // Projection, its inverse, the view-axes table, clip codes and snapping.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "model/mesh.h"
 #include "view_fixture.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(view_geometry_test, DepthViewShiftsByAQuarterAndAFifthOfTheDepth) {
 }
 
 TEST_F(view_geometry_test, ScreenToWorldInvertsTheProjectionOnTheViewPlane) {
-  settings.grid_snap = 0;
+  view_settings.grid_snap = 0;
   view_state.view_origin = {3, -4, 7};
   view_state.scale_x = 0.5;
   view_state.scale_y = 0.25;
@@ -133,13 +133,13 @@ TEST_F(view_geometry_test, SnappingRoundsHalvesTowardMinusInfinity) {
     EXPECT_DOUBLE_EQ(s.y, c.out) << c.in;
     EXPECT_DOUBLE_EQ(s.z, c.in) << "depth is left alone";
   }
-  settings.sgrid_y = 2.0;
+  view_settings.sgrid_y = 2.0;
   EXPECT_DOUBLE_EQ(snap_point({0, 3.0, 0}).y, 2.0);
 }
 
 TEST_F(view_geometry_test, ZeroSnapSpacingLeavesTheAxisUnsnapped) {
   set(1, 1);
-  settings.sgrid_x = 0.0;
+  view_settings.sgrid_x = 0.0;
   vec3 s = snap_point({12.5, 12.5, 0});
   EXPECT_DOUBLE_EQ(s.x, 12.5);
   EXPECT_DOUBLE_EQ(s.y, 10.0);
@@ -147,19 +147,19 @@ TEST_F(view_geometry_test, ZeroSnapSpacingLeavesTheAxisUnsnapped) {
 
 TEST_F(view_geometry_test, ScreenToWorldSnapsOnlyWhenGridSnapIsOn) {
   set(1, 1);
-  settings.grid_snap = 1;
+  view_settings.grid_snap = 1;
   vec3 p = screen_to_world(cx() + 13, cy() - 2);
   EXPECT_DOUBLE_EQ(p.x, 15);
   EXPECT_DOUBLE_EQ(p.y, 0);
-  settings.grid_snap = 0;
+  view_settings.grid_snap = 0;
   EXPECT_DOUBLE_EQ(screen_to_world(cx() + 13, cy()).x, 13);
-  settings.grid_snap = 1;
+  view_settings.grid_snap = 1;
   EXPECT_DOUBLE_EQ(screen_to_world(cx() + 13, cy(), false).x, 13);
 }
 
 TEST_F(view_geometry_test, AxesOutsideOneToThreeFallBackToOne) {
   set(2, 7);
-  EXPECT_EQ(settings.axes, 1);
+  EXPECT_EQ(view_settings.axes, 1);
   EXPECT_EQ(view_state.v.axis, 2);
 }
 

@@ -2,10 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
 #include "model/object.h"
 #include "model/vertices.h"
 #include "view_fixture.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ class view_navigation_test : public view_fixture {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(view_fixture::SetUp());
-    settings.grid_snap = 0;
+    view_settings.grid_snap = 0;
   }
   void mouse_at(int x, int y) {
     view_state.mouse_x = static_cast<int16_t>(x);
@@ -40,13 +40,13 @@ TEST_F(view_navigation_test, ZoomKeepsThePointUnderTheMouse) {
 }
 
 TEST_F(view_navigation_test, ZoomFollowsTheAspect) {
-  settings.aspect = 2.0;
+  view_settings.aspect = 2.0;
   zoom_step(zoom_out);
   EXPECT_DOUBLE_EQ(view_state.scale_y, view_state.scale_x * 2.0);
 }
 
 TEST_F(view_navigation_test, ResetPrintsAndRestoresTheScale) {
-  settings.aspect = 1.5;
+  view_settings.aspect = 1.5;
   view_state.scale_x = 3.0;
   view_state.view_origin = {1, 2, 3};
   zoom_reset();
@@ -80,7 +80,7 @@ TEST_F(view_navigation_test, PanMovesATenthOfTheView) {
 TEST_F(view_navigation_test, ZoomFitFramesTheSelectionOrEverything) {
   object* o = new_object(20);
   set_current_object(o);
-  settings.aspect = 2.0;
+  view_settings.aspect = 2.0;
   add_vertex(o, {-10, 0, 0}, nullptr, nullptr, 0, 1);
   add_vertex(o, {30, 0, 0}, nullptr, nullptr, 0, 1)->flags |= vf_selected;
   add_vertex(o, {0, 944, 0}, nullptr, nullptr, 0, 1)->flags |= vf_selected;
@@ -121,7 +121,7 @@ TEST_F(view_navigation_test, SetViewSwitchesAxesOnlyForANewValidView) {
 }
 
 TEST_F(view_navigation_test, ResizeLaysOutAgain) {
-  hl_queue_resize(app.main_window, 300, 201);
+  hl_queue_resize(editor.main_window, 300, 201);
   hl_dispatch();
   layout_view();
   EXPECT_EQ(view_state.right, 300);

@@ -1,34 +1,34 @@
 // Item tables of the File, Edit, View, Create, Tools and Display menus.
 // An entry without a command belongs to an operation or file format that is
 // not part of this build yet; wiring it is filling in its table entry.
-#include "model/core_settings.h"
-#include "views/menu_commands.h"
+#include "app/commands/menu_commands.h"
 
 #include <iterator>
 
-#include "app/app_state.h"
-#include "app/main_routine.h"
-#include "app/message_requesters.h"
-#include "app/object_list_window.h"
-#include "app/options_file.h"
-#include "app/options_requesters.h"
-#include "app/settings.h"
+#include "app/commands/clipboard_commands.h"
+#include "app/commands/main_commands.h"
 #include "app/file_commands.h"
 #include "app/generator_requesters.h"
+#include "app/main_routine.h"
+#include "app/merge_requester.h"
+#include "app/message_requesters.h"
+#include "app/object_list_window.h"
+#include "app/operation_requesters.h"
+#include "app/options_file.h"
+#include "app/options_requesters.h"
+#include "app/stats_colors.h"
+#include "generators/polyhedra.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "operations/cleanup.h"
-#include "app/merge_requester.h"
 #include "operations/dual.h"
-#include "app/operation_requesters.h"
 #include "operations/poly_split.h"
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
-#include "app/stats_colors.h"
-#include "views/clipboard_commands.h"
 #include "views/display_toggles.h"
-#include "views/main_commands.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -66,11 +66,15 @@ void import_item(int) { import_mesh_file(); }
 void export_item(int) { export_mesh_file(); }
 
 constexpr menu_item_command file_items[] = {
-    {0, load_nff_item},  {1, load_geo_item},      {2, load_plg_item},      {3, load_3d_item},
-    {5, save_nff_item},  {6, save_all_nff_item},  {7, save_geo_item},      {8, save_plg_item},
-    {9, save_pov_item},  {10, save_3d_item},      {12, new_object_item},   {14, save_options_item},
-    {15, about_item},    {16, shortcuts_item},    {18, quit_item},         {20, import_item},
-    {21, export_item},
+    {file_item::load_nff, load_nff_item}, {file_item::load_geo, load_geo_item},
+    {file_item::load_plg, load_plg_item}, {file_item::load_3d, load_3d_item},
+    {file_item::save_nff, save_nff_item}, {file_item::save_all_nff, save_all_nff_item},
+    {file_item::save_geo, save_geo_item}, {file_item::save_plg, save_plg_item},
+    {file_item::export_pov, save_pov_item}, {file_item::save_3d, save_3d_item},
+    {file_item::new_object, new_object_item}, {file_item::save_options, save_options_item},
+    {file_item::about, about_item}, {file_item::shortcuts, shortcuts_item},
+    {file_item::quit, quit_item}, {file_item::import_file, import_item},
+    {file_item::export_file, export_item},
 };
 
 // ---- Edit menu.
@@ -90,7 +94,7 @@ void vertices_only_item(int on) {
   core_settings.vertices_only = on ? 1 : 0;
   if (on && core_settings.polys_only) {
     core_settings.polys_only = 0;
-    ui_check_menu_item(app.main_window, menu_edit, 15, 0);
+    ui_check_menu_item(editor.main_window, menu_edit, edit_item::polys_only, 0);
   }
 }
 
@@ -98,17 +102,20 @@ void polys_only_item(int on) {
   core_settings.polys_only = on ? 1 : 0;
   if (on && core_settings.vertices_only) {
     core_settings.vertices_only = 0;
-    ui_check_menu_item(app.main_window, menu_edit, 14, 0);
+    ui_check_menu_item(editor.main_window, menu_edit, edit_item::vertices_only, 0);
   }
 }
 
 void require_allv_item(int on) { core_settings.require_allv = on ? 1 : 0; }
 
 constexpr menu_item_command edit_items[] = {
-    {0, cut_item},           {1, copy_item},           {2, paste_item},        {3, duplicate_item},
-    {4, delete_item},        {5, split_item},
-    {7, select_all_item},    {8, select_connected_item}, {9, deselect_all_item}, {11, cut_to_object_item},
-    {12, copy_to_object_item}, {14, vertices_only_item}, {15, polys_only_item}, {16, require_allv_item},
+    {edit_item::cut, cut_item}, {edit_item::copy, copy_item},
+    {edit_item::paste, paste_item}, {edit_item::duplicate, duplicate_item},
+    {edit_item::delete_selection, delete_item}, {edit_item::split, split_item},
+    {edit_item::select_all, select_all_item}, {edit_item::select_connected, select_connected_item},
+    {edit_item::deselect_all, deselect_all_item}, {edit_item::cut_to_object, cut_to_object_item},
+    {edit_item::copy_to_object, copy_to_object_item}, {edit_item::vertices_only, vertices_only_item},
+    {edit_item::polys_only, polys_only_item}, {edit_item::require_all_vertices, require_allv_item},
 };
 
 // ---- View menu.
@@ -125,7 +132,7 @@ void zoom_fit_selection_item(int) {
 // Zooms about the view centre (the point under the mouse is not kept).
 void scale_view(double factor) {
   view_state.scale_x *= factor;
-  view_state.scale_y = view_state.scale_x * settings.aspect;
+  view_state.scale_y = view_state.scale_x * view_settings.aspect;
   update_cursor_point();
   show_again();
 }
@@ -138,12 +145,14 @@ void zoom_reset_item(int) {
   show_again();
 }
 
-// Items 6..8 form a radio group only through this unchecking; the chosen
+// The axes items form a radio group only through this unchecking; the chosen
 // item is checked again so that choosing the current convention keeps it.
+int axes_menu_item(int axes) { return view_item::axes_y_up + axes - 1; }
+
 void choose_axes(int axes) {
-  ui_check_menu_item(app.main_window, menu_view, settings.axes + 5, 0);
+  ui_check_menu_item(editor.main_window, menu_view, axes_menu_item(view_settings.axes), 0);
   set_axes(axes);
-  ui_check_menu_item(app.main_window, menu_view, settings.axes + 5, 1);
+  ui_check_menu_item(editor.main_window, menu_view, axes_menu_item(view_settings.axes), 1);
   show_again();
 }
 
@@ -177,13 +186,16 @@ void colors_item(int) {
 }
 
 constexpr menu_item_command view_items[] = {
-    {0, zoom_fit_all_item}, {1, zoom_in_item},     {2, zoom_out_item},       {3, zoom_fit_selection_item},
-    {4, zoom_reset_item},   {6, axes_1_item},      {7, axes_2_item},         {8, axes_3_item},
-    {10, hide_unselected_item}, {11, hide_selected_item}, {12, unhide_all_item}, {13, hide_back_item},
-    {15, colors_item},
+    {view_item::zoom_fit, zoom_fit_all_item}, {view_item::zoom_in, zoom_in_item},
+    {view_item::zoom_out, zoom_out_item}, {view_item::zoom_to_selection, zoom_fit_selection_item},
+    {view_item::reset_zoom, zoom_reset_item}, {view_item::axes_y_up, axes_1_item},
+    {view_item::axes_y_down, axes_2_item}, {view_item::axes_z_up, axes_3_item},
+    {view_item::hide_unselected, hide_unselected_item}, {view_item::hide_selected, hide_selected_item},
+    {view_item::unhide_all, unhide_all_item}, {view_item::hide_back_faces, hide_back_item},
+    {view_item::colours, colors_item},
 };
 
-// ---- Create menu: 0 to 6 the polyhedra in the order of their types.
+// ---- Create menu.
 template <int type>
 void polyhedron_item(int) {
   open_create_poly(type);
@@ -195,9 +207,18 @@ void box_item(int) { open_create_box(); }
 void cone_item(int) { open_create_cone(); }
 
 constexpr menu_item_command create_items[] = {
-    {0, polyhedron_item<0>}, {1, polyhedron_item<1>}, {2, polyhedron_item<2>}, {3, polyhedron_item<3>},
-    {4, polyhedron_item<4>}, {5, polyhedron_item<5>}, {6, polyhedron_item<6>}, {8, globe_item},
-    {9, torus_item},         {10, cylinder_item},     {11, box_item},          {12, cone_item},
+    {create_item::tetrahedron, polyhedron_item<solid_tetrahedron>},
+    {create_item::octahedron, polyhedron_item<solid_octahedron>},
+    {create_item::cube, polyhedron_item<solid_cube>},
+    {create_item::icosahedron, polyhedron_item<solid_icosahedron>},
+    {create_item::dodecahedron, polyhedron_item<solid_dodecahedron>},
+    {create_item::rhombic_dodecahedron, polyhedron_item<solid_rhombic_dodecahedron>},
+    {create_item::cuboctahedron, polyhedron_item<solid_cuboctahedron>},
+    {create_item::globe, globe_item},
+    {create_item::torus, torus_item},
+    {create_item::cylinder, cylinder_item},
+    {create_item::box, box_item},
+    {create_item::cone, cone_item},
 };
 
 // ---- Tools menu.
@@ -223,11 +244,15 @@ void stats_item(int) { show_object_stats(); }
 void dual_item(int) { make_dual(); }
 
 constexpr menu_item_command tools_items[] = {
-    {0, center_vertex_item}, {1, stellate_item},       {2, extrude_item},  {3, tesselate_item},
-    {4, flip_swap_item},     {5, spin_item},           {7, spherize_item}, {8, flatten_item},
-    {9, square_edges_item},  {10, center_object_item}, {11, orient_item},  {12, split_quads_item},
-    {13, triangulate_item},  {14, merge_item},         {15, redundant_item}, {18, stats_item},
-    {20, dual_item},
+    {tools_item::center_vertex, center_vertex_item}, {tools_item::stellate, stellate_item},
+    {tools_item::extrude, extrude_item}, {tools_item::tesselate, tesselate_item},
+    {tools_item::flip_swap, flip_swap_item}, {tools_item::spin, spin_item},
+    {tools_item::spherize, spherize_item}, {tools_item::flatten, flatten_item},
+    {tools_item::square_edges, square_edges_item}, {tools_item::center_object, center_object_item},
+    {tools_item::orient_polys, orient_item}, {tools_item::split_quads, split_quads_item},
+    {tools_item::triangulate, triangulate_item}, {tools_item::merge_vertices, merge_item},
+    {tools_item::remove_redundant, redundant_item}, {tools_item::statistics, stats_item},
+    {tools_item::dual, dual_item},
 };
 
 // ---- Display menu: every item but the last (Console) is a toggle item.
@@ -240,32 +265,35 @@ void dtool_item(int) { toggle_display_dtool(); }
 void undo_item(int on) {
   object* obj = object_list.current_object;
   set_undo_active(obj, on);
-  ui_check_menu_item(app.main_window, menu_display, 5, obj->undo_active);
+  ui_check_menu_item(editor.main_window, menu_display, display_item::undo, obj->undo_active);
 }
 
 void grid_item(int on) { set_grid_on(on); }
 void snap_item(int on) { set_grid_snap(on); }
 
 void pnorm_item(int on) {
-  settings.pnorm_show = on ? 1 : 0;
+  view_settings.pnorm_show = on ? 1 : 0;
   redraw_view();
 }
 
 void vnorm_item(int on) {
-  settings.vnorm_show = on ? 1 : 0;
+  view_settings.vnorm_show = on ? 1 : 0;
   redraw_view();
 }
 
 void disp_options_item(int) { open_disp_options(); }
 void more_options_item(int) { open_more_options(); }
 // Brings back a console the user closed.
-void console_item(int) { ui_show_console(app.console); }
+void console_item(int) { ui_show_console(editor.console); }
 
 constexpr menu_item_command display_items[] = {
-    {0, coords_item}, {1, crosshair_item}, {2, axes_item},  {3, object_list_item},
-    {4, dtool_item},  {5, undo_item},      {6, grid_item},  {7, snap_item},
-    {8, pnorm_item},  {9, vnorm_item},     {10, disp_options_item}, {11, more_options_item},
-    {12, console_item},
+    {display_item::coordinates, coords_item}, {display_item::crosshair, crosshair_item},
+    {display_item::axes, axes_item}, {display_item::object_list, object_list_item},
+    {display_item::distance_tool, dtool_item}, {display_item::undo, undo_item},
+    {display_item::grid, grid_item}, {display_item::snap, snap_item},
+    {display_item::poly_normals, pnorm_item}, {display_item::vertex_normals, vnorm_item},
+    {display_item::display_options, disp_options_item}, {display_item::more_options, more_options_item},
+    {display_item::console, console_item},
 };
 
 struct menu_table {

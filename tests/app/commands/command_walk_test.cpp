@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/commands/keyboard_commands.h"
 #include "model/check.h"
 #include "model/journal.h"
 #include "model/object.h"
@@ -14,7 +15,7 @@
 #include "operations/mesh_corpus.h"
 #include "support/app_session.h"
 #include "toolkit/toolkit.h"
-#include "views/keyboard_commands.h"
+#include "views/editor_state.h"
 
 namespace {
 
@@ -35,10 +36,10 @@ class command_walk_test : public app_session {
 
   // Closes every requester the command left open; each must close.
   void close_requesters() {
-    for (ui_window* w = app.display->windows; w; w = w->next)
+    for (ui_window* w = editor.display->windows; w; w = w->next)
       if ((w->flags & wf_requester) && ui_window_is_open(w)) hl_queue_close(w);
     run();
-    for (ui_window* w = app.display->windows; w; w = w->next)
+    for (ui_window* w = editor.display->windows; w; w = w->next)
       if (w->flags & wf_requester) {
         EXPECT_FALSE(ui_window_is_open(w)) << w->name << " stays open";
       }

@@ -1,18 +1,9 @@
-// The main window's own program-wide choice, whether polys built with the
-// mouse are two-sided (the colour of new polys is the core's current_colour),
-// plus the small commands on the current colour, visibility and emptying.
+// The main window's small commands: the colour chooser (the colour of new
+// polys is the core's current_colour), unhiding everything and emptying the
+// current object.
 #pragma once
-#include <cstdint>
 
 #include "model/core_settings.h"
-
-struct main_commands_record {
-  uint8_t bothsides = 0;
-};
-
-extern main_commands_record main_commands;
-
-void reset_main_commands();
 
 // The current object emptied, after "warn_unsaved" when it has unsaved
 // changes; the add-vertex mode follows. 1 when emptied, 0 when declined.

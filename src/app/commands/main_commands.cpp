@@ -1,8 +1,7 @@
-// The both-sides choice, the colour chooser, unhide_all and emptying the
-// current object (the current colour itself is the core's setting).
-#include "views/main_commands.h"
+// The colour chooser, unhide_all and emptying the current object (the
+// current colour itself is the core's setting).
+#include "app/commands/main_commands.h"
 
-#include "app/app_state.h"
 #include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "model/journal.h"
@@ -10,19 +9,16 @@
 #include "toolkit/platform.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
-
-main_commands_record main_commands;
-
-void reset_main_commands() { main_commands = main_commands_record{}; }
 
 void choose_color() {
   const rgb now = core_settings.current_colour;
-  const ui_color chosen = ui_color_requester(app.screen, app.main_window, ui_rgb(now.red, now.green, now.blue));
+  const ui_color chosen = ui_color_requester(editor.screen, editor.main_window, ui_rgb(now.red, now.green, now.blue));
   if (!ui_color_is_rgb(chosen)) return;
   const rgb c{static_cast<uint8_t>(ui_color_red(chosen)), static_cast<uint8_t>(ui_color_green(chosen)),
               static_cast<uint8_t>(ui_color_blue(chosen))};
-  ui_console_printf(app.console, "New color: rgb %d %d %d\n", c.red, c.green, c.blue);
+  ui_console_printf(editor.console, "New color: rgb %d %d %d\n", c.red, c.green, c.blue);
   core_settings.current_colour = c;
   draw_color_swatch();
 }
@@ -39,7 +35,7 @@ int empty_current_object() {
   object* obj = unsaved_changes_may_go(object_list.current_object);
   if (!obj) return 0;
   empty_object(obj);
-  select_mode_with_gadget(mode_add_vertex, 1);  // the mode's gadget follows it
+  select_mode_with_gadget(mode_add_vertex, gadget_add_vertex);
   reset_journal(obj);
   update_title();
   redraw_view();

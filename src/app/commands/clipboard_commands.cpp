@@ -1,12 +1,12 @@
 // The clipboard commands of the Edit menu.
-#include "views/clipboard_commands.h"
+#include "app/commands/clipboard_commands.h"
 
-#include "app/app_state.h"
-#include "app/held_commands.h"
 #include "app/object_list_window.h"
 #include "model/journal.h"
+#include "model/journal_room.h"
 #include "model/object.h"
 #include "operations/selection_ops.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -44,7 +44,7 @@ void clipboard_paste() {
   const object_handle target = hold_object(obj);
   obj = journal_room(obj, {.add_vertices = clip->vertices, .add_polys = clip->polys, .add_lines = clip->lines});
   if (!obj) {
-    if (held_current_object(target)) ui_console_print(app.console, "Paste canceled.\n");
+    if (held_current_object(target)) ui_console_print(editor.console, "Paste canceled.\n");
     return;
   }
   clip = find_object(clipboard_name);  // a wait may have replaced or deleted it

@@ -7,7 +7,7 @@
 #include "model/polys.h"
 #include "model/vertices.h"
 #include "support/headless_fixture.h"
-#include "views/main_commands.h"
+#include "app/commands/main_commands.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
 // Event dispatch of the main window and its gadget commands. Mode gadgets
 // are radio buttons whose state the toolkit has already set, so they only
 // switch the mode here.
-#include "views/main_window_commands.h"
+#include "app/commands/main_window_commands.h"
 
-#include "app/app_state.h"
+#include "app/commands/keyboard_commands.h"
+#include "app/commands/main_commands.h"
+#include "app/commands/menu_commands.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "model/journal.h"
 #include "model/object.h"
-#include "app/stats_colors.h"
+#include "operations/selection_ops.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
-#include "views/keyboard_commands.h"
-#include "views/main_commands.h"
-#include "views/menu_commands.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -24,12 +24,17 @@ struct mode_gadget {
 };
 
 constexpr mode_gadget mode_gadgets[] = {
-    {1, mode_add_vertex},       {2, mode_delete_vertex},   {3, mode_select_vertex},  {4, mode_move_vertex},
-    {5, mode_add_poly},         {6, mode_add_triangle},    {7, mode_add_quad},       {8, mode_add_line},
-    {9, mode_delete_poly},      {10, mode_delete_triangle}, {11, mode_delete_quad},  {12, mode_delete_line},
-    {13, mode_stretch},         {14, mode_move_selection}, {15, mode_scale},         {16, mode_rotate},
-    {18, mode_area_select},     {19, mode_area_deselect},  {20, mode_area_zoom},     {25, mode_click_zoom},
-    {26, mode_merge_nearest},   {27, mode_distance_tool},
+    {gadget_add_vertex, mode_add_vertex},         {gadget_delete_vertex, mode_delete_vertex},
+    {gadget_select_vertex, mode_select_vertex},   {gadget_drag_vertex, mode_move_vertex},
+    {gadget_add_poly, mode_add_poly},             {gadget_add_triangle, mode_add_triangle},
+    {gadget_add_quad, mode_add_quad},             {gadget_add_line, mode_add_line},
+    {gadget_delete_poly, mode_delete_poly},       {gadget_delete_triangle, mode_delete_triangle},
+    {gadget_delete_quad, mode_delete_quad},       {gadget_delete_line, mode_delete_line},
+    {gadget_stretch, mode_stretch},               {gadget_move_selection, mode_move_selection},
+    {gadget_scale, mode_scale},                   {gadget_rotate, mode_rotate},
+    {gadget_area_select, mode_area_select},       {gadget_area_deselect, mode_area_deselect},
+    {gadget_zoom_box, mode_area_zoom},            {gadget_zoom_click, mode_click_zoom},
+    {gadget_weld, mode_merge_nearest},            {gadget_distance_tool, mode_distance_tool},
 };
 
 bool run_mode_gadget(int id) {
@@ -41,11 +46,11 @@ bool run_mode_gadget(int id) {
   return false;
 }
 
-int gadget_state(int id) { return ui_get_state(app.main_window, id); }
+int gadget_state(int id) { return ui_get_state(editor.main_window, id); }
 
 void set_bothsides(int on) {
-  main_commands.bothsides = on ? 1 : 0;
-  ui_console_printf(app.console, "bothsides %s\n", on ? "ON" : "OFF");
+  view_settings.bothsides = on ? 1 : 0;
+  ui_console_printf(editor.console, "bothsides %s\n", on ? "ON" : "OFF");
 }
 
 }  // namespace
@@ -54,17 +59,17 @@ void run_gadget_command(int id) {
   if (run_mode_gadget(id)) return;
   object* obj = object_list.current_object;
   switch (id) {
-    case 17: color_selection(); break;
-    case gadget_view_1: set_view(1); break;
-    case gadget_view_3: set_view(3); break;
-    case gadget_view_2: set_view(2); break;
+    case gadget_paint: color_selection(); break;
+    case gadget_front: set_view(1); break;
+    case gadget_side: set_view(3); break;
+    case gadget_top: set_view(2); break;
     case gadget_depth_view: set_depth_view(gadget_state(id)); break;
-    case 28: undo(obj); break;
+    case gadget_undo: undo(obj); break;
     case gadget_grid_on: set_grid_on(gadget_state(id)); break;
     case gadget_grid_snap: set_grid_snap(gadget_state(id)); break;
-    case 32: choose_color(); break;
-    case 33: set_bothsides(gadget_state(id)); break;
-    case 39: redo(obj); break;
+    case gadget_choose_color: choose_color(); break;
+    case gadget_both_sides: set_bothsides(gadget_state(id)); break;
+    case gadget_redo: redo(obj); break;
     default: break;
   }
 }

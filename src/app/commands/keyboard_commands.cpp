@@ -1,24 +1,23 @@
 // Key dispatch: a waiting mode prefix sends the key to the two-key table;
 // otherwise the single-key table applies and unknown keys do nothing.
-#include "views/keyboard_commands.h"
+#include "app/commands/keyboard_commands.h"
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
-#include "app/settings.h"
+#include "app/operation_requesters.h"
 #include "model/check.h"
 #include "model/core_state.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
-#include "app/operation_requesters.h"
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
+#include "views/editor_state.h"
 #include "views/grid.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
@@ -36,14 +35,21 @@ struct mode_key {
 };
 
 constexpr mode_key mode_keys[] = {
-    {'v', 'a', "Add.\n", mode_add_vertex, 1},          {'v', 'd', "Delete.\n", mode_delete_vertex, 2},
-    {'v', 's', "Select.\n", mode_select_vertex, 3},    {'v', 'm', "Move.\n", mode_move_vertex, 4},
-    {'a', 's', "Select.\n", mode_area_select, 18},     {'a', 'd', "Deselect.\n", mode_area_deselect, 19},
-    {'a', 'z', "Zoom Into.\n", mode_area_zoom, 20},    {'l', 'a', "Add.\n", mode_add_line, 8},
-    {'l', 'd', "Delete.\n", mode_delete_line, 12},     {'3', 'a', "Add.\n", mode_add_triangle, 6},
-    {'3', 'd', "Delete.\n", mode_delete_triangle, 10}, {'4', 'a', "Add.\n", mode_add_quad, 7},
-    {'4', 'd', "Delete.\n", mode_delete_quad, 11},     {'p', 'a', "Add.\n", mode_add_poly, 5},
-    {'p', 'd', "Delete.\n", mode_delete_poly, 9},
+    {'v', 'a', "Add.\n", mode_add_vertex, gadget_add_vertex},
+    {'v', 'd', "Delete.\n", mode_delete_vertex, gadget_delete_vertex},
+    {'v', 's', "Select.\n", mode_select_vertex, gadget_select_vertex},
+    {'v', 'm', "Move.\n", mode_move_vertex, gadget_drag_vertex},
+    {'a', 's', "Select.\n", mode_area_select, gadget_area_select},
+    {'a', 'd', "Deselect.\n", mode_area_deselect, gadget_area_deselect},
+    {'a', 'z', "Zoom Into.\n", mode_area_zoom, gadget_zoom_box},
+    {'l', 'a', "Add.\n", mode_add_line, gadget_add_line},
+    {'l', 'd', "Delete.\n", mode_delete_line, gadget_delete_line},
+    {'3', 'a', "Add.\n", mode_add_triangle, gadget_add_triangle},
+    {'3', 'd', "Delete.\n", mode_delete_triangle, gadget_delete_triangle},
+    {'4', 'a', "Add.\n", mode_add_quad, gadget_add_quad},
+    {'4', 'd', "Delete.\n", mode_delete_quad, gadget_delete_quad},
+    {'p', 'a', "Add.\n", mode_add_poly, gadget_add_poly},
+    {'p', 'd', "Delete.\n", mode_delete_poly, gadget_delete_poly},
 };
 
 struct prefix_key {
@@ -58,18 +64,18 @@ constexpr prefix_key prefix_keys[] = {
 void run_mode_key(int first, int second) {
   for (const mode_key& k : mode_keys) {
     if (k.first != first || k.second != second) continue;
-    ui_console_print(app.console, k.text);
+    ui_console_print(editor.console, k.text);
     select_mode_with_gadget(k.mode, k.gadget);
     return;
   }
-  ui_console_print(app.console, "<unknown key>\n");
+  ui_console_print(editor.console, "<unknown key>\n");
 }
 
 bool start_prefix(int key) {
   for (const prefix_key& p : prefix_keys) {
     if (p.key != key) continue;
     keyboard.mode_prefix = static_cast<int16_t>(key);
-    ui_console_print(app.console, p.text);
+    ui_console_print(editor.console, p.text);
     return true;
   }
   return false;
@@ -81,9 +87,9 @@ void show_all_again() {
 }
 
 void delete_selection_key() {
-  if (settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) draw_crosshair();
   delete_selection();
-  if (settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) draw_crosshair();
 }
 
 void escape_key() {
@@ -94,7 +100,7 @@ void escape_key() {
 }
 
 void check_key() {
-  ui_console_print(app.console, "checking..\n");
+  ui_console_print(editor.console, "checking..\n");
   check_object();
 }
 
@@ -114,25 +120,25 @@ void next_object_key() {
 }
 
 void debug_key() {
-  settings.debug = settings.debug ? 0 : 1;
-  ui_console_printf(app.console, "Debug mode: %d\n", settings.debug);
+  view_settings.debug = view_settings.debug ? 0 : 1;
+  ui_console_printf(editor.console, "Debug mode: %d\n", view_settings.debug);
 }
 
 void undo_key() { undo(object_list.current_object); }
 void redo_key() { redo(object_list.current_object); }
 void redraw_key() { redraw_view(); }
-void coords_key() { set_show_coords(!settings.show_coords); }
+void coords_key() { set_show_coords(!view_settings.show_coords); }
 void depth_key() { set_depth_view(!view_state.depth_view); }
-void snap_key() { set_grid_snap(!settings.grid_snap); }
-void grid_key() { set_grid_on(!settings.grid_on); }
-void crosshair_key() { set_crosshair(!settings.crosshair); }
+void snap_key() { set_grid_snap(!view_settings.grid_snap); }
+void grid_key() { set_grid_on(!view_settings.grid_on); }
+void crosshair_key() { set_crosshair(!view_settings.crosshair); }
 void zoom_out_key() { zoom_step(zoom_out); }
 void zoom_in_key() { zoom_step(zoom_in); }
-void front_key() { select_view_with_gadget(1, gadget_view_1); }
-void top_key() { select_view_with_gadget(2, gadget_view_2); }
-void side_key() { select_view_with_gadget(3, gadget_view_3); }
-void move_mode_key() { select_mode_with_gadget(mode_move_selection, 14); }
-void rotate_mode_key() { select_mode_with_gadget(mode_rotate, 16); }
+void front_key() { select_view_with_gadget(1, gadget_front); }
+void top_key() { select_view_with_gadget(2, gadget_top); }
+void side_key() { select_view_with_gadget(3, gadget_side); }
+void move_mode_key() { select_mode_with_gadget(mode_move_selection, gadget_move_selection); }
+void rotate_mode_key() { select_mode_with_gadget(mode_rotate, gadget_rotate); }
 void object_list_key() { toggle_object_list(); }
 
 struct single_key {
@@ -141,17 +147,17 @@ struct single_key {
 };
 
 constexpr single_key single_keys[] = {
-    {8, delete_selection_key},   {'E', delete_selection_key}, {27, escape_key},
-    {' ', redraw_key},           {'!', check_key},            {'#', square_edges},
-    {'@', flatten_key},              {'.', zoom_fit_key},         {'j', zoom_fit_key},
-    {'C', add_center_vertex},               {'c', coords_key},           {'F', depth_key},
-    {'G', snap_key},             {'g', grid_key},             {'M', open_move_requester},
-    {'R', toggle_display_dtool}, {'U', redo_key},             {'u', undo_key},
-    {'Y', print_vertex_dump},    {'Z', zoom_out_key},         {'z', zoom_in_key},
-    {'f', front_key},            {'t', top_key},              {'s', side_key},
-    {'i', print_debug_summary},  {'m', move_mode_key},        {'r', rotate_mode_key},
-    {'n', next_object_key},      {'o', object_list_key},      {'q', quit_command},
-    {'x', crosshair_key},        {'y', debug_key},
+    {key_backspace, delete_selection_key}, {'E', delete_selection_key}, {key_escape, escape_key},
+    {' ', redraw_key},                     {'!', check_key},            {'#', square_edges},
+    {'@', flatten_key},                    {'.', zoom_fit_key},         {'j', zoom_fit_key},
+    {'C', add_center_vertex},              {'c', coords_key},           {'F', depth_key},
+    {'G', snap_key},                       {'g', grid_key},             {'M', open_move_requester},
+    {'R', toggle_display_dtool},           {'U', redo_key},             {'u', undo_key},
+    {'Y', print_vertex_dump},              {'Z', zoom_out_key},         {'z', zoom_in_key},
+    {'f', front_key},                      {'t', top_key},              {'s', side_key},
+    {'i', print_debug_summary},            {'m', move_mode_key},        {'r', rotate_mode_key},
+    {'n', next_object_key},                {'o', object_list_key},      {'q', quit_command},
+    {'x', crosshair_key},                  {'y', debug_key},
 };
 
 void run_single_key(int key) {
@@ -182,7 +188,7 @@ void run_key_command(int key) {
 void print_debug_summary() {
   const object* obj = object_list.current_object;
   if (!obj) return;
-  std::printf("Flags: debug %d grid_on %d copy_made %d working %d\n", settings.debug, settings.grid_on,
+  std::printf("Flags: debug %d grid_on %d copy_made %d working %d\n", view_settings.debug, view_settings.grid_on,
               core_state.copy_made, view_state.working);
   std::printf("Current Object: undo_active %d\n", obj->undo_active);
   std::printf("\tvertex_max %d\n", obj->vertex_max);
@@ -193,9 +199,9 @@ void print_debug_summary() {
     std::printf("\taction %p operation %p\n", static_cast<void*>(obj->action), static_cast<void*>(obj->operation));
   }
   std::fflush(stdout);
-  ui_console_printf(app.console, "Current Object: name %s, undo_active %d, ", obj->name, obj->undo_active);
-  ui_console_printf(app.console, " vertex_max %d\n", obj->vertex_max);
-  ui_console_printf(app.console, "%d verts selected\n", count_selected());
+  ui_console_printf(editor.console, "Current Object: name %s, undo_active %d, ", obj->name, obj->undo_active);
+  ui_console_printf(editor.console, " vertex_max %d\n", obj->vertex_max);
+  ui_console_printf(editor.console, "%d verts selected\n", count_selected());
 }
 
 void print_vertex_dump() {

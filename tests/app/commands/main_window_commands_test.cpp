@@ -1,15 +1,14 @@
 // Main-window gadgets and menus: modes, toggles in step with check marks,
 // the axes radio group, the colour chooser, and the clipboard.
 #include "app/app_state.h"
-#include "app/settings.h"
+#include "app/commands/main_window_commands.h"
 #include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/selection.h"
 #include "support/app_session.h"
 #include "views/editing_modes.h"
-#include "views/main_commands.h"
-#include "views/main_window_commands.h"
+#include "views/editor_state.h"
 #include "views/view_state.h"
 
 namespace {
@@ -34,7 +33,7 @@ TEST_F(main_window_test, NothingHappensWithoutACurrentObject) {
   e.kind = ev_close;
   main_window_callback(&e);
   object_list.current_object = saved;
-  EXPECT_EQ(settings.show_coords, 0);
+  EXPECT_EQ(view_settings.show_coords, 0);
   EXPECT_EQ(app.running, 1);
 }
 
@@ -73,33 +72,33 @@ TEST_F(main_window_test, ModeGadgetsSwitchTheMode) {
 TEST_F(main_window_test, GridGadgetAndMenuItemFollowEachOther) {
   start_ok();
   gadget(30);
-  EXPECT_EQ(settings.grid_on, 0);
+  EXPECT_EQ(view_settings.grid_on, 0);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 6)->checked);
   menu(5, 6);
-  EXPECT_EQ(settings.grid_on, 1);
+  EXPECT_EQ(view_settings.grid_on, 1);
   EXPECT_EQ(ui_get_state(main_window(), 30), 1);
   menu(5, 7);
-  EXPECT_EQ(settings.grid_snap, 0);
+  EXPECT_EQ(view_settings.grid_snap, 0);
   EXPECT_EQ(ui_get_state(main_window(), 31), 0);
 }
 
 TEST_F(main_window_test, ConsoleItemBringsBackAClosedConsole) {
   start_ok();
-  hl_close_console_window(app.console);
+  hl_close_console_window(editor.console);
   menu(5, 12);
-  EXPECT_TRUE(hl_console_of(app.console)->shown);
-  EXPECT_EQ(hl_console_of(app.console)->raise_count, 1);
+  EXPECT_TRUE(hl_console_of(editor.console)->shown);
+  EXPECT_EQ(hl_console_of(editor.console)->raise_count, 1);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 12)->checked) << "a plain item, no check mark";
 }
 
 TEST_F(main_window_test, AxesItemsWorkAsARadioGroup) {
   start_ok();
   menu(2, 7);
-  EXPECT_EQ(settings.axes, 2);
+  EXPECT_EQ(view_settings.axes, 2);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 2, 6)->checked);
   EXPECT_TRUE(hl_menu_item_of(main_window(), 2, 7)->checked);
   menu(2, 7);  // choosing the current convention keeps it checked
-  EXPECT_EQ(settings.axes, 2);
+  EXPECT_EQ(view_settings.axes, 2);
   EXPECT_TRUE(hl_menu_item_of(main_window(), 2, 7)->checked);
 }
 
@@ -126,7 +125,7 @@ TEST_F(main_window_test, ColourChooserAndBothSides) {
   EXPECT_EQ(current_color(), (rgb{10, 20, 30}));
   EXPECT_EQ(new_console(), "New color: rgb 10 20 30\n");
   gadget(33);
-  EXPECT_EQ(main_commands.bothsides, 1);
+  EXPECT_EQ(view_settings.bothsides, 1);
   gadget(33);
   EXPECT_EQ(new_console(), "bothsides ON\nbothsides OFF\n");
 }

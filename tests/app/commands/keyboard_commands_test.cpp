@@ -1,11 +1,10 @@
 // Keys of the main window: the two-key mode commands, the toggles that keep
 // menu check marks and gadgets in step, undo and redo, and the dumps.
-#include "app/app_state.h"
-#include "app/settings.h"
+#include "app/commands/keyboard_commands.h"
 #include "model/object.h"
 #include "support/app_session.h"
 #include "views/editing_modes.h"
-#include "views/keyboard_commands.h"
+#include "views/editor_state.h"
 #include "views/view_drawing.h"
 #include "views/view_state.h"
 
@@ -42,7 +41,7 @@ TEST_F(keyboard_test, UnknownSecondKeyLeavesTheModeAndEndsThePrefix) {
   EXPECT_EQ(new_console(), "Vertex:<unknown key>\n");
   EXPECT_EQ(current_mode(), 1);
   keys("c");  // a single-key command again
-  EXPECT_EQ(settings.show_coords, 1);
+  EXPECT_EQ(view_settings.show_coords, 1);
 }
 
 TEST_F(keyboard_test, TogglesKeepMenusAndGadgetsInStep) {
@@ -53,8 +52,8 @@ TEST_F(keyboard_test, TogglesKeepMenusAndGadgetsInStep) {
     int gadget;     // -1 none
     const uint8_t* value;
   } const cases[] = {
-      {'c', 0, -1, &settings.show_coords}, {'x', 1, -1, &settings.crosshair},
-      {'g', 6, 30, &settings.grid_on},     {'G', 7, 31, &settings.grid_snap},
+      {'c', 0, -1, &view_settings.show_coords}, {'x', 1, -1, &view_settings.crosshair},
+      {'g', 6, 30, &view_settings.grid_on},     {'G', 7, 31, &view_settings.grid_snap},
       {'F', -1, 24, &view_state.depth_view},
   };
   for (const auto& c : cases) {
@@ -113,8 +112,8 @@ TEST_F(keyboard_test, NextObjectAndDebugToggle) {
 
 TEST_F(keyboard_test, SwitchingTheDotGridOrTheDistanceToolOffRemovesWhatTheyDrew) {
   start_ok();
-  ASSERT_EQ(settings.grid_on, 1);
-  ASSERT_EQ(settings.grid_lines, 0);  // dots, which are set and not inverted
+  ASSERT_EQ(view_settings.grid_on, 1);
+  ASSERT_EQ(view_settings.grid_lines, 0);  // dots, which are set and not inverted
   const std::vector<ui_pixel> with_dots = main_window()->fb.pixels;
   keys("g");
   const std::vector<ui_pixel> without = main_window()->fb.pixels;
@@ -126,33 +125,33 @@ TEST_F(keyboard_test, SwitchingTheDotGridOrTheDistanceToolOffRemovesWhatTheyDrew
   EXPECT_EQ(main_window()->fb.pixels, with_dots) << "the dots are back as they were drawn";
 
   // The read-out at column 70 of row 1 is printed over in the background.
-  const int x = ui_column_x(app.display, 70);
+  const int x = ui_column_x(editor.display, 70);
   auto last_readout = [x] {
     const hl_text_draw* found = nullptr;
     for (const hl_text_draw& t : hl_text_log())
-      if (t.window == app.main_window && t.x == x) found = &t;
+      if (t.window == editor.main_window && t.x == x) found = &t;
     return found ? *found : hl_text_draw{};
   };
   keys("R");
   const hl_text_draw shown = last_readout();
   ASSERT_FALSE(shown.text.empty());
-  EXPECT_EQ(shown.fg, ui_color_pixel(app.display->default_colors[3]));
+  EXPECT_EQ(shown.fg, ui_color_pixel(editor.display->default_colors[3]));
   keys("R");
   const hl_text_draw erased = last_readout();
   EXPECT_EQ(erased.text, shown.text);
-  EXPECT_EQ(erased.fg, ui_color_pixel(settings.bg_color));
-  EXPECT_EQ(erased.bg, ui_color_pixel(settings.bg_color));
+  EXPECT_EQ(erased.fg, ui_color_pixel(view_settings.bg_color));
+  EXPECT_EQ(erased.bg, ui_color_pixel(view_settings.bg_color));
 }
 
 TEST_F(keyboard_test, DistanceToolKeyMovesBetweenModes) {
   start_ok();
   keys("R");
-  EXPECT_EQ(settings.display_dtool, 1);
+  EXPECT_EQ(view_settings.display_dtool, 1);
   EXPECT_EQ(current_mode(), 21);
   EXPECT_EQ(ui_get_state(main_window(), 27), 1);
   EXPECT_TRUE(hl_menu_item_of(main_window(), 5, 4)->checked);
   keys("R");
-  EXPECT_EQ(settings.display_dtool, 0);
+  EXPECT_EQ(view_settings.display_dtool, 0);
   EXPECT_EQ(current_mode(), 1);
   EXPECT_EQ(ui_get_state(main_window(), 1), 1);
   EXPECT_FALSE(hl_menu_item_of(main_window(), 5, 4)->checked);
