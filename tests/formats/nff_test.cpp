@@ -1,7 +1,6 @@
 // The NFF reader and writer: exact text, header, attributes, colours,
-// material tables, the
-// failure table with its console reports, and the counts that must never
-// overflow or size anything wrongly.
+// material tables, the failure table with its console reports, and the
+// counts that must never overflow or size anything wrongly.
 #include <gtest/gtest.h>
 
 #include "formats/format_fixture.h"
