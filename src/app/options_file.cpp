@@ -152,8 +152,14 @@ ui_color parse_color_text(const char* text) {
 status_code read_options() {
   FILE* f = nullptr;
   for (const std::string& path : options_file_candidates()) {
-    f = open_text_input(path.c_str());
-    if (!f) continue;
+    status_code st = open_text_file(path.c_str(), f);
+    if (st == st_cant_open) continue;
+    if (st != st_ok) {
+      // The user's file is there but unreadable: say so rather than quietly
+      // take the next one.
+      ui_message(nullptr, "Options file '%s' not read: %s.", path.c_str(), file_problem());
+      return st;
+    }
     file_places.options_file = path;
     break;
   }

@@ -1,7 +1,8 @@
-// Opening text files for reading through the OS boundary, CR LF line ends,
-// and the kept reason of the last file failure.
+// Opening text files for reading through the OS boundary, byte-order marks,
+// CR LF line ends, and the kept reason of the last file failure.
 #include "base/file_access.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -38,6 +39,37 @@ FILE* open_text_input(const char* path) {
   else if (error)
     set_file_problem_from_errno(error);
   return f;
+}
+
+status_code text_start(const char* data, size_t size, size_t& start) {
+  const auto byte = [&](size_t i) { return i < size ? static_cast<unsigned char>(data[i]) : -1; };
+  start = 0;
+  if (byte(0) == 0xef && byte(1) == 0xbb && byte(2) == 0xbf) {
+    start = 3;
+  } else if ((byte(0) == 0xff && byte(1) == 0xfe) || (byte(0) == 0xfe && byte(1) == 0xff)) {
+    set_file_problem(utf16_text_reason);
+    return st_read_error;
+  }
+  return st_ok;
+}
+
+status_code open_text_file(const char* path, FILE*& file) {
+  file = open_text_input(path);
+  if (!file) return st_cant_open;
+  char head[3];
+  size_t got = std::fread(head, 1, sizeof head, file);
+  size_t start = 0;
+  status_code st = text_start(head, got, start);
+  // A regular file seeks; the text goes on after the mark, if any.
+  if (st == st_ok && std::fseek(file, static_cast<long>(start), SEEK_SET) != 0) {
+    set_file_problem_from_errno(errno);
+    st = st_read_error;
+  }
+  if (st != st_ok) {
+    std::fclose(file);
+    file = nullptr;
+  }
+  return st;
 }
 
 char* read_text_line(char* buf, int size, FILE* f) {

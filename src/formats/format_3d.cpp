@@ -135,8 +135,8 @@ status_code write_3d_file(const object* obj, const char* path) {
 }
 
 object* read_3d_file(const char* path) {
-  FILE* f = open_text_input(path);
-  if (!f) return fail(nullptr, nullptr, st_cant_open);
+  FILE* f = nullptr;
+  if (status_code st = open_text_file(path, f)) return fail(nullptr, nullptr, st);
   char text[line_size];
   if (!read_text_line(text, sizeof text, f) || std::strncmp(text, "#simple 3D file", 15) != 0)
     return fail(f, nullptr, st_not_3d);

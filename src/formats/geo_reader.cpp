@@ -130,8 +130,8 @@ object* read_object(status_code& st) {
 }  // namespace
 
 object* read_geo_file(const char* path) {
-  if (scan_open(path) != 0) {
-    set_load_status(st_cant_open);
+  if (status_code st = scan_open_file(path)) {
+    set_load_status(st);
     return nullptr;
   }
   status_code st = st_ok;

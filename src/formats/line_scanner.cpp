@@ -113,16 +113,16 @@ bool take_token(const char* subject, const char*& token) {
 
 }  // namespace
 
-int scan_open(const char* file_name) {
+status_code scan_open_file(const char* file_name) {
   scan_close();
-  scanner.file = open_text_input(file_name);
-  if (!scanner.file) {
-    console_printf("Can't open file '%s' for input\n", file_name ? file_name : "");
-    return -1;
-  }
+  status_code st = open_text_file(file_name, scanner.file);
+  if (st == st_cant_open) console_printf("Can't open file '%s' for input\n", file_name ? file_name : "");
+  if (st != st_ok) return st;
   scan_line();
-  return 0;
+  return st_ok;
 }
+
+int scan_open(const char* file_name) { return scan_open_file(file_name) == st_ok ? 0 : -1; }
 
 void scan_close() {
   if (scanner.file) std::fclose(scanner.file);
@@ -239,6 +239,12 @@ bool scan_integer(const char* subject, int base, int32_t& value) {
   // Saturated: a count or index past the range is refused by its range check.
   value = number > INT32_MAX ? INT32_MAX : number < INT32_MIN ? INT32_MIN : static_cast<int32_t>(number);
   return true;
+}
+
+std::string scan_line_text() {
+  std::string text = scanner.raw_line;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  return text;
 }
 
 int32_t scan_line_number() { return scanner.line_number; }

@@ -5,6 +5,9 @@
 // between files: closing returns the scanner to its start-up state.
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "base/status.h"
 
 // Most tokens kept for one line; further tokens of the line are dropped with
 // a console message (unless they are part of a comment).
@@ -13,6 +16,10 @@ constexpr int scan_max_tokens = 128;
 // Opens the file and reads its first line. 0 on success; -1 (with a console
 // message) when the file cannot be opened. Closes any file still open.
 int scan_open(const char* file_name);
+// The same with the status a reader reports: 0; 1002 (with the console
+// message) when the file cannot be opened; 1004 for UTF-16 text. A UTF-8
+// byte-order mark before the first line is skipped.
+status_code scan_open_file(const char* file_name);
 // Closes the file and forgets everything about it.
 void scan_close();
 // Reads and splits the next line: 1 when a line was read, 0 at the end of the
@@ -44,5 +51,7 @@ bool scan_integer(const char* subject, int base, int16_t& value);
 // The same, kept in 32 bits (saturated): vertex counts and indices, which
 // reach 65,535.
 bool scan_integer(const char* subject, int base, int32_t& value);
+// The current line as read, without its line end.
+std::string scan_line_text();
 // Lines read since the file was opened (pieces of overlong lines count).
 int32_t scan_line_number();

@@ -163,6 +163,14 @@ status_code read_whole_file(const char* path, std::string& text) {
   return failed ? st_read_error : st_ok;
 }
 
+status_code read_whole_text(const char* path, std::string& text) {
+  if (status_code st = read_whole_file(path, text)) return st;
+  size_t start = 0;
+  if (status_code st = text_start(text.data(), text.size(), start)) return st;
+  text.erase(0, start);
+  return st_ok;
+}
+
 bool parse_real_word(const std::string& word, double& value) {
   if (word.empty()) return false;
   char* end;

@@ -51,9 +51,12 @@ status_code refuse_at_line(status_code code, long line, const char* message);
 // Prints "Byte %ld: <message>\n" on the console and returns code.
 status_code refuse_at_byte(status_code code, long offset, const char* message);
 
-// Reads a whole regular file into text. 0, 1002 when it is no regular file
-// or cannot be opened, 1004 when reading fails.
+// Reads a whole regular file into text, byte for byte. 0, 1002 when it is no
+// regular file or cannot be opened, 1004 when reading fails.
 status_code read_whole_file(const char* path, std::string& text);
+// read_whole_file for a text format: a UTF-8 byte-order mark is dropped, and
+// UTF-16 text is refused with 1004 (the reason kept).
+status_code read_whole_text(const char* path, std::string& text);
 
 // The file name of path without directory and extension: the name of an
 // object whose file does not name it.

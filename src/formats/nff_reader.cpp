@@ -1,7 +1,9 @@
 // The NFF reader: header, then object blocks until the file ends. Each block
 // builds a fresh object without journalling; a block that fails deletes its
 // own object only. Every count is checked before it sizes anything and every
-// poly index is checked against the vertices already read.
+// poly index is checked against the vertices already read. Material table
+// lines ("mtable NAME", Sense8 NFF 3.0) are skipped; polys keep their colours.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +30,38 @@ bool split_assignment(const char* token, std::string& key, const char*& value) {
 
 // The scanner's two-line report for a value that is present but unusable.
 void report_invalid(const char* subject) { scan_value_error(subject, "invalid"); }
+
+bool begins_like_number(const char* t) {
+  if (*t == '+' || *t == '-') ++t;
+  if (*t == '.') ++t;
+  return std::isdigit(static_cast<unsigned char>(*t)) != 0;
+}
+
+// A count line that does not even begin like a number is a line this reader
+// does not know: it is named as it stands, not reported as a bad count.
+// True after the report; the line's tokens are left as they were.
+bool unknown_line_instead_of(const char* subject) {
+  const char* t = scan_token();
+  scan_unget();
+  if (!t || begins_like_number(t)) return false;
+  if (load_message_allowed("line not understood")) {
+    std::string expected = subject;
+    expected[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(expected[0])));
+    std::string line = scan_line_text();
+    line.erase(0, line.find_first_not_of(" \t"));
+    line.erase(line.find_last_not_of(" \t") + 1);
+    console_printf("Line %d: '%s' not understood (the %s was expected).\n", scan_line_number(), line.c_str(),
+                   expected.c_str());
+  }
+  return true;
+}
+
+// "mtable NAME": a material table, which only says where a renderer finds
+// its materials; the polys' own colours stand.
+void skip_material_table(const char* name) {
+  if (load_message_allowed("Material table ignored"))
+    console_printf("Material table '%s' ignored; polygons keep their own colours.\n", name ? name : "");
+}
 
 // A hexadecimal token with optional "0x", kept in 32 bits.
 bool parse_hex32(const char* token, uint32_t& value) {
@@ -124,6 +158,7 @@ status_code read_poly_attributes(poly_extras& x) {
 status_code read_poly_line(object* obj) {
   scan_skip_line();
   int16_t k;
+  if (unknown_line_instead_of("Number of vertices")) return st_nff_bad_polygon;
   if (!scan_integer("Number of vertices", 10, k)) return st_nff_bad_polygon;
   if (k < 3) {
     scan_error("A polygon cannot have less than 3 vertices.\n");
@@ -177,10 +212,10 @@ status_code read_object_attributes() {
   return st_ok;
 }
 
-// A count line: 0 with the count, or `bad` for a missing, invalid or
-// negative count.
-status_code read_count(const char* subject, int32_t& count, status_code bad) {
-  scan_skip_line();
+// The count on the current line: 0 with the count, or `bad` for a missing,
+// invalid or negative count or a line that is no count at all.
+status_code read_count_here(const char* subject, int32_t& count, status_code bad) {
+  if (unknown_line_instead_of(subject)) return bad;
   if (!scan_integer(subject, 10, count)) return bad;
   if (count < 0) {
     report_invalid(subject);
@@ -189,9 +224,30 @@ status_code read_count(const char* subject, int32_t& count, status_code bad) {
   return st_ok;
 }
 
+// The count on the next line.
+status_code read_count(const char* subject, int32_t& count, status_code bad) {
+  scan_skip_line();
+  return read_count_here(subject, count, bad);
+}
+
+// Reads past the lines after the name line that name a material table and
+// stays on the first other line, the vertex count's.
+void skip_material_tables() {
+  for (;;) {
+    scan_skip_line();
+    const char* t = scan_token();
+    if (!t || std::strcmp(t, "mtable") != 0) break;
+    skip_material_table(scan_token());
+  }
+  // Back to the start of the line, which read_count reads again.
+  while (scan_unget()) {
+  }
+}
+
 status_code read_elements(object* obj) {
   int32_t count;
-  if (status_code st = read_count("Number of vertices", count, st_nff_bad_vertex)) return st;
+  skip_material_tables();
+  if (status_code st = read_count_here("Number of vertices", count, st_nff_bad_vertex)) return st;
   if (count == 0) return st_nothing_in_file;
   if (status_code st = make_room_for_vertices(obj, count)) return st;
   for (int i = 1; i <= count; ++i) {
@@ -235,6 +291,21 @@ object* read_object(status_code& st) {
   return obj;
 }
 
+// After "mtable" in the header: true when a table name follows; otherwise
+// the word was an object's name and is put back. An object so named has
+// nothing or attributes (key=value) after it.
+bool material_table_follows() {
+  const char* name = scan_token();
+  if (name && !std::strchr(name, '=')) {
+    scan_unget();
+    return true;
+  }
+  // Whether or not a token came, the position is two past the word's: back
+  // to just after it, as for any other object name.
+  scan_unget();
+  return false;
+}
+
 // Header entries up to the first object name. 0 or 2006.
 status_code read_header() {
   for (;;) {
@@ -248,6 +319,10 @@ status_code read_header() {
       if (scan_real("Version number", v[0])) console_printf(" (NFF version %1.1lf)\n", v[0]);
     } else if (std::strcmp(t, "viewdir") == 0) {
       if (!scan_real3("Viewdirection coordinate", v)) return st_nff_bad_viewpoint;
+    } else if (std::strcmp(t, "mtable") == 0 && material_table_follows()) {
+      skip_material_table(scan_token());
+      while (scan_token()) {
+      }
     } else {
       scan_unget();
       return st_ok;
@@ -272,8 +347,8 @@ rgb nff_decode_color(uint32_t value, int token_length) {
 }
 
 object* read_nff_file(const char* path) {
-  if (scan_open(path) != 0) {
-    set_load_status(st_cant_open);
+  if (status_code st = scan_open_file(path)) {
+    set_load_status(st);
     return nullptr;
   }
   const char* magic = scan_next_token();

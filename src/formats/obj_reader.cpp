@@ -141,11 +141,13 @@ uint8_t color_byte(double value) {
 void read_materials(obj_reading& r, const std::string& file) {
   std::string path = file.empty() || file[0] == '/' ? file : r.directory + file;
   std::string text;
-  if (read_whole_file(path.c_str(), text) != st_ok) {
+  if (status_code st = read_whole_text(path.c_str(), text)) {
+    // A file that is there but unreadable says why (UTF-16 text, say).
+    std::string why = st == st_read_error && *file_problem() ? std::string(" (") + file_problem() + ")" : "";
     // The reason belongs to this file only, not to the OBJ file's outcome.
     clear_file_problem();
-    console_printf("Line %ld: material file '%s' not read; its colours are left white.\n", r.line,
-                   file.c_str());
+    console_printf("Line %ld: material file '%s' not read%s; its colours are left white.\n", r.line,
+                   file.c_str(), why.c_str());
     return;
   }
   std::string name;
@@ -226,7 +228,7 @@ std::string obj_material_path(const char* obj_path) {
 
 object* read_obj_file(const char* path) {
   std::string text;
-  if (status_code st = read_whole_file(path, text)) {
+  if (status_code st = read_whole_text(path, text)) {
     set_load_status(st);
     return nullptr;
   }

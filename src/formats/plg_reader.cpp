@@ -83,9 +83,9 @@ status_code read_body(object* obj) {
 }  // namespace
 
 object* read_plg_file(const char* path) {
-  FILE* f = open_text_input(path);
-  if (!f) {
-    set_load_status(st_cant_open);
+  FILE* f = nullptr;
+  if (status_code st = open_text_file(path, f)) {
+    set_load_status(st);
     return nullptr;
   }
   word_begin(f);

@@ -1,11 +1,16 @@
 // Reading the PLY header: "ply", "format", then "element" lines each followed
 // by its "property" lines, up to "end_header". Comments and "obj_info" are
-// skipped; anything else is refused with its line.
+// skipped, and so are lines of other keywords, with a warning; a line that
+// looks like a declaration this reader does not know is refused with its
+// line, as is any faulty declaration.
 #include "formats/ply_header.h"
 
 #include <cstring>
 
+#include "base/file_access.h"
+#include "formats/load_messages.h"
 #include "formats/mesh_staging.h"
+#include "model/feedback.h"
 
 namespace {
 struct type_name {
@@ -76,7 +81,34 @@ status_code read_element(const std::vector<std::string>& w, ply_header& h, long 
   return st_ok;
 }
 
-status_code read_header_line(const std::vector<std::string>& w, ply_header& h, long line, bool& format_seen) {
+// Words shaped like a declaration under a keyword this reader does not know:
+// "<word> <type> <name>", "<word> list <type> <type> <name>", "<word> <name>
+// <count>" or "<word> <encoding> <version>". Skipping one could shift every
+// value of the body.
+bool looks_like_declaration(const std::vector<std::string>& w) {
+  ply_type type;
+  long count;
+  if (w.size() == 3 && (type_of(w[1], type) || parse_long_word(w[2], count))) return true;
+  if (w.size() == 3 && (w[1] == "ascii" || w[1] == "binary_little_endian" || w[1] == "binary_big_endian"))
+    return true;
+  return w.size() == 5 && w[1] == "list" && type_of(w[2], type) && type_of(w[3], type);
+}
+
+// A line of a keyword this reader does not know, such as an old exporter's
+// "Created by ...": skipped with a warning that names it, unless it looks
+// like a declaration.
+status_code unknown_header_line(const std::vector<std::string>& w, std::string content, long line) {
+  while (!content.empty() && (content.back() == '\r' || content.back() == ' ' || content.back() == '\t'))
+    content.pop_back();
+  if (looks_like_declaration(w))
+    return refuse_at_line(st_read_error, line, ("unknown declaration '" + content + "'").c_str());
+  if (load_message_allowed("unknown header line"))
+    console_printf("Line %ld: unknown header line '%s' skipped.\n", line, content.c_str());
+  return st_ok;
+}
+
+status_code read_header_line(const std::string& content, ply_header& h, long line, bool& format_seen) {
+  std::vector<std::string> w = words_of(content);
   if (w.empty() || w[0] == "comment" || w[0] == "obj_info") return st_ok;
   if (w[0] == "format") {
     format_seen = true;
@@ -84,7 +116,7 @@ status_code read_header_line(const std::vector<std::string>& w, ply_header& h, l
   }
   if (w[0] == "element") return read_element(w, h, line);
   if (w[0] == "property") return read_property(w, h, line);
-  return refuse_at_line(st_read_error, line, ("unknown header line '" + w[0] + "'").c_str());
+  return unknown_header_line(w, content, line);
 }
 }  // namespace
 
@@ -102,6 +134,7 @@ int ply_type_size(ply_type type) {
 status_code read_ply_header(const std::string& text, ply_header& h) {
   bool format_seen = false;
   size_t start = 0;
+  if (status_code st = text_start(text.data(), text.size(), start)) return st;
   for (long line = 1;; ++line) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) return refuse_at_line(st_read_error, line, "the header has no 'end_header'");
@@ -119,6 +152,6 @@ status_code read_ply_header(const std::string& text, ply_header& h) {
       h.lines = line;
       return st_ok;
     }
-    if (status_code st = read_header_line(w, h, line, format_seen)) return st;
+    if (status_code st = read_header_line(content, h, line, format_seen)) return st;
   }
 }

@@ -33,5 +33,6 @@ struct ply_header {
 
 // Bytes of one value of the type.
 int ply_type_size(ply_type type);
-// Reads the header from the start of text: 0, or 1004 with a console line.
+// Reads the header from the start of text (after a UTF-8 byte-order mark):
+// 0, or 1004 with a console line (or, for UTF-16 text, the reason kept).
 status_code read_ply_header(const std::string& text, ply_header& header);

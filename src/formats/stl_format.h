@@ -17,6 +17,8 @@ bool stl_is_binary(const uint8_t* data, size_t size);
 // Every poly fanned into triangles; binary unless ascii is set. Lines are not
 // kept (STL has none). 0, 2001 (no vertices), 1002, 1003.
 status_code write_stl_file(const object* obj, const char* path, int ascii = 0);
-// One object; corners at the same position become one vertex. None with the
-// load status set on failure.
+// A binary file is one object, a text file one object per "solid" (named by
+// its line, else by the file); corners at the same position within a solid
+// become one vertex. The last object, or none with the load status set and
+// no object of the file kept.
 object* read_stl_file(const char* path);

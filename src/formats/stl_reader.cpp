@@ -1,13 +1,16 @@
 // The STL reader: binary or text by content, triangles staged with corners
-// at the same position merged, then built as one object. Triangles whose
-// corners merge into fewer than three vertices are dropped with a console line.
+// at the same position merged, then built: a binary file as one object, a
+// text file as one object per solid. Triangles whose corners merge into fewer
+// than three vertices are dropped with a console line.
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <tuple>
 
+#include "base/file_access.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
 #include "formats/stl_format.h"
@@ -116,22 +119,62 @@ status_code stage_facet(stl_staging& s, text_cursor& c) {
   return st_ok;
 }
 
-status_code stage_text(stl_staging& s, const std::string& text) {
-  text_cursor c{text, 0, 1, {}};
-  if (!expect(c, "solid")) return refuse_at_line(st_read_error, c.line, "neither a binary nor a text STL file");
-  // The name is the rest of the first line.
-  size_t end = text.find('\n', c.at);
-  std::string name = text.substr(c.at, end == std::string::npos ? std::string::npos : end - c.at);
-  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
-  while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front()))) name.erase(0, 1);
-  if (!name.empty()) s.mesh.objects.back().name = name;
-  c.at = end == std::string::npos ? text.size() : end;
+// The rest of the current line without surrounding blanks; the cursor stays
+// at its line end, so the line is still counted.
+std::string rest_of_line(text_cursor& c) {
+  size_t end = c.text.find('\n', c.at);
+  if (end == std::string::npos) end = c.text.size();
+  std::string rest = c.text.substr(c.at, end - c.at);
+  c.at = end;
+  size_t first = rest.find_first_not_of(" \t\r\f\v");
+  if (first == std::string::npos) return "";
+  return rest.substr(first, rest.find_last_not_of(" \t\r\f\v") - first + 1);
+}
+
+// One solid from after its word "solid" to its "endsolid" line: one staged
+// object named by the rest of the "solid" line. Corners merge within a solid.
+status_code stage_solid(stl_staging& s, text_cursor& c) {
+  s.mesh.objects.push_back(staged_object{rest_of_line(c), {}, {}, {}});
+  s.point_of.clear();
   while (next_word(c)) {
-    if (c.word == "endsolid") return st_ok;
+    if (c.word == "endsolid") {
+      rest_of_line(c);  // the solid's name again, or nothing
+      return st_ok;
+    }
     if (c.word != "facet") return refuse_at_line(st_read_error, c.line, "'facet' or 'endsolid' expected");
     if (status_code st = stage_facet(s, c)) return st;
   }
   return refuse_at_line(st_hit_eof, c.line, "the file ends before 'endsolid'");
+}
+
+// Bytes that are no text (an end-of-file mark, padding) after the last solid.
+bool is_trailing_junk(const std::string& word) {
+  for (char ch : word)
+    if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f) return false;
+  return true;
+}
+
+// Every "solid ... endsolid" of the text, from start (after any byte-order
+// mark); each becomes an object.
+status_code stage_text(stl_staging& s, const std::string& text, size_t start) {
+  text_cursor c{text, start, 1, {}};
+  if (!expect(c, "solid")) return refuse_at_line(st_read_error, c.line, "neither a binary nor a text STL file");
+  for (;;) {
+    if (status_code st = stage_solid(s, c)) return st;
+    do {
+      if (!next_word(c)) return st_ok;
+    } while (is_trailing_junk(c.word));
+    if (c.word != "solid") return refuse_at_line(st_read_error, c.line, "'solid' or the end of the file expected");
+  }
+}
+
+// Solids without a name of their own are named by the file: its name alone
+// when it holds one solid, else with the solid's number ("part_2").
+void name_solids(staged_mesh& mesh, const std::string& stem) {
+  for (size_t i = 0; i < mesh.objects.size(); ++i) {
+    if (!mesh.objects[i].name.empty()) continue;
+    mesh.objects[i].name = mesh.objects.size() == 1 ? stem : stem + "_" + std::to_string(i + 1);
+  }
 }
 }  // namespace
 
@@ -147,12 +190,15 @@ object* read_stl_file(const char* path) {
     return nullptr;
   }
   stl_staging s;
-  s.mesh.objects.push_back(staged_object{file_stem(path), {}, {}, {}});
   const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+  size_t start = 0;
   status_code st;
   if (stl_is_binary(data, text.size())) {
+    s.mesh.objects.push_back(staged_object{file_stem(path), {}, {}, {}});
     st = stage_binary(s, data);
-  } else if (size_t first = text.find_first_not_of(" \t\r\n");
+  } else if ((st = text_start(text.data(), text.size(), start)) != st_ok) {
+    // UTF-16 text: the reason is kept for the message.
+  } else if (size_t first = text.find_first_not_of(" \t\r\n", start);
              text.size() >= stl_header && (first == std::string::npos || text.compare(first, 5, "solid") != 0)) {
     // Not text, and the size disagrees with the count: refuse rather than guess.
     char message[160];
@@ -160,7 +206,8 @@ object* read_stl_file(const char* path) {
                   static_cast<unsigned long>(triangle_count(data)), static_cast<unsigned long>(text.size() - stl_header));
     st = refuse_at_byte(st_read_error, 80, message);
   } else {
-    st = stage_text(s, text);
+    st = stage_text(s, text, start);
+    name_solids(s.mesh, file_stem(path));
   }
   if (st != st_ok) {
     set_load_status(st);

@@ -369,8 +369,8 @@ status_code close_with(FILE* file, status_code status) {
 }  // namespace
 
 status_code load_resource_file(ui_display* display, const char* file_name) {
-  FILE* file = open_text_input(file_name);
-  if (!file) return st_cant_open;
+  FILE* file = nullptr;
+  if (status_code st = open_text_file(file_name, file)) return st;
   word_begin(file);
   const char* magic = next_word(1);
   if (!magic) return close_with(file, st_read_error);

@@ -223,6 +223,32 @@ TEST_F(LoadSave, TheSaveBoxNamesAnInjectedFault) {
   EXPECT_EQ(read_text(target), "original bytes");
 }
 
+TEST_F(LoadSave, TheLoadBoxSaysUtf16TextIsRefused) {
+  std::string text = "\xff\xfe";
+  for (char c : std::string("v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n")) text += std::string{c, '\0'};
+  std::string p = write_text("wide.obj", text);
+  hl_queue_file_answer(p.c_str());
+  import_mesh_file();
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text,
+            "Problem loading file " + p + ":\n File read error (error 1004).\n UTF-16 text: save the file as UTF-8.");
+  EXPECT_EQ(object_count(), 1);  // the start-up object alone
+}
+
+// A text STL of two solids, saved with a byte-order mark, is two objects;
+// the last one read becomes current.
+TEST_F(LoadSave, ImportingSeveralSolidsMakesAnObjectEach) {
+  std::string solid = "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n";
+  std::string p = write_text("parts.stl", "\xef\xbb\xbfsolid wheel\n" + solid + "endsolid wheel\nsolid axle\n" + solid +
+                                              "endsolid axle\n");
+  hl_queue_file_answer(p.c_str());
+  import_mesh_file();
+  EXPECT_TRUE(hl_messages().empty());
+  EXPECT_EQ(object_count(), 3);
+  EXPECT_STREQ(object_list.current_object->name, "axle");
+  EXPECT_STREQ(object_list.first_object->next->name, "wheel");
+}
+
 TEST_F(LoadSave, NonFiniteCoordinatesAreRefused) {
   std::string p = write_text("nan.3d", "#simple 3D file\npoints 3\npolys 1\npoint nan inf -inf\npoint 1e999 0 0\n"
                                        "point 0 -1e999 0\npoly 3 0 1 2 1 2 3\n");

@@ -68,6 +68,24 @@ TEST_F(OptionsFile, MissingFileLeavesDefaults) {
   EXPECT_FALSE(settings.bg_color_given);
 }
 
+// An options file saved by an editor that marks UTF-8 reads as without the
+// mark; one saved as UTF-16 is reported, and the one in the config folder is
+// not taken in its place.
+TEST_F(OptionsFile, ByteOrderMarks) {
+  write_file("gim.opt", "\xef\xbb\xbfgrid_on 0\n");
+  EXPECT_EQ(read_options(), 0);
+  EXPECT_EQ(view_settings.grid_on, 0);
+  EXPECT_TRUE(hl_messages().empty());
+  reset_view_settings();
+  fs::create_directories("config/gimblet");
+  write_file(config_options, "grid_on 0\n");
+  write_file("gim.opt", std::string("\xff\xfeg\0r\0i\0d\0", 10));
+  EXPECT_EQ(read_options(), 1004);
+  EXPECT_EQ(view_settings.grid_on, 1);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text, "Options file 'gim.opt' not read: UTF-16 text: save the file as UTF-8.");
+}
+
 TEST_F(OptionsFile, SingleKeyChangesOnlyThatSetting) {
   write_file("gim.opt", "grid_on 0\n");
   EXPECT_EQ(read_options(), 0);

@@ -1,6 +1,7 @@
 // Reading files a user names: anything but a regular file is refused at once
-// by every reader, CR LF line ends read as line ends in every text file, and
-// coordinates that are not finite numbers never reach an object.
+// by every reader, CR LF line ends read as line ends in every text file, a
+// UTF-8 byte-order mark is read past and UTF-16 text refused by every text
+// reader, and coordinates that are not finite numbers never reach an object.
 #include "base/file_access.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,80 @@ TEST_F(FileAccess, CarriageReturnsBeforeLineEndsAreLineEnds) {
   std::string console = take_console();
   EXPECT_EQ(console.find("Don't understand"), std::string::npos) << console;
   EXPECT_EQ(console.find("invalid"), std::string::npos) << console;
+}
+
+TEST_F(FileAccess, WhereTextStarts) {
+  struct Case {
+    std::string bytes;
+    status_code status;
+    size_t start;
+  };
+  const Case cases[] = {
+      {"", st_ok, 0},
+      {"\xef\xbb\xbf", st_ok, 3},
+      {"\xef\xbb\xbfnff", st_ok, 3},
+      {"\xef\xbb", st_ok, 0},  // a cut mark is no mark: the reader sees the bytes
+      {"\xef\xbf\xbb", st_ok, 0},
+      {std::string("\xff\xfen\0", 4), st_read_error, 0},
+      {std::string("\xfe\xff\0n", 4), st_read_error, 0},
+      {"\xff", st_ok, 0},
+      {"ply", st_ok, 0},
+  };
+  for (const Case& c : cases) {
+    clear_file_problem();
+    size_t start = 99;
+    EXPECT_EQ(text_start(c.bytes.data(), c.bytes.size(), start), c.status) << c.bytes;
+    EXPECT_EQ(start, c.start) << c.bytes;
+    EXPECT_STREQ(file_problem(), c.status ? "UTF-16 text: save the file as UTF-8" : "") << c.bytes;
+  }
+}
+
+namespace {
+// The ASCII text as UTF-16 with its byte-order mark.
+std::string utf16(const std::string& text, bool big_endian) {
+  std::string out = big_endian ? "\xfe\xff" : "\xff\xfe";
+  for (char c : text) {
+    out += big_endian ? '\0' : c;
+    out += big_endian ? c : '\0';
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(FileAccess, ByteOrderMarksInEveryTextFormat) {
+  struct Case {
+    int type;
+    const char* text;
+  };
+  const Case cases[] = {
+      {ft_3d, "#simple 3D file\npoints 3\npolys 1\npoint 0 0 0\npoint 1 0 0\npoint 0 1 0\npoly 3 0 1 2 255 0 0\n"},
+      {ft_nff, "nff\nversion 2.1\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff\n"},
+      {ft_geo, "3DG1\n3\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 1\n"},
+      {ft_plg, "obj 3 1\n0 0 0\n1 0 0\n0 1 0\n0x0fff 3 0 1 2\n"},
+      {ft_obj, "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"},
+      {ft_stl, "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\n"
+               "endfacet\nendsolid s\n"},
+      {ft_ply, "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\nproperty float z\n"
+               "element face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2\n"},
+  };
+  for (const Case& c : cases) {
+    std::string p = write_text("marked", std::string("\xef\xbb\xbf") + c.text);
+    object* obj = read_mesh_file(c.type, p.c_str());
+    ASSERT_NE(obj, nullptr) << c.text << load_status() << take_console();
+    EXPECT_EQ(obj->vertices, 3) << c.text;
+    EXPECT_EQ(obj->polys, 1) << c.text;
+    delete_object(obj);
+    for (bool big_endian : {false, true}) {
+      p = write_text("wide", utf16(c.text, big_endian));
+      take_console();
+      EXPECT_EQ(read_mesh_file(c.type, p.c_str()), nullptr) << c.text;
+      EXPECT_EQ(load_status(), st_read_error) << c.text;
+      EXPECT_STREQ(file_problem(), "UTF-16 text: save the file as UTF-8") << c.text;
+      EXPECT_EQ(object_count(), 0) << c.text;
+      // Refused before any line is read: no line is blamed.
+      EXPECT_EQ(take_console().find("Line"), std::string::npos) << c.text;
+    }
+  }
 }
 
 TEST_F(FileAccess, NonFiniteCoordinatesAreRefused) {

@@ -1,6 +1,6 @@
-// The NFF reader and writer: exact text, header, attributes, colours, the
-// failure table with its console reports, and the counts that must never
-// overflow or size anything wrongly.
+// The NFF reader and writer: exact text, header, attributes, colours,
+// material tables, the failure table with its console reports, and the
+// counts that must never overflow or size anything wrongly.
 #include <gtest/gtest.h>
 
 #include "formats/format_fixture.h"
@@ -126,6 +126,20 @@ TEST_F(Nff, FailureTable) {
        "Line 8: ID number invalid.\n\nLine 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff k=v\n", st_nff_bad_polygon,
        "Line 8: Polygon assignment unknown.\n\nLine 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
+      // Where a count belongs, a line that does not begin like a number is
+      // named as it stands; one that does keeps its "invalid" report.
+      {"nff\nversion 3.0\nobj\nmaterials x.mat\n3\n", st_nff_bad_vertex,
+       " (NFF version 3.0)\nLine 4: 'materials x.mat' not understood (the number of vertices was expected).\n"
+       "Deleting object 'obj'\nFile '%s' has no objects\n"},
+      {"nff\nobj\nmtable m\n12x\n", st_nff_bad_vertex,
+       "Material table 'm' ignored; polygons keep their own colours.\n"
+       "Line 4.\nNumber of vertices invalid.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
+      {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\nfaces 1\n", st_nff_bad_polygon,
+       "Line 7: 'faces 1' not understood (the number of polygons was expected).\n"
+       "Deleting object 'obj'\nFile '%s' has no objects\n"},
+      {"nff\nobj\n3\n0 0 0\n1 0 0\n0 1 0\n1\n\tpoly 3 0 1 2 0xfff \n", st_nff_bad_polygon,
+       "Line 8: 'poly 3 0 1 2 0xfff' not understood (the number of vertices was expected).\n"
+       "Line 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       // 6 * 6000 does not fit in 16 bits; the count is simply too large.
       {"nff\nobj\n6000\n", st_bad_vertex_number,
        "Too many vertices: 6000 (an object holds at most 761; raise max_vertices in gim.opt, up to 65535).\nDeleting object 'obj'\nFile '%s' has no objects\n"},
@@ -141,6 +155,44 @@ TEST_F(Nff, FailureTable) {
   }
   EXPECT_EQ(read_nff_file(path("missing.nff").c_str()), nullptr);
   EXPECT_EQ(load_status(), st_cant_open);
+}
+
+// Sense8 NFF 3.0 names a material table after the header or after an
+// object's name; the table is skipped with a console line and the polys keep
+// their colours. An object may still be named "mtable".
+TEST_F(Nff, MaterialTableLinesAreSkipped) {
+  const std::string counts = "3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xf80\n";
+  struct Case {
+    std::string text;
+    std::vector<std::string> names;
+    const char* console;
+  };
+  const Case cases[] = {
+      {"nff\nversion 3.0\ncube\nmtable cube.mat\n" + counts, {"cube"},
+       " (NFF version 3.0)\nMaterial table 'cube.mat' ignored; polygons keep their own colours.\nLoaded 1 object\n"},
+      {"nff\nversion 3.0\nmtable all.mat // shared\na\n" + counts + "b\nmtable b.mat\nmtable c.mat\n" + counts,
+       {"a", "b"},
+       " (NFF version 3.0)\nMaterial table 'all.mat' ignored; polygons keep their own colours.\n"
+       "Material table 'b.mat' ignored; polygons keep their own colours.\n"
+       "Material table 'c.mat' ignored; polygons keep their own colours.\nLoaded 2 objects\n"},
+      {"nff\nmtable\n" + counts, {"mtable"}, "Loaded 1 object\n"},
+      {"nff\nmtable shading=flat\n" + counts, {"mtable"}, "Shading type not handled: flat\nLoaded 1 object\n"},
+  };
+  for (const Case& c : cases) {
+    object* last = read(c.text);
+    ASSERT_NE(last, nullptr) << c.text << take_console();
+    EXPECT_EQ(take_console(), c.console) << c.text;
+    ASSERT_EQ(object_count(), static_cast<int>(c.names.size())) << c.text;
+    object* obj = object_list.first_object;
+    for (const std::string& name : c.names) {
+      EXPECT_EQ(obj->name, name) << c.text;
+      EXPECT_EQ(obj->vertices, 3) << c.text;
+      ASSERT_EQ(obj->polys, 1) << c.text;
+      EXPECT_EQ(obj->poly->color, (rgb{255, 136, 0})) << c.text;
+      obj = obj->next;
+    }
+    reset_object_list();
+  }
 }
 
 TEST_F(Nff, PolygonSizeLimits) {

@@ -2,6 +2,8 @@
 // materials, fanning of long faces, refusals with their lines, round trips.
 #include <gtest/gtest.h>
 
+#include "base/file_access.h"
+
 #include "model/vertex_limit.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
@@ -72,6 +74,23 @@ TEST_F(Obj, MissingMaterialsCostOnlyColours) {
             "Can't open file '" + dir + "/none.mtl' for input\n"
             "Line 1: material file 'none.mtl' not read; its colours are left white.\n"
             "Line 6: material 'red' has no colour; white is used.\n");
+}
+
+// A material file saved with a UTF-8 mark gives its colours; one in UTF-16
+// costs them, saying why.
+TEST_F(Obj, MaterialFilesWithByteOrderMarks) {
+  write_text("marked.mtl", "\xef\xbb\xbfnewmtl red\nKd 1 0 0\n");
+  object* obj = read("mtllib marked.mtl\n" + std::string(square) + "usemtl red\nf 1 2 3\n");
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(obj->poly->color, (rgb{255, 0, 0}));
+  EXPECT_EQ(take_console(), "");
+  write_text("wide.mtl", std::string("\xff\xfen\0e\0w\0", 8));
+  obj = read("mtllib wide.mtl\n" + std::string(square) + "f 1 2 3\n");
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(take_console(),
+            "Line 1: material file 'wide.mtl' not read (UTF-16 text: save the file as UTF-8); its colours are left "
+            "white.\n");
+  EXPECT_STREQ(file_problem(), "");
 }
 
 TEST_F(Obj, LongFacesAreFannedWithAConsoleLine) {

@@ -1,5 +1,6 @@
-// The STL reader and writer: binary or text by content, merged corners,
-// fanned polys, refusals with their line or byte, and round trips.
+// The STL reader and writer: binary or text by content, an object per text
+// solid, merged corners, fanned polys, refusals with their line or byte, and
+// round trips.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,6 +69,51 @@ TEST_F(Stl, TextAndBinaryMergeCoincidentCorners) {
   }
 }
 
+namespace {
+// A text facet of the triangle (x, y, z), (x + 1, y, z), (x, y + 1, z).
+std::string facet(int x, int y, int z) {
+  auto corner = [](int a, int b, int c) {
+    return "vertex " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + "\n";
+  };
+  return "facet normal 0 0 1\nouter loop\n" + corner(x, y, z) + corner(x + 1, y, z) + corner(x, y + 1, z) +
+         "endloop\nendfacet\n";
+}
+}  // namespace
+
+// Every solid of a text file is an object of its own, named by its line or
+// by the file and its number; corners merge only within a solid.
+TEST_F(Stl, EachTextSolidIsAnObject) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> names;  // of the objects, in file order
+    std::vector<int> vertices, polys;
+  };
+  const std::string one = facet(0, 0, 0), two = facet(0, 0, 0) + facet(1, 0, 0);
+  const Case cases[] = {
+      {"solid first\n" + one + "endsolid first\nsolid second part\n" + two + "endsolid second part\n",
+       {"first", "second part"}, {3, 5}, {1, 2}},
+      {"solid\n" + one + "endsolid\nsolid\n" + one + "endsolid\n", {"t_1", "t_2"}, {3, 3}, {1, 1}},
+      {"solid\n" + one + "endsolid\n", {"t"}, {3}, {1}},
+      {"solid a\n" + one + "endsolid a\n  solid\n" + two + "endsolid", {"a", "t_2"}, {3, 5}, {1, 2}},
+      // An empty solid makes no object; an end-of-file mark after the last is no solid.
+      {"solid empty\nendsolid empty\nsolid b\n" + two + "endsolid b\n\x1a", {"b"}, {5}, {2}},
+  };
+  for (const Case& c : cases) {
+    object* last = read(c.text);
+    ASSERT_NE(last, nullptr) << c.text << take_console();
+    EXPECT_EQ(object_count(), static_cast<int>(c.names.size())) << c.text;
+    size_t i = 0;
+    for (object* obj = object_list.first_object; obj && i < c.names.size(); obj = obj->next, ++i) {
+      EXPECT_EQ(obj->name, c.names[i]) << c.text;
+      EXPECT_EQ(obj->vertices, c.vertices[i]) << c.text;
+      EXPECT_EQ(obj->polys, c.polys[i]) << c.text;
+    }
+    EXPECT_EQ(last->name, c.names.back()) << c.text;
+    EXPECT_EQ(take_console(), "") << c.text;
+    reset_object_list();
+  }
+}
+
 TEST_F(Stl, DegenerateTrianglesAreDroppedWithAConsoleLine) {
   object* obj = read(binary_stl({{0, 0, 0, 1, 0, 0, 1, 1, 0}, {0, 0, 0, 0, 0, 0, 1, 1, 0}}));
   ASSERT_NE(obj, nullptr);
@@ -76,6 +122,7 @@ TEST_F(Stl, DegenerateTrianglesAreDroppedWithAConsoleLine) {
 }
 
 TEST_F(Stl, RefusalsNameTheLineOrByte) {
+  const std::string good = "solid a\n" + facet(0, 0, 0) + "endsolid a\n";
   std::string short_binary = binary_stl({{0, 0, 0, 1, 0, 0, 1, 1, 0}});
   short_binary.resize(short_binary.size() - 1);
   std::string bad_float = binary_stl({{0, 0, 0, 1, 0, 0, 1, 1, 0}});
@@ -95,6 +142,12 @@ TEST_F(Stl, RefusalsNameTheLineOrByte) {
       {"solid x\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 1 1 0\nendloop\nendfacet\n",
        st_hit_eof, "Line 9: the file ends before 'endsolid'\n"},
       {"solid x\nfacets\n", st_read_error, "Line 2: 'facet' or 'endsolid' expected\n"},
+      // A failure in any solid keeps none of them.
+      {good + "solid b\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 x\n", st_nff_bad_vertex,
+       "Line 14: a vertex needs three numbers\n"},
+      {good + "solid b\n" + facet(0, 0, 0), st_hit_eof, "Line 18: the file ends before 'endsolid'\n"},
+      {good + "endsolid a\n", st_read_error, "Line 10: 'solid' or the end of the file expected\n"},
+      {good + "junk\n" + good, st_read_error, "Line 10: 'solid' or the end of the file expected\n"},
       {short_binary, st_read_error, "Byte 80: binary STL announces 1 triangles but holds 49 bytes after its header\n"},
       {bad_float, st_nff_bad_vertex, "Byte 108: corner is not a number\n"},
   };

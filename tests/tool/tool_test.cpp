@@ -75,6 +75,19 @@ class Tool : public ::testing::Test, public scratch_files {
       return -1;
     return std::stol(m[1]);
   }
+
+  // The sum of a count over every object of `info --json` of one file;
+  // "objects" counts the objects. -1 when the tool fails.
+  long json_total(const std::string& file, const char* key) const {
+    const run_result r = run("info --json " + file);
+    if (r.status != 0) return -1;
+    const bool objects = std::string(key) == "objects";
+    const std::regex pattern(objects ? std::string(R"("name": )") : std::string("\"") + key + R"(": (\d+))");
+    long total = 0;
+    for (std::sregex_iterator it(r.out.begin(), r.out.end(), pattern), end; it != end; ++it)
+      total += objects ? 1 : std::stol((*it)[1]);
+    return total;
+  }
 };
 
 TEST_F(Tool, GlobeTesselatedToStlAsInTheManual) {
@@ -306,6 +319,62 @@ TEST_F(Tool, InfoJsonCarriesTheStatistics) {
   EXPECT_NE(bad.out.find("\"error\": {\"status\": 2013"), std::string::npos) << bad.out;
 }
 
+namespace {
+const char* const sense8_cube =
+    "nff\nversion 3.0\ncube\nmtable cube.mat\n4\n0 0 0\n1 0 0\n1 1 0\n0 1 0\n1\n4 0 1 2 3 0xff0000\n";
+const char* const two_solids =
+    "solid first\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\n"
+    "endsolid first\nsolid second\nfacet normal 0 0 1\nouter loop\nvertex 0 0 1\nvertex 1 0 1\nvertex 1 1 1\n"
+    "endloop\nendfacet\nfacet normal 0 0 1\nouter loop\nvertex 0 0 1\nvertex 1 1 1\nvertex 0 1 1\nendloop\n"
+    "endfacet\nendsolid second\n";
+const char* const old_exporter_ply =
+    "ply\nformat ascii 1.0\nCreated by OldExporter 2.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+    "property float z\nelement face 1\nproperty list uchar int vertex_indices\nend_header\n0 0 0\n1 0 0\n0 1 0\n"
+    "3 0 1 2\n";
+const char* const triangle_obj = "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n";
+
+std::string utf16_le(const std::string& text) {
+  std::string out = "\xff\xfe";
+  for (char c : text) out += std::string{c, '\0'};
+  return out;
+}
+}  // namespace
+
+// Files other programs write: what the tool says about each, on stdout and
+// (with -v, or on failure) stderr.
+TEST_F(Tool, FilesOtherProgramsWrite) {
+  write_text("cube.nff", sense8_cube);
+  write_text("unknown.nff", "nff\nversion 3.0\ncube\nmaterials cube.mat\n4\n");
+  write_text("two.stl", two_solids);
+  write_text("old.ply", old_exporter_ply);
+  write_text("marked.obj", std::string("\xef\xbb\xbf") + triangle_obj);
+  write_text("wide.obj", utf16_le(triangle_obj));
+  const struct {
+    const char* args;
+    int status;
+    const char* out;
+    const char* err;
+  } cases[] = {
+      {"info -v cube.nff", 0, "object \"cube\": 4 vertices, 1 polys",
+       "Material table 'cube.mat' ignored; polygons keep their own colours."},
+      {"info unknown.nff", 1, "",
+       "Line 4: 'materials cube.mat' not understood (the number of vertices was expected)."},
+      {"info two.stl", 0, "two.stl: 2 objects\n  object \"first\": 3 vertices, 1 polys", ""},
+      {"info -v old.ply", 0, "object \"old\": 3 vertices, 1 polys",
+       "Line 3: unknown header line 'Created by OldExporter 2.0' skipped."},
+      {"info marked.obj", 0, "object \"marked\": 3 vertices, 1 polys", ""},
+      {"info wide.obj", 1, "", "cannot read wide.obj: File read error (error 1004); UTF-16 text: save the file as UTF-8"},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+  }
+  EXPECT_NE(run("info two.stl").out.find("  object \"second\": 4 vertices, 2 polys"), std::string::npos);
+  EXPECT_EQ(run("info wide.obj").err.find("not a text line"), std::string::npos);
+}
+
 // Independent readers: assimp reads the manual's files with the counts the
 // tool reports. A missing assimp fails under CI and skips elsewhere.
 TEST_F(Tool, AssimpAgreesOnTheCounts) {
@@ -335,6 +404,35 @@ TEST_F(Tool, AssimpAgreesOnTheCounts) {
   }
   // The tool's own count of the STL's triangles.
   EXPECT_EQ(json_count("t.stl", "polys"), 672);
+}
+
+// assimp reads files written by hand as other programs write them (several
+// solids in one STL, a PLY header with an exporter's own line) with the
+// objects, vertices and faces the tool reports.
+TEST_F(Tool, AssimpAgreesOnFilesOtherProgramsWrite) {
+  if (!posix_system) GTEST_SKIP() << "assimp runs only beside the Linux build";
+  if (std::system("command -v assimp >/dev/null 2>&1") != 0) {
+    if (std::getenv("CI")) FAIL() << "assimp is not installed";
+    GTEST_SKIP() << "assimp is not installed";
+  }
+  write_text("two.stl", two_solids);
+  write_text("old.ply", old_exporter_ply);
+  const struct {
+    const char* file;
+    long meshes, vertices, faces;
+  } cases[] = {{"two.stl", 2, 7, 3}, {"old.ply", 1, 3, 1}};
+  for (const auto& c : cases) {
+    std::system(("timeout 120 assimp info '" + path(c.file) + "' >'" + path(c.file) + ".assimp' 2>&1").c_str());
+    const std::string text = read_bytes(path(c.file) + ".assimp");
+    for (const auto& [label, expected] : {std::pair{"Meshes", c.meshes}, {"Vertices", c.vertices}, {"Faces", c.faces}}) {
+      std::smatch m;
+      ASSERT_TRUE(std::regex_search(text, m, std::regex(std::string(label) + R"(:\s+(\d+))"))) << text;
+      EXPECT_EQ(std::stol(m[1]), expected) << c.file << " " << label;
+    }
+    EXPECT_EQ(json_total(c.file, "objects"), c.meshes) << c.file;
+    EXPECT_EQ(json_total(c.file, "vertices"), c.vertices) << c.file;
+    EXPECT_EQ(json_total(c.file, "polys"), c.faces) << c.file;
+  }
 }
 
 }  // namespace
