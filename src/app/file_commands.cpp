@@ -42,7 +42,7 @@ void show_load_problem(const std::string& path, status_code code) {
   char tail[160];
   std::snprintf(tail, sizeof tail, ":\n %s (error %ld).", status_message(code), static_cast<long>(code));
   std::string rest = tail;
-  if (*file_problem()) rest += std::string("\n ") + file_problem() + ".";
+  if (!file_problem().empty()) rest += std::string("\n ") + file_problem() + ".";
   const std::string head = "Problem loading file ";
   size_t room = box_text_max > head.size() + rest.size() ? box_text_max - head.size() - rest.size() : 0;
   ui_message(editor.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
@@ -53,8 +53,8 @@ void save_to(int type, int every_object, const char* path) {
   std::string chosen = path;  // the requester's text lives only until its next call
   status_code st = write_mesh_file(type, every_object, chosen.c_str());
   if (st != st_ok) {
-    if (*file_problem())
-      ui_message(editor.main_window, "Problem saving: %s (%s).", status_message(st), file_problem());
+    if (!file_problem().empty())
+      ui_message(editor.main_window, "Problem saving: %s (%s).", status_message(st), file_problem().c_str());
     else
       ui_message(editor.main_window, "Problem saving: %s.", status_message(st));
     return;

@@ -157,7 +157,7 @@ status_code read_options() {
     if (st != st_ok) {
       // The user's file is there but unreadable: say so rather than quietly
       // take the next one.
-      ui_message(nullptr, "Options file '%s' not read: %s.", path.c_str(), file_problem());
+      ui_message(nullptr, "Options file '%s' not read: %s.", path.c_str(), file_problem().c_str());
       return st;
     }
     file_places.options_file = path;
@@ -197,6 +197,6 @@ status_code write_options() {
   }
   if (st != st_ok)
     ui_console_printf(editor.console, "Can't save the options to '%s': %s (%s).\n", target.c_str(),
-                      status_message(st), file_problem());
+                      status_message(st), file_problem().c_str());
   return st;
 }

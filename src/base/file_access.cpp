@@ -21,7 +21,7 @@ const char* not_regular_reason(os_kind kind) {
   }
 }
 
-const char* file_problem() { return problem.c_str(); }
+std::string file_problem() { return problem; }
 void set_file_problem(const char* reason) { problem = reason ? reason : ""; }
 void set_file_problem_from_errno(int error) { problem = std::strerror(error); }
 void clear_file_problem() { problem.clear(); }

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "base/os.h"
 #include "base/status.h"
@@ -36,7 +37,7 @@ const char* not_regular_reason(os_kind kind);
 
 // Why the last file operation failed, as words for the user ("read-only",
 // "not a regular file (a FIFO)"); "" when nothing is known.
-const char* file_problem();
+std::string file_problem();
 void set_file_problem(const char* reason);
 // Keeps the text of an errno number as the reason.
 void set_file_problem_from_errno(int error);

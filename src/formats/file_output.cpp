@@ -174,7 +174,7 @@ status_code finish_output(output_file& out) {
 status_code abandon_output(output_file& out) {
   if (out.stream.file() != os_no_file) os_close(out.stream.release());
   if (!out.temporary.empty()) discard(out);
-  if (!*file_problem()) set_file_problem("the text could not be written");
+  if (file_problem().empty()) set_file_problem("the text could not be written");
   return st_write_error;
 }
 

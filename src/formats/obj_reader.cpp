@@ -143,7 +143,7 @@ void read_materials(obj_reading& r, const std::string& file) {
   std::string text;
   if (status_code st = read_whole_text(path.c_str(), text)) {
     // A file that is there but unreadable says why (UTF-16 text, say).
-    std::string why = st == st_read_error && *file_problem() ? std::string(" (") + file_problem() + ")" : "";
+    std::string why = st == st_read_error && !file_problem().empty() ? std::string(" (") + file_problem() + ")" : "";
     // The reason belongs to this file only, not to the OBJ file's outcome.
     clear_file_problem();
     console_printf("Line %ld: material file '%s' not read%s; its colours are left white.\n", r.line,

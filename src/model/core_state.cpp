@@ -1,8 +1,7 @@
 // The core's state record, the names its fields go by, and its reset.
 #include "model/core_state.h"
 
-#include "base/file_access.h"
-#include "base/word_reader.h"
+#include "base/base_state.h"
 
 constinit core_state_record core_state{};
 
@@ -15,6 +14,5 @@ void reset_core_state() {
   core_state.feedback = feedback_record{};
   reset_object_list();
   core_state = core_state_record{};
-  word_reset();
-  clear_file_problem();
+  reset_base_state();
 }

@@ -87,7 +87,7 @@ TEST_F(FileAccess, OnlyRegularFilesAreRead) {
       set_load_status(st_ok);
       EXPECT_EQ(read_mesh_file(type, c.file.c_str()), nullptr) << c.file << " type " << type;
       EXPECT_EQ(load_status(), st_cant_open) << c.file << " type " << type;
-      EXPECT_STREQ(file_problem(), c.problem) << c.file << " type " << type;
+      EXPECT_EQ(file_problem(), c.problem) << c.file << " type " << type;
     }
   }
   EXPECT_EQ(object_count(), 0);
@@ -146,7 +146,7 @@ TEST_F(FileAccess, WhereTextStarts) {
     size_t start = 99;
     EXPECT_EQ(text_start(c.bytes.data(), c.bytes.size(), start), c.status) << c.bytes;
     EXPECT_EQ(start, c.start) << c.bytes;
-    EXPECT_STREQ(file_problem(), c.status ? "UTF-16 text: save the file as UTF-8" : "") << c.bytes;
+    EXPECT_EQ(file_problem(), c.status ? "UTF-16 text: save the file as UTF-8" : "") << c.bytes;
   }
 }
 
@@ -190,7 +190,7 @@ TEST_F(FileAccess, ByteOrderMarksInEveryTextFormat) {
       take_console();
       EXPECT_EQ(read_mesh_file(c.type, p.c_str()), nullptr) << c.text;
       EXPECT_EQ(load_status(), st_read_error) << c.text;
-      EXPECT_STREQ(file_problem(), "UTF-16 text: save the file as UTF-8") << c.text;
+      EXPECT_EQ(file_problem(), "UTF-16 text: save the file as UTF-8") << c.text;
       EXPECT_EQ(object_count(), 0) << c.text;
       // Refused before any line is read: no line is blamed.
       EXPECT_EQ(take_console().find("Line"), std::string::npos) << c.text;

@@ -90,7 +90,7 @@ TEST_F(Obj, MaterialFilesWithByteOrderMarks) {
   EXPECT_EQ(take_console(),
             "Line 1: material file 'wide.mtl' not read (UTF-16 text: save the file as UTF-8); its colours are left "
             "white.\n");
-  EXPECT_STREQ(file_problem(), "");
+  EXPECT_EQ(file_problem(), "");
 }
 
 TEST_F(Obj, LongFacesAreFannedWithAConsoleLine) {

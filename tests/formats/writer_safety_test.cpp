@@ -82,7 +82,7 @@ TEST_F(WriterSafety, InjectedFaultsReachEveryWriter) {
       std::string target = write_text(w.file, "precious");
       os_fault_at(f.op, 1, f.error);
       EXPECT_EQ(write_mesh_file(w.type, w.every, target.c_str()), st_write_error) << w.file << " " << f.reason;
-      EXPECT_STREQ(file_problem(), f.reason) << w.file;
+      EXPECT_EQ(file_problem(), f.reason) << w.file;
       EXPECT_EQ(read_text(target), "precious") << w.file << " " << f.reason;
       EXPECT_TRUE(scratch_entries() == std::vector<std::string>{w.file}) << w.file << " " << f.reason;
       os_reset_faults();
