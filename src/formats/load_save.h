@@ -27,7 +27,9 @@ void set_load_status(status_code code);
 status_code load_status();
 
 // Runs the reader of the type on path: the object read, or none with the
-// load status set. None with 2015 for a type that has no reader.
+// load status set. None with 2015 for a type that has no reader. A reader
+// that stops at an error after complete objects (NFF) returns none too and
+// leaves those objects in the list.
 object* read_mesh_file(int type, const char* path);
 // Runs the writer of the type (NFF and OBJ: every object when every_object
 // is set, else the current object) and returns its status; 2015 for an unknown type.

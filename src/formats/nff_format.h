@@ -18,5 +18,6 @@ status_code write_nff_file(const object* obj, const char* path);
 // Every object in list order: 0, 1002, 1003.
 status_code write_nff_all(const char* path);
 // The last object read (every object read stays in the list), or none with
-// the load status set.
+// the load status set. An error after complete objects is still a failure:
+// none, with those objects left in the list.
 object* read_nff_file(const char* path);

@@ -368,10 +368,12 @@ object* read_nff_file(const char* path) {
     set_load_status(st);
     return nullptr;
   }
-  if (st == st_out_of_memory) {
-    // Not a success: the file was not read to its end. What was complete stays.
-    console_printf("Out of memory after %d object%s; %s kept.\n", count, count > 1 ? "s" : "",
-                   count > 1 ? "they are" : "it is");
+  if (st != st_nff_eof) {
+    // Not a success: the file was not read to its end. The complete objects
+    // before the failure stay in the list; the caller decides what to do
+    // with them (the editor reports the load as failed).
+    console_printf("%s after %d object%s; %s kept.\n", st == st_out_of_memory ? "Out of memory" : "Stopped at an error",
+                   count, count > 1 ? "s" : "", count > 1 ? "they are" : "it is");
     set_load_status(st);
     return nullptr;
   }

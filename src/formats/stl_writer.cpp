@@ -26,7 +26,7 @@ std::vector<triangle> fan_triangles(const object* obj) {
       triangle t{{}, p->vertices[0]->position, p->vertices[i]->position, p->vertices[i + 1]->position};
       vec3 n = cross(t.b - t.a, t.c - t.a);
       double length = std::sqrt(dot(n, n));
-      if (length > 0.0) t.normal = n * (1.0 / length);
+      if (length > 0.0) t.normal = n / length;
       triangles.push_back(t);
     }
   }

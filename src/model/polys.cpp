@@ -166,7 +166,7 @@ void compute_poly_normal(poly* p) {
   vec3 p0 = p->vertices[0]->position;
   vec3 n = cross(p->vertices[1]->position - p0, p->vertices[2]->position - p0);
   double length = std::sqrt(dot(n, n));
-  p->normal = length > 0.0 ? n * (1.0 / length) : vec3{};
+  p->normal = length > 0.0 ? n / length : vec3{};
 }
 
 int edge_order(const poly* p, const poly* q) {

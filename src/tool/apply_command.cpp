@@ -50,10 +50,12 @@ const char* const help_text =
     "  -o OUT            the file to write (required)\n"
     "  --type FORMAT     write OUT as FORMAT; --in-type FORMAT: read IN as FORMAT\n"
     "  --object NAME     write only the object NAME\n"
+    "  --keep-going      when reading IN stops at an error after complete objects,\n"
+    "                    still work on and write those (the exit status stays 1)\n"
     "  -v, --verbose     the core's messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
-    "Exit status 0 on success, 1 when IN cannot be read, the operation fails\n"
+    "Exit status 0 on success, 1 when IN cannot be read whole, the operation fails\n"
     "(for instance the result would pass the vertex limit) or OUT cannot be\n"
     "written (the status code and message on stderr), 2 for a usage error.\n";
 
@@ -217,12 +219,12 @@ int run_apply(const tool_arguments& a) {
   progress_begin(std::string(op.name) + " " + in);
   begin_core_step();
   progress_part(0.0, 0.1);
-  read_objects(in, in_type);
+  const bool whole = !read_objects(in, in_type, a, "apply");
   apply_to_each(op, a);
   begin_core_step();
   progress_part(0.9, 1.0);
   write_objects(out, out_type, a);
-  return 0;
+  return whole ? 0 : 1;
 }
 
 }  // namespace
@@ -232,5 +234,5 @@ const tool_command apply_command = {
     "run a mesh operation on every object of a file",
     help_text,
     {"-o", "--type", "--in-type", "--object", "--direction", "--from", "--walls", "--axis", "--distance", "--about"},
-    {"--connected", "--pairwise"},
+    {"--connected", "--pairwise", "--keep-going"},
     run_apply};

@@ -19,11 +19,13 @@ const char* const help_text =
     "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply)\n"
     "  --in-type FORMAT  read IN as FORMAT\n"
     "  --object NAME     write only the object NAME\n"
+    "  --keep-going      when reading IN stops at an error after complete objects,\n"
+    "                    still write those objects (the exit status stays 1)\n"
     "  -v, --verbose     the readers' and writers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
-    "Exit status 0 on success, 1 when IN cannot be read or OUT written (the\n"
-    "status code and message on stderr), 2 for a usage error.\n";
+    "Exit status 0 on success, 1 when IN cannot be read whole or OUT written\n"
+    "(the status code and message on stderr), 2 for a usage error.\n";
 
 int run_convert(const tool_arguments& a) {
   expect_operands(a, 2, 2, "gimblet-tool convert IN OUT");
@@ -34,15 +36,15 @@ int run_convert(const tool_arguments& a) {
   progress_begin("converting " + in);
   begin_core_step();
   progress_part(0.0, 0.5);
-  read_objects(in, in_type);
+  const bool whole = !read_objects(in, in_type, a, "convert");
   progress_part(0.5, 1.0);
   begin_core_step();
   write_objects(out, out_type, a);
-  return 0;
+  return whole ? 0 : 1;
 }
 
 }  // namespace
 
 const tool_command convert_command = {
-    "convert", "convert a mesh file to another format", help_text, {"--type", "--in-type", "--object"}, {},
+    "convert", "convert a mesh file to another format", help_text, {"--type", "--in-type", "--object"}, {"--keep-going"},
     run_convert};

@@ -18,18 +18,20 @@
 namespace {
 
 const char* const help_text =
-    "Usage: gimblet-tool info [--json] [--type FORMAT] FILE...\n"
+    "Usage: gimblet-tool info [--json] [--keep-going] [--type FORMAT] FILE...\n"
     "Describes every object of each FILE: its vertex, poly and line counts, the\n"
     "polys by number of sides, its bounds and centre, the distances of its\n"
     "vertices from the centre and the lengths of its poly edges (an edge of two\n"
     "polys counts for each). The centre is the average of the vertices.\n\n"
     "  --json           one JSON document on stdout, for scripts\n"
+    "  --keep-going     when reading a FILE stops at an error after complete\n"
+    "                   objects, describe those too (the exit status stays 1)\n"
     "  --type FORMAT    read every FILE as FORMAT (nff, 3d, geo, plg, obj, stl,\n"
     "                   ply) instead of choosing by extension\n"
     "  -v, --verbose    the readers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
-    "Exit status 0 when every file was read, 1 when one could not be (its\n"
+    "Exit status 0 when every file was read whole, 1 when one was not (its\n"
     "status code and message on stderr, and in the JSON), 2 for a usage error.\n";
 
 std::string number(double v) {
@@ -110,22 +112,30 @@ void print_object_text(const object* obj) {
                 number(s.longest).c_str(), number(s.average_edge).c_str());
 }
 
-// One file: its text (or JSON entry) on stdout; false when it could not be read.
-bool describe_file(const std::string& path, int type, bool json, std::string& json_files) {
+// The JSON entry's error member: ", \"error\": {...}".
+std::string error_json(const tool_failure& f) {
+  return ", \"error\": {\"status\": " + std::to_string(f.code) + ", \"message\": " + json_string(status_message(f.code)) +
+         "}";
+}
+
+// One file: its text (or JSON entry) on stdout; false when it could not be
+// read whole (with --keep-going the objects kept before the error are
+// described too).
+bool describe_file(const std::string& path, int type, const tool_arguments& a, std::string& json_files) {
+  const bool json = a.has("--json");
   reset_object_list();
   begin_core_step();
   std::string entry = "{\"file\": " + json_string(path.c_str());
+  std::optional<tool_failure> stopped;
   try {
-    read_objects(path, type);
+    stopped = read_objects(path, type, a, "info");
   } catch (const tool_failure& f) {
     std::fputs(step_messages().c_str(), stderr);  // the reader's lines say where it stopped
-    std::fprintf(stderr, "gimblet-tool info: %s: %s (error %d)%s%s\n", f.what.c_str(), status_message(f.code),
-                 static_cast<int>(f.code), f.reason.empty() ? "" : "; ", f.reason.c_str());
-    entry += ", \"error\": {\"status\": " + std::to_string(f.code) +
-             ", \"message\": " + json_string(status_message(f.code)) + "}}";
-    json_files += (json_files.empty() ? "" : ", ") + entry;
+    report_failure("info", f);
+    json_files += (json_files.empty() ? "" : ", ") + entry + error_json(f) + "}";
     return false;
   }
+  if (stopped) entry += error_json(*stopped);
   if (json) {
     entry += ", \"objects\": [";
     for (const object* obj = object_list.first_object; obj; obj = obj->next)
@@ -135,7 +145,7 @@ bool describe_file(const std::string& path, int type, bool json, std::string& js
     std::printf("%s: %d object%s\n", path.c_str(), object_list.object_count, object_list.object_count == 1 ? "" : "s");
     for (const object* obj = object_list.first_object; obj; obj = obj->next) print_object_text(obj);
   }
-  return true;
+  return !stopped;
 }
 
 int run_info(const tool_arguments& a) {
@@ -149,7 +159,7 @@ int run_info(const tool_arguments& a) {
   for (size_t i = 0; i < a.operands.size(); ++i) {
     const double n = static_cast<double>(a.operands.size());
     progress_part(static_cast<double>(i) / n, static_cast<double>(i + 1) / n);
-    all_read &= describe_file(a.operands[i], types[i], json, json_files);
+    all_read &= describe_file(a.operands[i], types[i], a, json_files);
   }
   progress_end();
   if (json) std::printf("{\"files\": [%s]}\n", json_files.c_str());
@@ -158,5 +168,5 @@ int run_info(const tool_arguments& a) {
 
 }  // namespace
 
-const tool_command info_command = {"info", "describe the objects of mesh files", help_text, {"--type"}, {"--json"},
+const tool_command info_command = {"info", "describe the objects of mesh files", help_text, {"--type"}, {"--json", "--keep-going"},
                                    run_info};

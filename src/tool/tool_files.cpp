@@ -2,6 +2,7 @@
 // writers (read_mesh_file, write_mesh_file), which write atomically.
 #include "tool/tool_files.h"
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "formats/load_save.h"
 #include "model/journal.h"
 #include "model/object.h"
+#include "tool/tool_session.h"
 
 namespace {
 
@@ -86,12 +88,32 @@ int chosen_format(const std::string& path, const tool_arguments& a, const char* 
   return type;
 }
 
-void read_objects(const std::string& path, int type) {
+std::optional<tool_failure> read_objects(const std::string& path, int type, const tool_arguments& a,
+                                         const char* command) {
   set_load_status(st_ok);
   object* last = read_mesh_file(type, path.c_str());
-  if (!last) fail(load_status() ? load_status() : status_code{st_nothing_in_file}, "cannot read " + path);
+  std::optional<tool_failure> stopped;
+  if (!last) {
+    // The list was empty before the read: whatever it holds now is complete
+    // objects a reader kept before the error that stopped it.
+    const int kept = object_list.object_count;
+    const status_code code = load_status() ? load_status() : status_code{st_nothing_in_file};
+    if (kept == 0 || !a.has("--keep-going")) fail(code, "cannot read " + path);
+    stopped = tool_failure{code, "cannot read all of " + path + " (--keep-going: the " + std::to_string(kept) +
+                                     " object" + (kept == 1 ? "" : "s") + " before the error kept)",
+                           file_problem()};
+    if (!a.verbose) std::fputs(step_messages().c_str(), stderr);
+    report_failure(command, *stopped);
+    last = object_list.last_object;
+  }
   for (object* obj = object_list.first_object; obj; obj = obj->next) set_undo_active(obj, 0);
   set_current_object(last);
+  return stopped;
+}
+
+void report_failure(const char* command, const tool_failure& f) {
+  std::fprintf(stderr, "gimblet-tool %s: %s: %s (error %d)%s%s\n", command, f.what.c_str(), status_message(f.code),
+               static_cast<int>(f.code), f.reason.empty() ? "" : "; ", f.reason.c_str());
 }
 
 void write_objects(const std::string& out, int type, const tool_arguments& a) {

@@ -3,6 +3,7 @@
 // the list's objects to one file, to one file per object ("%n" in the path
 // is the object's name) or, with --object, just the one named.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "tool/tool_arguments.h"
@@ -17,8 +18,15 @@ int chosen_format(const std::string& path, const tool_arguments& a, const char* 
 
 // Every object of the file into the object list, each without undo, the
 // last current. A tool_failure with the reader's status when it refuses;
-// nothing of the file is left then.
-void read_objects(const std::string& path, int type);
+// nothing of the file is left then. A reader that stops at an error after
+// complete objects (NFF) fails the same way, unless --keep-going was given:
+// then those objects stay, the reader's lines and the failure go to stderr
+// at once as "gimblet-tool COMMAND: ..." and the failure is returned. The
+// run goes on with the kept objects but must end with exit status 1.
+std::optional<tool_failure> read_objects(const std::string& path, int type, const tool_arguments& a,
+                                         const char* command);
+// "gimblet-tool COMMAND: WHAT: MESSAGE (error N); REASON" on stderr.
+void report_failure(const char* command, const tool_failure& f);
 
 // Writes the list's objects to `out` in format `type`: all of them when the
 // format holds several; else the one named by --object; else one file per

@@ -7,6 +7,7 @@
 
 #include "tool/progress_bar.h"
 #include "tool/tool_commands.h"
+#include "tool/tool_files.h"
 #include "tool/tool_session.h"
 
 namespace {
@@ -77,8 +78,7 @@ int run_command(const tool_command& c, int argc, char** argv) {
   } catch (const tool_failure& f) {
     progress_end();
     show_core_messages(a.verbose, true);
-    std::fprintf(stderr, "gimblet-tool %s: %s: %s (error %d)%s%s\n", c.name, f.what.c_str(), status_message(f.code),
-                 static_cast<int>(f.code), f.reason.empty() ? "" : "; ", f.reason.c_str());
+    report_failure(c.name, f);
     status = 1;
   }
   end_tool_session();

@@ -213,13 +213,17 @@ TEST_F(Nff, PolygonSizeLimits) {
   }
 }
 
+// An error after a complete object is still a failed read; the object
+// stays in the list for a caller that wants it.
 TEST_F(Nff, KeepsObjectsReadBeforeAFailingOne) {
   std::string bad = "bad\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 9 0xfff\n";
-  object* obj = read(std::string("nff\n") + tri + bad + tri);
-  ASSERT_NE(obj, nullptr);
-  EXPECT_STREQ(obj->name, "tri");
+  EXPECT_EQ(read(std::string("nff\n") + tri + bad + tri), nullptr);
+  EXPECT_EQ(load_status(), st_missing_vertex);
+  ASSERT_NE(object_list.last_object, nullptr);
+  EXPECT_STREQ(object_list.last_object->name, "tri");
   EXPECT_EQ(object_count(), 1);
-  EXPECT_NE(take_console().find("Loaded 1 object\n"), std::string::npos);
+  EXPECT_NE(take_console().find("Stopped at an error after 1 object; it is kept.\n"), std::string::npos);
+  reset_object_list();
   EXPECT_NE(read(std::string("nff\n") + tri + tri), nullptr);
   EXPECT_NE(take_console().find("Loaded 2 objects\n"), std::string::npos);
 }

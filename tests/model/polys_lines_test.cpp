@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "model/model_fixture.h"
 
@@ -133,6 +134,32 @@ TEST_F(polys_lines_test, NormalAndCentre) {
     poly* flat = add_poly_of(slots);
     EXPECT_EQ(flat->normal, (vec3{0, 0, 0}));
     EXPECT_FALSE(std::isnan(flat->center.x));
+  }
+}
+
+// The normal is the cross product divided by its length. Multiplying by the
+// reciprocal instead is off in the last bit for these triangles, (0,0,0),
+// (1,0,0), (0,a,b), whose cross product is (0, -b, a).
+TEST_F(polys_lines_test, NormalIsTheQuotientNotTheReciprocalProduct) {
+  struct {
+    double a, b;
+    vec3 normal;
+  } cases[] = {
+      {4, 3, {0, -0.6, 0.8}},  // 3 times 1 / 5 is 0.6000000000000001
+      {3, 4, {0, -0.8, 0.6}},
+      {2, 5, {0, -0.9284766908852594, 0.3713906763541037}},
+      {1, 7, {0, -0.9899494936611665, 0.1414213562373095}},
+      {6, 3, {0, -0.4472135954999579, 0.8944271909999159}},
+  };
+  add_vertex(obj, vec3{0, 0, 0}, nullptr, nullptr, 0, 1);
+  add_vertex(obj, vec3{1, 0, 0}, nullptr, nullptr, 0, 1);
+  for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+    const auto& c = cases[i];
+    add_vertex(obj, vec3{0, c.a, c.b}, nullptr, nullptr, 0, 1);
+    poly* p = add_poly_of({0, 1, 2 + i});
+    EXPECT_EQ(p->normal, c.normal) << c.a << " " << c.b;
+    const double reciprocal = 1.0 / std::sqrt(c.a * c.a + c.b * c.b);
+    EXPECT_FALSE(c.normal == (vec3{0, -c.b, c.a} * reciprocal)) << "not a case where the two differ";
   }
 }
 
