@@ -98,9 +98,11 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
     // objects a reader kept before the error that stopped it.
     const int kept = object_list.object_count;
     const status_code code = load_status() ? load_status() : status_code{st_nothing_in_file};
-    if (kept == 0 || !a.has("--keep-going")) fail(code, "cannot read " + path);
-    stopped = tool_failure{code, "cannot read all of " + path + " (--keep-going: the " + std::to_string(kept) +
-                                     " object" + (kept == 1 ? "" : "s") + " before the error kept)",
+    if (kept == 0) fail(code, "cannot read " + path);
+    const std::string objects = "the " + std::to_string(kept) + " object" + (kept == 1 ? "" : "s");
+    if (!a.has("--keep-going"))
+      fail(code, "cannot read " + path + " (" + objects + " before the error used only with --keep-going)");
+    stopped = tool_failure{code, "cannot read all of " + path + " (--keep-going: " + objects + " before the error kept)",
                            file_problem()};
     if (!a.verbose) std::fputs(step_messages().c_str(), stderr);
     report_failure(command, *stopped);

@@ -132,6 +132,19 @@ TEST_F(LoadSave, LoadProblemsAreShown) {
   }
 }
 
+// An error after a complete object fails the load like any other: the box
+// says why, the current object stays; the complete object is in the list.
+TEST_F(LoadSave, ALoadThatStopsPartWayShowsTheProblem) {
+  std::string p = write_text("half.nff", "nff\nkept\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff\nsecond junk\n");
+  hl_queue_file_answer(p.c_str());
+  load_mesh_file(ft_nff);
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_last_message(), "Problem loading file " + p + ":\n Problem reading NFF file (error 2005).");
+  EXPECT_EQ(object_list.current_object, first);
+  EXPECT_EQ(object_count(), 2);
+  EXPECT_NE(take_console().find("Stopped at an error after 1 object; it is kept.\n"), std::string::npos);
+}
+
 TEST_F(LoadSave, SaveClearsOnlyTheCurrentObjectsChanges) {
   object* other = make_object("other", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {1, 2, 3}}});
   first->unsaved_changes = 3;

@@ -375,6 +375,40 @@ TEST_F(Tool, FilesOtherProgramsWrite) {
   EXPECT_EQ(run("info wide.obj").err.find("not a text line"), std::string::npos);
 }
 
+// A read that stops at an error after a complete object is a failure: exit
+// 1 with the reader's message, nothing written; --keep-going still uses the
+// kept object, and the exit status stays 1.
+TEST_F(Tool, ReadsThatStopPartWayFail) {
+  write_text("half.nff", "nff\ntri\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff\nsecond junk\n");
+  const char* const stopped = "Line 9: Object attribute unknown.";
+  const char* const kept = "cannot read all of half.nff (--keep-going: the 1 object before the error kept)";
+  const struct {
+    const char* args;
+    const char* out;  // "" or a piece of stdout
+    const char* err;  // a piece of stderr besides the reader's line
+    const char* written;  // the file the command writes; "" when none
+    bool is_written;
+  } cases[] = {
+      {"info half.nff", "", "cannot read half.nff", "", false},
+      {"info --keep-going half.nff", "half.nff: 1 object\n  object \"tri\"", kept, "", false},
+      {"info --json --keep-going half.nff", "\"error\": {\"status\": 2005", kept, "", false},
+      {"convert half.nff out.obj", "", "gimblet-tool convert: cannot read half.nff", "out.obj", false},
+      {"convert --keep-going half.nff kept.obj", "", kept, "kept.obj", true},
+      {"apply centre half.nff -o out.nff", "", "gimblet-tool apply: cannot read half.nff", "out.nff", false},
+      {"apply centre --keep-going half.nff -o kept.nff", "", kept, "kept.nff", true},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(c.args);
+    EXPECT_EQ(r.status, 1) << c.args << ": " << r.err;
+    EXPECT_NE(r.out.find(c.out), std::string::npos) << c.args << ": " << r.out;
+    EXPECT_NE(r.err.find(stopped), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_NE(r.err.find("(error 2005)"), std::string::npos) << c.args << ": " << r.err;
+    if (*c.written) EXPECT_EQ(exists(path(c.written)), c.is_written) << c.args;
+  }
+  EXPECT_NE(run("info kept.obj").out.find("object \"tri\": 3 vertices, 1 polys"), std::string::npos);
+}
+
 // Independent readers: assimp reads the manual's files with the counts the
 // tool reports. A missing assimp fails under CI and skips elsewhere.
 TEST_F(Tool, AssimpAgreesOnTheCounts) {
