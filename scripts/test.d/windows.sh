@@ -39,7 +39,7 @@ check_dlls() {
   extra=$(x86_64-w64-mingw32-objdump -p "$out/$1" | awk '/DLL Name:/ { print tolower($3) }' | grep -vxE "$2")
   [ -z "$extra" ] || fail "$1 needs DLLs beside it: $extra"
 }
-check_dlls gimblet.exe 'kernel32\.dll|user32\.dll|gdi32\.dll|comdlg32\.dll|msvcrt\.dll'
+check_dlls gimblet.exe 'kernel32\.dll|user32\.dll|gdi32\.dll|comdlg32\.dll|shell32\.dll|msvcrt\.dll'
 check_dlls gimblet-tool.exe 'kernel32\.dll|msvcrt\.dll'
 
 start_xvfb

@@ -56,6 +56,9 @@ std::string user_config_folder() {
   // Relative values are invalid in XDG_CONFIG_HOME and are ignored.
   const std::string xdg = environment("XDG_CONFIG_HOME");
   if (!xdg.empty() && fs::path(xdg).is_absolute()) return joined(xdg, "gimblet");
+  // Windows names each user's own settings folder; Linux sets no APPDATA.
+  const std::string appdata = environment("APPDATA");
+  if (!appdata.empty()) return joined(appdata, "gimblet");
   const std::string home = environment("HOME");
   if (home.empty()) return "";
   return joined(joined(home, ".config"), "gimblet");

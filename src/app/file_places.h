@@ -25,7 +25,7 @@ const std::string& executable_folder();
 // executable in <prefix>/bin; "" when the executable's folder is unknown.
 std::string installed_data_folder();
 // $XDG_CONFIG_HOME/gimblet when that variable holds an absolute path, else
-// $HOME/.config/gimblet; "" when neither is set.
+// %APPDATA%\gimblet (Windows), else $HOME/.config/gimblet; "" when none is set.
 std::string user_config_folder();
 
 // The first of the resource file's places that holds name; name itself when

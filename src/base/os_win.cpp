@@ -1,9 +1,9 @@
 // The OS boundary on Windows: file handles, Windows error codes turned into
 // errno numbers at this boundary. Only disk files are read (never a pipe or
 // a device such as "CON"); new files are made with CREATE_NEW, replacing
-// goes through MoveFileEx. Paths pass through the ANSI entry points, as the
-// Win32 layer's file requester hands them over; a later move to the wide
-// ones changes only the path() conversion below.
+// goes through MoveFileEx. Paths are UTF-8 above this file and meet the
+// wide entry points only through path() and utf8() below, so a file named in
+// any script opens and saves.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -41,8 +41,26 @@ int errno_of(DWORD error) {
 
 int last_error() { return errno_of(GetLastError()); }
 
-// The one place a path meets the Windows API.
-const char* path(const char* utf8) { return utf8; }
+// The one place a path meets the Windows API: UTF-8 to UTF-16 (invalid
+// bytes become U+FFFD, which names no file).
+std::wstring path(const char* utf8) {
+  if (!utf8 || !*utf8) return {};
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring out(static_cast<size_t>(units > 0 ? units : 1), L'\0');
+  if (units > 0) MultiByteToWideChar(CP_UTF8, 0, utf8, -1, out.data(), units);
+  out.pop_back();
+  return out;
+}
+
+// A name from the file system, back to UTF-8.
+std::string utf8(const wchar_t* wide) {
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  if (bytes <= 1) return {};
+  std::string out(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, out.data(), bytes, nullptr, nullptr);
+  out.pop_back();
+  return out;
+}
 
 HANDLE handle_of(os_file file) { return reinterpret_cast<HANDLE>(file); }
 
@@ -58,7 +76,7 @@ os_kind kind_of_handle(HANDLE h) {
 
 int os_inspect(const char* p, os_entry& entry) {
   entry = os_entry{};
-  DWORD attributes = GetFileAttributesA(path(p));
+  DWORD attributes = GetFileAttributesW(path(p).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     entry.kind = os_kind::folder;
     return 0;
@@ -67,7 +85,7 @@ int os_inspect(const char* p, os_entry& entry) {
   // A device ("NUL", "CON", "COM1", under any folder and extension) passes
   // for a file by its attributes, or has none: a handle opened for no access
   // at all tells what it is.
-  HANDLE h = CreateFileA(path(p), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+  HANDLE h = CreateFileW(path(p).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                          0, nullptr);
   if (h != INVALID_HANDLE_VALUE) {
     entry.kind = kind_of_handle(h);
@@ -84,12 +102,12 @@ int os_inspect(const char* p, os_entry& entry) {
 int os_open_read(const char* p, FILE*& stream, os_kind& kind) {
   stream = nullptr;
   if (int e = os_fault_for(os_op::open_read)) return e;
-  DWORD attributes = GetFileAttributesA(path(p));
+  DWORD attributes = GetFileAttributesW(path(p).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     kind = os_kind::folder;
     return os_not_regular;
   }
-  HANDLE h = CreateFileA(path(p), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+  HANDLE h = CreateFileW(path(p).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return last_error();
   if ((kind = kind_of_handle(h)) != os_kind::regular) {
@@ -109,7 +127,7 @@ int os_open_read(const char* p, FILE*& stream, os_kind& kind) {
 
 int os_create_new(const char* p, os_file& file) {
   if (int e = os_fault_for(os_op::create)) return e;
-  HANDLE h = CreateFileA(path(p), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE h = CreateFileW(path(p).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return last_error();
   file = reinterpret_cast<os_file>(h);
   return 0;
@@ -142,26 +160,26 @@ void os_copy_metadata(os_file, const char*) {
 
 int os_replace(const char* from, const char* to) {
   if (int e = os_fault_for(os_op::replace)) return e;
-  return MoveFileExA(path(from), path(to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : last_error();
+  return MoveFileExW(path(from).c_str(), path(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : last_error();
 }
 
 int os_remove(const char* p) {
   if (int e = os_fault_for(os_op::remove)) return e;
-  return DeleteFileA(path(p)) ? 0 : last_error();
+  return DeleteFileW(path(p).c_str()) ? 0 : last_error();
 }
 
 int os_list_folder(const std::string& folder, std::vector<std::string>& names) {
   names.clear();
   if (int e = os_fault_for(os_op::list_folder)) return e;
-  WIN32_FIND_DATAA found;
+  WIN32_FIND_DATAW found;
   std::string pattern = folder;
   if (!pattern.empty() && pattern.find_last_of(os_path_separators) != pattern.size() - 1) pattern += '\\';
-  HANDLE h = FindFirstFileA(path((pattern + "*").c_str()), &found);
+  HANDLE h = FindFirstFileW(path((pattern + "*").c_str()).c_str(), &found);
   if (h == INVALID_HANDLE_VALUE) return last_error();
   do {
-    std::string name = found.cFileName;
+    std::string name = utf8(found.cFileName);
     if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(h, &found));
+  } while (FindNextFileW(h, &found));
   FindClose(h);
   return 0;
 }

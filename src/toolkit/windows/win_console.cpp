@@ -1,5 +1,7 @@
-// The console window (a frame of class "mc_class" holding a multi-line
-// "EDIT" text area that follows its last line) and the "Message" pop-up.
+// The console window (a frame of class "mc_class" holding a read-only
+// multi-line "EDIT" text area that follows its last line) and the "Message"
+// pop-up. Closing the console's frame only hides it: the text area lives as
+// long as the console, so ui_show_console brings it back with every line.
 #include <string>
 
 #include "toolkit/windows/win_layer.h"
@@ -17,28 +19,50 @@ win_console_record* record_of(const ui_console* c) {
 
 }  // namespace
 
+// Window procedure of "mc_class": the close box hides the frame, and the
+// text area fills its client area.
+LRESULT CALLBACK win_console_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CLOSE: ShowWindow(hwnd, SW_HIDE); return 0;
+    case WM_SIZE:
+      if (HWND text = GetDlgItem(hwnd, win_console_text_id))
+        MoveWindow(text, 0, 0, LOWORD(lp), HIWORD(lp), TRUE);
+      return 0;
+    case WM_CTLCOLORSTATIC:
+      // Read-only text keeps the look of a log, not of a disabled field.
+      SetBkColor(reinterpret_cast<HDC>(wp), GetSysColor(COLOR_WINDOW));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+    default: return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+}
+
 bool sys_open_console(ui_console* c) {
   if (!c) return false;
-  HWND frame = CreateWindowExA(0, win_console_class, "Console", WS_OVERLAPPED, c->px, c->py, c->pw, c->ph,
-                               win_layer.owner, nullptr, win_layer.instance, nullptr);
+  HWND frame = CreateWindowExW(0, win_wide(win_console_class).c_str(), L"Console",
+                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, win_layer.work_x + c->px,
+                               win_layer.work_y + c->py, c->pw, c->ph, win_layer.owner, nullptr, win_layer.instance,
+                               nullptr);
   if (!frame) return false;
   RECT rc = {};
   GetClientRect(frame, &rc);
-  HWND text = CreateWindowExA(0, "EDIT", "",
-                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 0, 0, rc.right,
-                              rc.bottom, frame, reinterpret_cast<HMENU>(static_cast<INT_PTR>(win_console_text_id)),
+  HWND text = CreateWindowExW(0, L"EDIT", L"",
+                              WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_READONLY, 0, 0,
+                              rc.right, rc.bottom, frame,
+                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(win_console_text_id)),
                               win_layer.instance, nullptr);
   if (!text) {
     DestroyWindow(frame);
     return false;
   }
-  SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.fixed_font), 0);
+  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.fixed_font), 0);
   // The default limit of 30000 characters would silently drop every message
   // of a long session past it.
-  SendMessageA(text, EM_SETLIMITTEXT, 0, 0);
+  SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
   c->platform = new win_console_record{frame, text};
   ShowWindow(frame, SW_SHOWNORMAL);
   UpdateWindow(frame);
+  // What the layer chose before the console existed (the fonts) comes first.
+  if (!win_layer.startup_notes.empty()) sys_console_write(c, win_layer.startup_notes.c_str());
   return true;
 }
 
@@ -57,19 +81,20 @@ bool sys_close_console(ui_console* c) {
 void sys_console_write(ui_console* c, const char* text) {
   win_console_record* r = record_of(c);
   if (!r || !text || !IsWindow(r->text)) return;
-  int end = GetWindowTextLengthA(r->text);
-  SendMessageA(r->text, EM_SETSEL, end, end);
-  SendMessageA(r->text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
+  const std::wstring wide = win_wide(text);
+  int end = GetWindowTextLengthW(r->text);
+  SendMessageW(r->text, EM_SETSEL, end, end);
+  SendMessageW(r->text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
   // Keep the newest lines only, so a long session's console stays bounded.
-  const int lines = static_cast<int>(SendMessageA(r->text, EM_GETLINECOUNT, 0, 0));
+  const int lines = static_cast<int>(SendMessageW(r->text, EM_GETLINECOUNT, 0, 0));
   if (lines > console_keep_lines) {
-    const int cut = static_cast<int>(SendMessageA(r->text, EM_LINEINDEX, lines - console_keep_lines, 0));
-    SendMessageA(r->text, EM_SETSEL, 0, cut);
-    SendMessageA(r->text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(""));
-    end = GetWindowTextLengthA(r->text);
-    SendMessageA(r->text, EM_SETSEL, end, end);
+    const int cut = static_cast<int>(SendMessageW(r->text, EM_LINEINDEX, lines - console_keep_lines, 0));
+    SendMessageW(r->text, EM_SETSEL, 0, cut);
+    SendMessageW(r->text, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(L""));
+    end = GetWindowTextLengthW(r->text);
+    SendMessageW(r->text, EM_SETSEL, end, end);
   }
-  SendMessageA(r->text, EM_SCROLLCARET, 0, 0);
+  SendMessageW(r->text, EM_SCROLLCARET, 0, 0);
   // Output brings back a console the user hid, without taking the focus.
   if (!IsWindowVisible(r->frame)) ShowWindow(r->frame, SW_SHOWNOACTIVATE);
 }
@@ -83,5 +108,5 @@ void sys_show_console(ui_console* c) {
 
 void sys_message_box(ui_window* owner, const char* text) {
   win_flush_drawing();  // what led to the message shows behind it
-  MessageBoxA(win_hwnd_of(owner), text ? text : "", "Message", MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(win_hwnd_of(owner), win_wide(text ? text : "").c_str(), L"Message", MB_OK | MB_ICONINFORMATION);
 }

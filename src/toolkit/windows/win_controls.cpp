@@ -12,14 +12,14 @@ constexpr int control_text_read = ui_input_text_max;  // characters read back fr
 
 // Return in an input field confirms it; the field itself would only beep.
 LRESULT CALLBACK edit_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* c = reinterpret_cast<win_control*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (!c) return DefWindowProcA(hwnd, msg, wp, lp);
+  auto* c = reinterpret_cast<win_control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!c) return DefWindowProcW(hwnd, msg, wp, lp);
   if (msg == WM_KEYDOWN && wp == VK_RETURN) {
     if (c->win) win_queue(c->win, ev_text_done, c->id);
     return 0;
   }
   if (msg == WM_CHAR && wp == '\r') return 0;
-  return CallWindowProcA(c->edit_proc, hwnd, msg, wp, lp);
+  return CallWindowProcW(c->edit_proc, hwnd, msg, wp, lp);
 }
 
 DWORD button_style(const ui_gadget* g) {
@@ -43,19 +43,26 @@ HWND create_child(ui_window* w, ui_gadget* g) {
     // so the "%f" text of a real number shows whole; no more can be typed
     // than the core reads back.
     const int width = g->width + ui_input_control_extra_cells * w->display->char_width;
-    HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
+    HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
                                 g->x, g->y - 1, width, h + 4, parent, id, win_layer.instance, nullptr);
-    if (edit) SendMessageA(edit, EM_SETLIMITTEXT, ui_input_text_max, 0);
+    if (edit) SendMessageW(edit, EM_SETLIMITTEXT, ui_input_text_max, 0);
     return edit;
   }
-  return CreateWindowExA(0, "BUTTON", g->text.c_str(), button_style(g), g->x, g->y, g->width, h + 3, parent, id,
+  return CreateWindowExW(0, L"BUTTON", win_wide(g->text.c_str()).c_str(), button_style(g), g->x, g->y, g->width, h + 3, parent, id,
                          win_layer.instance, nullptr);
 }
 
+// The field's text in UTF-8, cut to what the core reads back (at a
+// character's boundary).
 std::string control_text(HWND hwnd) {
-  char buf[control_text_read + 1] = {};
-  int n = GetWindowTextA(hwnd, buf, sizeof buf);
-  return std::string(buf, static_cast<size_t>(std::clamp(n, 0, control_text_read)));
+  wchar_t buf[control_text_read + 1] = {};
+  int n = std::clamp(GetWindowTextW(hwnd, buf, control_text_read + 1), 0, control_text_read);
+  std::string text = win_utf8(buf, n);
+  while (text.size() > static_cast<size_t>(control_text_read)) {
+    text.pop_back();
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xc0) == 0x80) text.pop_back();
+  }
+  return text;
 }
 
 }  // namespace
@@ -70,12 +77,12 @@ int sys_create_control(ui_window* w, ui_gadget* g) {
   HWND hwnd = create_child(w, g);
   if (!hwnd) return 1;
   auto* c = new win_control{w, g->id, hwnd, nullptr};
-  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c));
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c));
   if (g->kind == gk_input)
     c->edit_proc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit_proc)));
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
-  if (g->kind == gk_button && g->state) SendMessageA(hwnd, BM_SETCHECK, BST_CHECKED, 0);
+        SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit_proc)));
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
+  if (g->kind == gk_button && g->state) SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
   g->control = c;
   return 0;
 }
@@ -85,9 +92,9 @@ void sys_update_control(ui_window*, ui_gadget* g, const char* shown_text) {
   if (!c) return;
   win_layer.quiet = true;
   if (g->kind == gk_input)
-    SetWindowTextA(c->hwnd, shown_text ? shown_text : "");
+    SetWindowTextW(c->hwnd, win_wide(shown_text ? shown_text : "").c_str());
   else
-    SendMessageA(c->hwnd, BM_SETCHECK, g->state ? BST_CHECKED : BST_UNCHECKED, 0);
+    SendMessageW(c->hwnd, BM_SETCHECK, g->state ? BST_CHECKED : BST_UNCHECKED, 0);
   win_layer.quiet = false;
 }
 
@@ -96,8 +103,8 @@ void sys_destroy_control(ui_window*, ui_gadget* g) {
   if (!c) return;
   c->win = nullptr;
   if (IsWindow(c->hwnd)) {
-    if (c->edit_proc) SetWindowLongPtrA(c->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c->edit_proc));
-    SetWindowLongPtrA(c->hwnd, GWLP_USERDATA, 0);
+    if (c->edit_proc) SetWindowLongPtrW(c->hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c->edit_proc));
+    SetWindowLongPtrW(c->hwnd, GWLP_USERDATA, 0);
     DestroyWindow(c->hwnd);
   }
   delete c;
@@ -109,7 +116,12 @@ void sys_focus_control(ui_window*, ui_gadget* g) {
   if (!c) return;
   SetFocus(c->hwnd);
   // Its text is selected, ready to be typed over.
-  if (g->kind == gk_input) SendMessageA(c->hwnd, EM_SETSEL, 0, -1);
+  if (g->kind == gk_input) SendMessageW(c->hwnd, EM_SETSEL, 0, -1);
+}
+
+bool win_is_edit(HWND hwnd) {
+  auto* c = reinterpret_cast<win_control*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  return c && c->hwnd == hwnd && c->edit_proc;
 }
 
 bool win_control_command(ui_window* w, int gadget_id, int code, HWND control) {
@@ -118,7 +130,7 @@ bool win_control_command(ui_window* w, int gadget_id, int code, HWND control) {
   if (!c || c->hwnd != control) return false;
   if (g->kind == gk_button) {
     if (code == BN_CLICKED)
-      win_queue(w, ev_gadget, g->id, SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
+      win_queue(w, ev_gadget, g->id, SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0);
     return true;
   }
   // Each change of the text and each gain or loss of the focus reports the

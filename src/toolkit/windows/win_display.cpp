@@ -1,7 +1,9 @@
 // Display, screens, fonts and text metrics of the Win32 layer, the window
 // classes, and the text drawing hook. Metrics come from the proportional font
-// "MS Sans Serif"; glyphs are drawn by GDI into a scratch bitmap and copied
-// into the window's framebuffer, so every other pixel stays the rasteriser's.
+// (the first of proportional_faces the system has), the very font that draws
+// and measures every label; glyphs are drawn by GDI into a scratch bitmap and
+// copied into the window's framebuffer, so every other pixel stays the
+// rasteriser's.
 #include <algorithm>
 #include <cstring>
 
@@ -13,16 +15,64 @@ namespace {
 
 int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
 
+// Tried in order; the classic bitmap face first, then the faces Windows and
+// Wine ship under other names.
+constexpr const wchar_t* proportional_faces[] = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma",
+                                                 L"Segoe UI", L"Arial", L"Liberation Sans", L"DejaVu Sans"};
+constexpr int proportional_height = 10;  // pixels, the classic face's cell
+
 bool register_class(const char* name, WNDPROC proc, UINT style) {
-  WNDCLASSA wc = {};
+  const std::wstring wide_name = win_wide(name);
+  WNDCLASSW wc = {};
   wc.style = style;
   wc.lpfnWndProc = proc;
   wc.hInstance = win_layer.instance;
-  wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
-  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  // The program's icon from its resources (id 1), Windows' own without them.
+  wc.hIcon = LoadIconW(win_layer.instance, MAKEINTRESOURCEW(1));
+  if (!wc.hIcon) wc.hIcon = LoadIconW(nullptr, MAKEINTRESOURCEW(32512));  // IDI_APPLICATION
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  wc.lpszClassName = name;
-  return RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  wc.lpszClassName = wide_name.c_str();
+  return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+int CALLBACK note_face_found(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool face_exists(HDC dc, const wchar_t* face) {
+  LOGFONTW lf = {};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  EnumFontFamiliesExW(dc, &lf, note_face_found, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
+// The proportional font: the first face of the list the system has, else
+// whatever GDI maps the first to. The console is told when it is not the first.
+HFONT make_proportional_font(HDC dc) {
+  LOGFONTW lf = {};
+  lf.lfHeight = proportional_height;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  const wchar_t* chosen = nullptr;
+  for (const wchar_t* face : proportional_faces)
+    if (face_exists(dc, face)) {
+      chosen = face;
+      break;
+    }
+  lstrcpynW(lf.lfFaceName, chosen ? chosen : proportional_faces[0], LF_FACESIZE);
+  HFONT font = CreateFontIndirectW(&lf);
+  wchar_t taken[LF_FACESIZE] = {};
+  HGDIOBJ old = SelectObject(dc, font);
+  GetTextFaceW(dc, LF_FACESIZE, taken);
+  SelectObject(dc, old);
+  // Only a fallback is worth a line: the classic face is what users expect.
+  if (chosen != proportional_faces[0])
+    win_layer.startup_notes += "No MS Sans Serif font: text uses " + win_utf8(taken) +
+                               (chosen ? "" : " (none of the fonts tried was found)") + ".\n";
+  return font;
 }
 
 // Widest character of the 8-bit character set: a TrueType substitute for the
@@ -30,7 +80,7 @@ bool register_class(const char* name, WNDPROC proc, UINT style) {
 // text cell needlessly wide.
 int max_8bit_width(HDC dc) {
   INT widths[256] = {};
-  if (!GetCharWidth32A(dc, 0, 255, widths)) return 0;
+  if (!GetCharWidth32W(dc, 0, 255, widths)) return 0;
   int widest = 0;
   for (int c = 32; c < 256; ++c)
     if (c < 127 || c > 160) widest = std::max(widest, static_cast<int>(widths[c]));
@@ -39,8 +89,8 @@ int max_8bit_width(HDC dc) {
 
 int ascent_of(HDC dc, HFONT font) {
   HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICA tm = {};
-  GetTextMetricsA(dc, &tm);
+  TEXTMETRICW tm = {};
+  GetTextMetricsW(dc, &tm);
   SelectObject(dc, old);
   return tm.tmAscent;
 }
@@ -85,28 +135,25 @@ bool win_register_classes(HINSTANCE instance) {
   win_layer.instance = instance;
   return register_class(win_main_class, win_window_proc, CS_DBLCLKS) &&
          register_class(win_requester_class, win_window_proc, 0) &&
-         register_class(win_console_class, DefWindowProcA, 0);
+         register_class(win_console_class, win_console_proc, 0);
 }
 
 int sys_open_display(ui_display* d) {
   if (!d) return 1;
-  HINSTANCE instance = win_layer.instance ? win_layer.instance : GetModuleHandleA(nullptr);
+  HINSTANCE instance = win_layer.instance ? win_layer.instance : GetModuleHandleW(nullptr);
   win_layer = win_layer_record{};
   win_layer.instance = instance;
   win_layer.display = d;
   win_layer.fixed_font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
-  LOGFONTA lf = {};
-  lf.lfHeight = 10;
-  std::strcpy(lf.lfFaceName, "MS Sans Serif");
-  win_layer.prop_font = CreateFontIndirectA(&lf);
   HDC screen = GetDC(nullptr);
+  if (screen) win_layer.prop_font = make_proportional_font(screen);
   if (!win_layer.prop_font || !screen) {
     if (screen) ReleaseDC(nullptr, screen);
     return 1;
   }
   HGDIOBJ old = SelectObject(screen, win_layer.prop_font);
-  TEXTMETRICA tm = {};
-  GetTextMetricsA(screen, &tm);
+  TEXTMETRICW tm = {};
+  GetTextMetricsW(screen, &tm);
   const int widest = std::min<int>(tm.tmMaxCharWidth, max_8bit_width(screen));
   SelectObject(screen, old);
   d->char_width = clamp16((tm.tmAveCharWidth + widest) / 2);
@@ -139,11 +186,19 @@ int sys_open_screen(ui_screen*, int16_t, const char*) { return 1; }
 
 int sys_open_default_screen(ui_screen* s) {
   if (!s) return ui_missing_record;
-  HDC screen = GetDC(nullptr);
-  if (!screen) return ui_platform_failed;
-  s->width = clamp16(GetDeviceCaps(screen, HORZRES));
-  s->height = clamp16(GetDeviceCaps(screen, VERTRES) - 65);
-  ReleaseDC(nullptr, screen);
+  // The work area: the screen less the task bar and docked tool bars,
+  // wherever they sit; windows are placed from its top left.
+  RECT work = {};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0) || IsRectEmpty(&work)) {
+    HDC screen = GetDC(nullptr);
+    if (!screen) return ui_platform_failed;
+    work = {0, 0, GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES)};
+    ReleaseDC(nullptr, screen);
+  }
+  win_layer.work_x = work.left;
+  win_layer.work_y = work.top;
+  s->width = clamp16(work.right - work.left);
+  s->height = clamp16(work.bottom - work.top);
   return 0;
 }
 
@@ -156,11 +211,11 @@ void sys_frame_size(ui_window* w, int cells_w, int cells_h, int16_t* frame_w, in
 }
 
 int sys_button_width(ui_display*, const char* label, int16_t flags) {
-  const char* text = label ? label : "";
+  const std::wstring text = win_wide(label ? label : "");
   SIZE size = {};
   if (win_layer.text_dc) {
     HGDIOBJ old = SelectObject(win_layer.text_dc, win_layer.prop_font);
-    GetTextExtentPoint32A(win_layer.text_dc, text, static_cast<int>(std::strlen(text)), &size);
+    GetTextExtentPoint32W(win_layer.text_dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(win_layer.text_dc, old);
   }
   return size.cx + ((flags & (gf_toggle | gf_radio)) ? 21 : 7);
@@ -174,10 +229,11 @@ int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fi
   if (!w || !text || len <= 0 || !win_layer.text_dc) return 0;
   HDC dc = win_layer.text_dc;
   HGDIOBJ old_font = SelectObject(dc, fixed ? win_layer.fixed_font : win_layer.prop_font);
+  const std::wstring wide = win_wide(text, len);
   SIZE size = {};
-  GetTextExtentPoint32A(dc, text, len, &size);
-  TEXTMETRICA tm = {};
-  GetTextMetricsA(dc, &tm);
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  TEXTMETRICW tm = {};
+  GetTextMetricsW(dc, &tm);
   const int advance = size.cx, height = tm.tmHeight;
   if (advance > 0 && height > 0 && text_bitmap_for(advance, height)) {
     // Opaque text: the box behind the glyphs takes the background colour.
@@ -186,7 +242,7 @@ int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fi
     SetTextColor(dc, win_colorref(fg));
     SetBkColor(dc, win_colorref(bg));
     SetBkMode(dc, OPAQUE);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &box, text, static_cast<UINT>(len), nullptr);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
     GdiFlush();
     const int top = y - tm.tmAscent;
     raster_image& fb = w->fb;

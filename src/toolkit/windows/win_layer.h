@@ -21,7 +21,7 @@
 // Window class names registered by the entry point.
 inline constexpr char win_main_class[] = "mw_class";       // windows: double clicks reported
 inline constexpr char win_requester_class[] = "mr_class";  // requesters
-inline constexpr char win_console_class[] = "mc_class";    // console frame: default procedure only
+inline constexpr char win_console_class[] = "mc_class";    // console frame: win_console_proc
 
 // Control ids: a gadget's control is gadget id + 2000; the console's text area 1492.
 constexpr int win_gadget_id_base = 2000;
@@ -69,6 +69,8 @@ struct win_layer_record {
   ui_event_queue events;  // input waiting for the program's loop
   COLORREF custom_colors[16] = {};  // colour dialog's custom colours
   std::string chosen_path;          // last file requester result
+  int work_x = 0, work_y = 0;       // top left of the work area: where screen (0, 0) lies
+  std::string startup_notes;        // console lines from before the console opened (the fonts taken)
 };
 
 extern win_layer_record win_layer;
@@ -90,6 +92,8 @@ ui_pixel win_background_pixel();
 
 // Window procedure of "mw_class" and "mr_class" (win_window.cpp).
 LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+// Window procedure of "mc_class" (win_console.cpp).
+LRESULT CALLBACK win_console_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 // Shows the framebuffer area in `area` (clipped) on the window's client.
 void win_show_pixels(ui_window* w, HDC dc, RECT area);
 // Shows what was drawn since the last time, on every window.
@@ -100,6 +104,13 @@ inline void win_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::str
   ui_queue_event(win_layer.events, w, kind, a, b, std::move(text));
 }
 
+// UTF-8, the program's text everywhere, meets the wide (UTF-16) API only
+// through these two (win_text.cpp); invalid UTF-8 becomes U+FFFD.
+std::wstring win_wide(const char* utf8, int bytes = -1);
+std::string win_utf8(const wchar_t* wide, int units = -1);
+
+// Whether hwnd is an input gadget's field (win_controls.cpp).
+bool win_is_edit(HWND hwnd);
 // Gadget notifications from WM_COMMAND (win_controls.cpp); false when the
 // id names no gadget of the window.
 bool win_control_command(ui_window* w, int gadget_id, int code, HWND control);

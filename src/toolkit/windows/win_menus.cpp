@@ -47,9 +47,11 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
   if (!f->menu_bar) return 1;
   for (int i = 0; i < m->item_count; ++i) {
     const ui_menu_item& item = m->items[i];
-    if (!AppendMenuA(popup, item_flags(item), static_cast<UINT_PTR>(item.command), item.label)) return 1;
+    if (!AppendMenuW(popup, item_flags(item), static_cast<UINT_PTR>(item.command), win_wide(item.label).c_str()))
+      return 1;
   }
-  if (!AppendMenuA(f->menu_bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), m->title)) return 1;
+  if (!AppendMenuW(f->menu_bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), win_wide(m->title).c_str()))
+    return 1;
   if (f->menu_installed) DrawMenuBar(f->hwnd);
   return 0;
 }

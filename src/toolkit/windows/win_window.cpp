@@ -12,13 +12,16 @@ namespace {
 
 DWORD frame_style(uint16_t flags) {
   DWORD style = WS_CLIPCHILDREN;
-  if (flags & wf_requester) return style | WS_POPUP | ((flags & wf_modeless) ? WS_CAPTION : WS_DLGFRAME);
-  style |= WS_OVERLAPPED | WS_CAPTION | WS_MINIMIZEBOX;
+  // A system menu gives captioned frames their close box (reported as a
+  // close request, never acted on by Windows) and the minimise box.
+  if (flags & wf_requester)
+    return style | WS_POPUP | ((flags & wf_modeless) ? WS_CAPTION | WS_SYSMENU : WS_DLGFRAME);
+  style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   if (flags & wf_resize) style |= WS_THICKFRAME;
   return style;
 }
 
-ui_window* window_of(HWND hwnd) { return reinterpret_cast<ui_window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA)); }
+ui_window* window_of(HWND hwnd) { return reinterpret_cast<ui_window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)); }
 
 int clamp16(int v) { return std::clamp(v, -32768, 32767); }
 
@@ -70,7 +73,7 @@ LRESULT command(ui_window* w, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   if (id / 100 == win_gadget_id_base / 100 && win_control_command(w, id % 100, code, reinterpret_cast<HWND>(lp)))
     return 0;
-  return DefWindowProcA(hwnd, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (!w || !w->callback) {
     if (w && msg == WM_PAINT) paint(w, hwnd);  // still show its pixels
     if (msg == WM_CLOSE) return 0;            // a toolkit frame is never closed by Windows
-    return DefWindowProcA(hwnd, msg, wp, lp);
+    return DefWindowProcW(hwnd, msg, wp, lp);
   }
   win_frame* f = win_frame_of(w);
   switch (msg) {
@@ -102,8 +105,9 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP: queue_button(w, wp, ev_button_up, 2); return 0;
     case WM_MBUTTONUP: queue_button(w, wp, ev_button_up, 3); return 0;
     case WM_CHAR:
-      // Characters of the 8-bit set; the ANSI window delivers them as such.
-      win_queue(w, ev_key, static_cast<int>(wp & 0xff));
+      // Key codes are characters of the 8-bit set (Latin-1, which UTF-16
+      // starts with); other characters are no keys of the program.
+      if (wp < 256) win_queue(w, ev_key, static_cast<int>(wp));
       return 0;
     case WM_KEYDOWN:
       if (int key = cursor_key(wp)) {
@@ -127,20 +131,20 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_TIMER: win_queue(w, ev_timer); return 0;
     default: break;
   }
-  return DefWindowProcA(hwnd, msg, wp, lp);
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 bool sys_create_window(ui_window* w) {
   if (!w) return false;
   const char* cls = (w->flags & wf_requester) ? win_requester_class : win_main_class;
-  HWND hwnd = CreateWindowExA(0, cls, w->title, frame_style(w->flags), 0, 0, 0, 0, win_layer.owner, nullptr,
-                              win_layer.instance, nullptr);
+  HWND hwnd = CreateWindowExW(0, win_wide(cls).c_str(), win_wide(w->title).c_str(), frame_style(w->flags), 0, 0, 0,
+                              0, win_layer.owner, nullptr, win_layer.instance, nullptr);
   if (!hwnd) return false;
   auto* f = new win_frame;
   f->win = w;
   f->hwnd = hwnd;
-  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
-  SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
   if (!win_layer.owner) win_layer.owner = hwnd;
   w->platform = f;
   return true;
@@ -152,7 +156,7 @@ void sys_destroy_window(ui_window* w) {
   ui_forget_window_events(win_layer.events, w);
   // The record goes first, so nothing Windows sends while the frame (and the
   // frames it owns) go away reaches it.
-  SetWindowLongPtrA(f->hwnd, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(f->hwnd, GWLP_USERDATA, 0);
   if (f->hwnd == win_layer.owner) win_layer.owner = nullptr;
   if (IsWindow(f->hwnd)) DestroyWindow(f->hwnd);
   if (f->menu_bar && !f->menu_installed) DestroyMenu(f->menu_bar);
@@ -165,7 +169,7 @@ ui_status sys_show_window(ui_window* w) {
   if (!f) return ui_missing_record;
   f->placing = true;
   if (f->menu_bar && !f->menu_installed) f->menu_installed = SetMenu(f->hwnd, f->menu_bar) != 0;
-  MoveWindow(f->hwnd, w->frame_x, w->frame_y, std::max<int>(w->frame_w, 1), std::max<int>(w->frame_h, 1), FALSE);
+  MoveWindow(f->hwnd, win_layer.work_x + w->frame_x, win_layer.work_y + w->frame_y, std::max<int>(w->frame_w, 1), std::max<int>(w->frame_h, 1), FALSE);
   fit_client(w);
   f->placing = false;
   w->client_w = static_cast<int16_t>(w->fb.width);
@@ -195,7 +199,7 @@ void sys_raise_window(ui_window* w) {
 }
 
 void sys_set_window_title(ui_window* w) {
-  if (HWND hwnd = win_hwnd_of(w)) SetWindowTextA(hwnd, w->title);
+  if (HWND hwnd = win_hwnd_of(w)) SetWindowTextW(hwnd, win_wide(w->title).c_str());
 }
 
 bool sys_start_timer(ui_window* w, int interval_ms) {

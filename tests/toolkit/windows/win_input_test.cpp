@@ -1,6 +1,8 @@
 // Windows messages become toolkit events: key codes, mouse buttons with their
 // double-click and Shift bits at the last move's position, close requests,
-// gadget clicks and typing into input fields.
+// gadget clicks and typing into input fields; Escape and Tab in a requester.
+#include <string>
+
 #include "win_fixture.h"
 
 TEST_F(win_fixture, keys_arrive_as_toolkit_codes) {
@@ -160,4 +162,82 @@ TEST_F(win_fixture, typing_reports_every_change_and_focus_change_and_return_conf
   settle();
   EXPECT_EQ(of_kind(ev_text).size(), 1u);  // losing the focus
   EXPECT_EQ(ui_get_long(w, 5), 12);
+}
+
+namespace {
+// Posts a key press to a control, as the keyboard would: through the
+// program's loop, where requester keys are taken.
+void press(HWND target, WPARAM vk, bool shift = false) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageW(target, WM_KEYDOWN, vk, 1);
+  PostMessageW(target, WM_KEYUP, vk, 0xc0000001);
+}
+}  // namespace
+
+TEST_F(win_fixture, escape_in_a_requester_field_or_button_asks_to_close_it) {
+  ui_window* r = build_window("requester", wf_requester | wf_modeless);
+  ui_build_input(r, 1, gf_integer);
+  ui_build_button(r, "OK", 2, 0, 1);
+  ASSERT_EQ(ui_open_window(r, screen), ui_done);
+  for (int id : {1, 2}) {
+    SetFocus(control(r, id));
+    settle_and_clear();
+    press(control(r, id), VK_ESCAPE);
+    settle();
+    EXPECT_EQ(of_kind(ev_close).size(), 1u) << "gadget " << id;
+  }
+  // The field took no escape character.
+  EXPECT_EQ(GetWindowTextLengthW(control(r, 1)), 0);
+}
+
+TEST_F(win_fixture, tab_and_shift_tab_move_along_a_requesters_controls_without_typing) {
+  ui_window* r = build_window("requester", wf_requester | wf_modeless);
+  ui_build_input(r, 1, gf_integer);
+  ui_build_input(r, 2, gf_integer);
+  ui_build_button(r, "OK", 3, 0, 2);
+  ASSERT_EQ(ui_open_window(r, screen), ui_done);
+  ui_set_long(r, 2, 10);
+  sys_focus_control(r, ui_find_gadget(r, 1));
+  settle();
+  // Typing 150, Tab, 7 over the selected "10" leaves 150 and 7.
+  for (char c : std::string("150")) PostMessageW(control(r, 1), WM_CHAR, c, 1);
+  press(control(r, 1), VK_TAB);
+  settle();
+  EXPECT_EQ(GetFocus(), control(r, 2));
+  PostMessageW(control(r, 2), WM_CHAR, '7', 1);
+  settle();
+  EXPECT_EQ(ui_get_long(r, 1), 150);
+  EXPECT_EQ(ui_get_long(r, 2), 7);
+  struct row {
+    int from;
+    bool shift;
+    int to;
+  };
+  const row rows[] = {{2, false, 3}, {3, false, 1}, {1, true, 3}, {3, true, 2}};
+  for (const row& step : rows) {
+    SetFocus(control(r, step.from));
+    settle_and_clear();
+    press(control(r, step.from), VK_TAB, step.shift);
+    settle();
+    EXPECT_EQ(GetFocus(), control(r, step.to)) << step.from << (step.shift ? " shift" : "");
+    EXPECT_TRUE(of_kind(ev_key).empty());
+  }
+  press(control(r, 1), VK_TAB, false);  // leave Shift up for later tests
+  settle();
+}
+
+TEST_F(win_fixture, escape_in_a_main_window_field_is_no_requester_key) {
+  ui_window* w = build_window("main");
+  ui_build_input(w, 1, gf_integer);
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  SetFocus(control(w, 1));
+  settle_and_clear();
+  press(control(w, 1), VK_ESCAPE);
+  settle();
+  EXPECT_TRUE(of_kind(ev_key).empty());
+  EXPECT_TRUE(of_kind(ev_close).empty());
+  EXPECT_EQ(GetFocus(), control(w, 1));
 }

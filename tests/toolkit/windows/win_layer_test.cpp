@@ -45,9 +45,13 @@ TEST_F(win_fixture, metrics_come_from_the_proportional_font_and_the_screen) {
   EXPECT_EQ(display->char_height, tm.tmHeight);
   EXPECT_EQ(display->line_height, display->char_height + 3);
   EXPECT_EQ(display->baseline, tm.tmAscent + tm.tmInternalLeading);
-  // The task bar's room is left out: 640 x 480 gives 640 x 415.
-  EXPECT_EQ(screen->width, width);
-  EXPECT_EQ(screen->height, height - 65);
+  // The screen is the work area, the task bar's room left out (none under
+  // a bare X server).
+  RECT work = {};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_LE(screen->width, width);
+  EXPECT_LE(screen->height, height);
+  EXPECT_EQ(screen->height, work.bottom - work.top);
   const int pens[] = {15, 0, 7, 14, 1, 15, 0};
   for (int i = 0; i < ui_default_color_count; ++i) EXPECT_EQ(display->default_colors[i], ui_pen(pens[i])) << i;
 }
@@ -196,4 +200,43 @@ TEST_F(win_fixture, console_shows_line_feeds_and_takes_long_texts_whole) {
   EXPECT_EQ(GetWindowTextLengthA(text), static_cast<int>(expected.size() + 4 * 100 * 101));
   EXPECT_EQ(ui_close_console(c), 1);
   EXPECT_FALSE(IsWindow(console));
+}
+
+TEST_F(win_fixture, closing_the_console_hides_it_and_showing_brings_it_back_whole) {
+  ui_console* c = ui_create_console(display, 0, 0, 50, 20, cf_percent);
+  ASSERT_NE(c, nullptr);
+  ASSERT_EQ(ui_open_console(c, screen), 1);
+  ui_console_print(c, "before\n");
+  HWND console = FindWindowA(win_console_class, "Console");
+  ASSERT_NE(console, nullptr);
+  HWND text = GetDlgItem(console, win_console_text_id);
+  // The log is read-only, and its frame has a close box.
+  EXPECT_TRUE(GetWindowLongPtrW(text, GWL_STYLE) & ES_READONLY);
+  EXPECT_TRUE(GetWindowLongPtrW(console, GWL_STYLE) & WS_SYSMENU);
+  SendMessageW(console, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(console));
+  EXPECT_FALSE(IsWindowVisible(console));
+  EXPECT_EQ(ui_show_console(c), 1);
+  EXPECT_TRUE(IsWindowVisible(console));
+  // Hidden again, new output brings it back with every line.
+  SendMessageW(console, WM_CLOSE, 0, 0);
+  ui_console_print(c, "after\n");
+  EXPECT_TRUE(IsWindowVisible(console));
+  std::vector<char> buf(64);
+  GetWindowTextA(text, buf.data(), static_cast<int>(buf.size()));
+  EXPECT_STREQ(buf.data(), "before\r\nafter\r\n");
+  EXPECT_EQ(ui_close_console(c), 1);
+}
+
+TEST_F(win_fixture, captioned_frames_have_a_close_box) {
+  struct row {
+    uint16_t flags;
+    bool sysmenu;
+  };
+  const row rows[] = {{0, true}, {wf_requester | wf_modeless, true}, {wf_requester, false}};
+  for (const row& r : rows) {
+    ui_window* w = build_window("frame", r.flags);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ((GetWindowLongPtrW(frame(w), GWL_STYLE) & WS_SYSMENU) != 0, r.sysmenu) << r.flags;
+  }
 }
