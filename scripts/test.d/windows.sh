@@ -4,15 +4,19 @@
 # Xvfb server runs the test programs (the Win32 layer's, the mesh core's and
 # the batch tool's against gimblet-tool.exe), a smoke test of gimblet.exe
 # like the Linux one (the window titled "Gimblet V1.94 - newobject", a click
-# adds a vertex mark seen in a screenshot, "q" exits 0) and an NFF file
-# loaded and saved again through the Windows file dialog. Wine runs in a fresh
-# prefix in a scratch folder; every wait is bounded, and Xvfb and the
+# adds a vertex mark seen in a screenshot, "q" exits 0), an NFF file loaded
+# and saved again through the Windows file dialog (with CR LF line ends),
+# the keyboard in a requester and the console with real key presses, a file
+# named in Greek given on the command line, and the installer: installed
+# silently, used, uninstalled (scripts/lib/wine_checks.sh). Wine runs in a
+# fresh prefix in a scratch folder; every wait is bounded, and Xvfb and the
 # wineserver are always stopped.
 # Usage: windows.sh TOP   (TOP = the project's top folder)
 set -uo pipefail
 top=$(cd "${1:?usage: windows.sh TOP}" && pwd)
 out=$top/build-win
 source "$top/scripts/smoke_lib.sh"
+source "$top/scripts/lib/wine_checks.sh"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -106,17 +110,23 @@ NFF
 editor_pid=$!
 window=$(wait_window 'Gimblet V1\.94 - newobject') || exit 1
 sleep 1
-choose_file 54 Open "$work/run/triangle.nff"
+choose_file 54 'Load 3D file.*' "$work/run/triangle.nff"
 wait_window 'Gimblet V1\.94 - triangle' >/dev/null
-choose_file 131 'Save As' "$work/run/saved.nff"
+choose_file 131 'Save 3D file.*' "$work/run/saved.nff"
 for _ in $(seq 50); do [ -s "$work/run/saved.nff" ] && break; sleep 0.2; done
 sleep 0.5
 tr -d '\r' <"$work/run/saved.nff" | grep -qx 'triangle' || fail "saved.nff lacks the object: $(cat "$work/run/saved.nff")"
 tr -d '\r' <"$work/run/saved.nff" | grep -qx '3 0 1 2 0xffffff' || fail "saved.nff lacks the triangle"
+check_crlf "$work/run/saved.nff"
 xdotool windowfocus "$window" 2>/dev/null
 xdotool key q
 for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
 kill -0 "$editor_pid" 2>/dev/null && fail "gimblet.exe did not end within 10 s of 'q'"
 wait "$editor_pid" || fail "gimblet.exe ended with exit code $?"
 editor_pid=""
+
+echo "-- gimblet.exe: a Greek file name, Escape and Tab in a requester, the console"
+keyboard_session
+echo "-- the installer: silent install, the Start-menu program, an association, silent uninstall"
+installer_session
 echo "windows: passed"
