@@ -118,12 +118,7 @@ sleep 0.5
 tr -d '\r' <"$work/run/saved.nff" | grep -qx 'triangle' || fail "saved.nff lacks the object: $(cat "$work/run/saved.nff")"
 tr -d '\r' <"$work/run/saved.nff" | grep -qx '3 0 1 2 0xffffff' || fail "saved.nff lacks the triangle"
 check_crlf "$work/run/saved.nff"
-xdotool windowfocus "$window" 2>/dev/null
-xdotool key q
-for _ in $(seq 50); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.2; done
-kill -0 "$editor_pid" 2>/dev/null && fail "gimblet.exe did not end within 10 s of 'q'"
-wait "$editor_pid" || fail "gimblet.exe ended with exit code $?"
-editor_pid=""
+quit_editor
 
 echo "-- gimblet.exe: a Greek file name, Escape and Tab in a requester, the console"
 keyboard_session
