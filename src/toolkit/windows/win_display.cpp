@@ -218,7 +218,11 @@ int sys_button_width(ui_display*, const char* label, int16_t flags) {
     GetTextExtentPoint32W(win_layer.text_dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(win_layer.text_dc, old);
   }
-  return size.cx + ((flags & (gf_toggle | gf_radio)) ? 21 : 7);
+  // A check box or radio button: its indicator, the gap Windows leaves
+  // before the text, the text; nothing more, so a control reaches no further
+  // than what it draws.
+  if (flags & (gf_toggle | gf_radio)) return size.cx + GetSystemMetrics(SM_CXMENUCHECK) + 5;
+  return size.cx + 7;
 }
 
 ui_pixel win_background_pixel() {

@@ -1,5 +1,6 @@
 // Every window of the program's resource file opens on the Win32 layer with
-// its controls where the core placed them.
+// its controls where the core placed them, and the main window's controls
+// stay inside the gadget strip left of the view.
 #include "toolkit/resource_file.h"
 #include "win_fixture.h"
 
@@ -32,4 +33,21 @@ TEST_F(win_fixture, every_resource_window_opens) {
     ui_close_window(w);
     EXPECT_FALSE(IsWindowVisible(frame(w))) << name;
   }
+}
+
+TEST_F(win_fixture, main_window_controls_stay_inside_the_gadget_strip) {
+  constexpr int strip_width = 120;  // the editor's view starts there
+  ASSERT_EQ(load_resource_file(display, "gim_194.prf"), 0);
+  ui_window* w = ui_open_window_by_name("gim", screen);
+  ASSERT_NE(w, nullptr);
+  int in_strip = 0;
+  for (int i = 0; i < w->gadget_count; ++i) {
+    RECT rc;
+    GetWindowRect(control(w, w->gadgets[i]->id), &rc);
+    MapWindowPoints(nullptr, frame(w), reinterpret_cast<POINT*>(&rc), 2);
+    if (rc.left >= strip_width) continue;
+    ++in_strip;
+    EXPECT_LE(rc.right, strip_width) << w->gadgets[i]->text;
+  }
+  EXPECT_GT(in_strip, 20);
 }
