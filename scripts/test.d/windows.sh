@@ -56,6 +56,11 @@ timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev
   fail "cannot set the X11 driver's registry key"
 timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 ||
   fail "cannot set the debugger's registry key"
+# A fresh prefix has no fonts of its own: the layer falls back to the
+# system's, and still every control keeps clear of the others and of the view.
+echo "-- the Win32 layer's layout without Wine's own fonts"
+(cd "$out" && timeout 300 wine tests/gimblet_windows_tests.exe --gtest_filter='*overlap*:*strip*') \
+  >"$work/nofonts.log" 2>&1 || fail "layout without Wine's fonts: $(tail -20 "$work/nofonts.log")"
 # Wine's own fonts (MS Sans Serif, the system fonts) from fonts-wine, which
 # this Wine does not find by itself.
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (fonts-wine)"

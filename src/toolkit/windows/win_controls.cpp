@@ -41,15 +41,17 @@ HWND create_child(ui_window* w, ui_gadget* g) {
   if (g->kind == gk_input) {
     // The field reaches over the free text cell the layout leaves after it,
     // so the "%f" text of a real number shows whole; no more can be typed
-    // than the core reads back.
+    // than the core reads back. One line high from a pixel above the text,
+    // so fields on consecutive rows touch without overlapping.
     const int width = g->width + ui_input_control_extra_cells * w->display->char_width;
     HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
-                                g->x, g->y - 1, width, h + 4, parent, id, win_layer.instance, nullptr);
+                                g->x, g->y - 1, width, w->display->line_height, parent, id, win_layer.instance, nullptr);
     if (edit) SendMessageW(edit, EM_SETLIMITTEXT, ui_input_text_max, 0);
     return edit;
   }
-  return CreateWindowExW(0, L"BUTTON", win_wide(g->text.c_str()).c_str(), button_style(g), g->x, g->y, g->width, h + 3, parent, id,
-                         win_layer.instance, nullptr);
+  // A line high less the pixel above the next row's field.
+  return CreateWindowExW(0, L"BUTTON", win_wide(g->text.c_str()).c_str(), button_style(g), g->x, g->y, g->width,
+                         h + 2, parent, id, win_layer.instance, nullptr);
 }
 
 // The field's text in UTF-8, cut to what the core reads back (at a

@@ -71,7 +71,7 @@ HFONT make_proportional_font(HDC dc) {
   // Only a fallback is worth a line: the classic face is what users expect.
   if (chosen != proportional_faces[0])
     win_layer.startup_notes += "No MS Sans Serif font: text uses " + win_utf8(taken) +
-                               (chosen ? "" : " (none of the fonts tried was found)") + ".\n";
+                               (chosen ? "" : " (none of the fonts tried was found)") + ".\r\n";
   return font;
 }
 
@@ -85,14 +85,6 @@ int max_8bit_width(HDC dc) {
   for (int c = 32; c < 256; ++c)
     if (c < 127 || c > 160) widest = std::max(widest, static_cast<int>(widths[c]));
   return widest;
-}
-
-int ascent_of(HDC dc, HFONT font) {
-  HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICW tm = {};
-  GetTextMetricsW(dc, &tm);
-  SelectObject(dc, old);
-  return tm.tmAscent;
 }
 
 void release_text_bitmap() {
@@ -155,13 +147,19 @@ int sys_open_display(ui_display* d) {
   TEXTMETRICW tm = {};
   GetTextMetricsW(screen, &tm);
   const int widest = std::min<int>(tm.tmMaxCharWidth, max_8bit_width(screen));
+  SelectObject(screen, win_layer.fixed_font);
+  TEXTMETRICW fixed = {};
+  GetTextMetricsW(screen, &fixed);
   SelectObject(screen, old);
-  d->char_width = clamp16((tm.tmAveCharWidth + widest) / 2);
-  d->char_height = clamp16(tm.tmHeight);
+  // Cells hold text of either font: as wide and tall as the larger needs
+  // (with Windows' and Wine's own fonts the proportional font decides; a
+  // system without them may map the fixed font to a larger face).
+  d->char_width = clamp16(std::max<int>((tm.tmAveCharWidth + widest) / 2, fixed.tmAveCharWidth));
+  d->char_height = clamp16(std::max(tm.tmHeight, fixed.tmHeight));
   d->line_height = clamp16(d->char_height + 3);
-  d->baseline = clamp16(tm.tmAscent + tm.tmInternalLeading);
+  d->baseline = clamp16(std::max(tm.tmAscent + tm.tmInternalLeading, fixed.tmAscent));
   win_layer.prop_ascent = tm.tmAscent;
-  win_layer.fixed_ascent = ascent_of(screen, win_layer.fixed_font);
+  win_layer.fixed_ascent = fixed.tmAscent;
   win_layer.text_dc = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
   const int pens[ui_default_color_count] = {15, 0, 7, 14, 1, 15, 0};

@@ -1,18 +1,32 @@
 // Every window of the program's resource file opens on the Win32 layer with
-// its controls where the core placed them, and the main window's controls
-// stay inside the gadget strip left of the view.
+// its controls where the core placed them, no two controls overlap, and the
+// main window's controls stay inside the gadget strip left of the view, with
+// whatever fonts the system has (the Windows stage runs these once without
+// Wine's own fonts too).
+#include <vector>
+
 #include "toolkit/resource_file.h"
 #include "win_fixture.h"
+
+namespace {
+const char* const window_names[] = {"gim",          "object_list",     "warn_overflow", "warn_unsaved", "about_gim",
+                                    "shortcuts",    "get_name",        "disp_options",  "more_options", "create_poly",
+                                    "create_globe", "create_torus",    "create_cylinder", "create_box", "move",
+                                    "stellate",     "extrude",         "flip_swap",     "spin",         "merge_verts",
+                                    "object_stats", "set_colors",      "tesselate"};
+
+RECT control_rect(HWND frame, HWND control) {
+  RECT rc;
+  GetWindowRect(control, &rc);
+  MapWindowPoints(nullptr, frame, reinterpret_cast<POINT*>(&rc), 2);
+  return rc;
+}
+}  // namespace
 
 TEST_F(win_fixture, every_resource_window_opens) {
   // The build keeps a copy of the resource file beside the test program.
   ASSERT_EQ(load_resource_file(display, "gim_194.prf"), 0);
-  const char* names[] = {"gim",         "object_list",   "warn_overflow", "warn_unsaved", "about_gim",
-                         "shortcuts",   "get_name",      "disp_options",  "more_options", "create_poly",
-                         "create_globe", "create_torus", "create_cylinder", "create_box", "move",
-                         "stellate",    "extrude",       "flip_swap",     "spin",         "merge_verts",
-                         "object_stats", "set_colors",   "tesselate"};
-  for (const char* name : names) {
+  for (const char* name : window_names) {
     ui_window* w = ui_open_window_by_name(name, screen);
     ASSERT_NE(w, nullptr) << name;
     EXPECT_EQ(ui_window_is_open(w), 1) << name;
@@ -42,12 +56,38 @@ TEST_F(win_fixture, main_window_controls_stay_inside_the_gadget_strip) {
   ASSERT_NE(w, nullptr);
   int in_strip = 0;
   for (int i = 0; i < w->gadget_count; ++i) {
-    RECT rc;
-    GetWindowRect(control(w, w->gadgets[i]->id), &rc);
-    MapWindowPoints(nullptr, frame(w), reinterpret_cast<POINT*>(&rc), 2);
+    const RECT rc = control_rect(frame(w), control(w, w->gadgets[i]->id));
     if (rc.left >= strip_width) continue;
     ++in_strip;
     EXPECT_LE(rc.right, strip_width) << w->gadgets[i]->text;
   }
   EXPECT_GT(in_strip, 20);
+}
+
+TEST_F(win_fixture, cells_hold_text_of_either_font_and_no_controls_overlap) {
+  HDC dc = GetDC(nullptr);
+  TEXTMETRICW fixed = {};
+  HGDIOBJ old = SelectObject(dc, win_layer.fixed_font);
+  GetTextMetricsW(dc, &fixed);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  EXPECT_LE(fixed.tmAveCharWidth, display->char_width);
+  EXPECT_LE(fixed.tmHeight, display->char_height);
+  EXPECT_LE(fixed.tmAscent, display->baseline);
+  EXPECT_LE(display->baseline - fixed.tmAscent + fixed.tmHeight, display->line_height);
+
+  ASSERT_EQ(load_resource_file(display, "gim_194.prf"), 0);
+  for (const char* name : window_names) {
+    ui_window* w = ui_open_window_by_name(name, screen);
+    ASSERT_NE(w, nullptr) << name;
+    std::vector<RECT> rects;
+    for (int i = 0; i < w->gadget_count; ++i) rects.push_back(control_rect(frame(w), control(w, w->gadgets[i]->id)));
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        RECT both;
+        EXPECT_FALSE(IntersectRect(&both, &rects[i], &rects[j]))
+            << name << ": gadgets " << w->gadgets[i]->id << " and " << w->gadgets[j]->id << " at " << rects[i].top << ", " << rects[j].top;
+      }
+    ui_close_window(w);
+  }
 }
