@@ -12,7 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils shared-mime-info
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
-  nsis zip groff-base
+  nsis zip groff-base fonts-droid-fallback
 )
 
 missing=()

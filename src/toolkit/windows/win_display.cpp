@@ -5,7 +5,8 @@
 // copied into the window's framebuffer, so every other pixel stays the
 // rasteriser's.
 #include <algorithm>
-#include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "toolkit/windows/win_layer.h"
 
@@ -20,6 +21,14 @@ int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767
 constexpr const wchar_t* proportional_faces[] = {L"MS Sans Serif", L"Microsoft Sans Serif", L"Tahoma",
                                                  L"Segoe UI", L"Arial", L"Liberation Sans", L"DejaVu Sans"};
 constexpr int proportional_height = 10;  // pixels, the classic face's cell
+
+// Faces tried in order for characters the drawing font lacks (Greek,
+// Cyrillic, Japanese in object and file names); Windows' first, then
+// Wine's and Linux's. As many as win_layer_record::fallback_fonts holds.
+constexpr const wchar_t* fallback_faces[] = {L"Tahoma",           L"Microsoft Sans Serif", L"Segoe UI",
+                                             L"Arial",            L"DejaVu Sans",          L"MS UI Gothic",
+                                             L"Yu Gothic UI",     L"Noto Sans CJK JP",     L"Droid Sans Fallback"};
+static_assert(std::size(fallback_faces) <= sizeof(win_layer_record::fallback_fonts[0]) / sizeof(HFONT));
 
 bool register_class(const char* name, WNDPROC proc, UINT style) {
   const std::wstring wide_name = win_wide(name);
@@ -160,6 +169,7 @@ int sys_open_display(ui_display* d) {
   d->baseline = clamp16(std::max(tm.tmAscent + tm.tmInternalLeading, fixed.tmAscent));
   win_layer.prop_ascent = tm.tmAscent;
   win_layer.fixed_ascent = fixed.tmAscent;
+  win_layer.fixed_width = fixed.tmAveCharWidth;
   win_layer.text_dc = CreateCompatibleDC(screen);
   ReleaseDC(nullptr, screen);
   const int pens[ui_default_color_count] = {15, 0, 7, 14, 1, 15, 0};
@@ -173,6 +183,9 @@ void sys_close_display(ui_display*) {
   release_text_bitmap();
   if (win_layer.text_dc) DeleteDC(win_layer.text_dc);
   if (win_layer.prop_font) DeleteObject(win_layer.prop_font);
+  for (auto& fonts : win_layer.fallback_fonts)
+    for (HFONT font : fonts)
+      if (font) DeleteObject(font);
   if (win_layer.background) DeleteObject(win_layer.background);
   HINSTANCE instance = win_layer.instance;
   win_layer = win_layer_record{};
@@ -227,31 +240,93 @@ ui_pixel win_background_pixel() {
   return win_layer.display ? ui_color_pixel(win_layer.display->default_colors[2]) : ui_pen_pixel(7);
 }
 
+namespace {
+
+// Whether the font selected in dc has a glyph for every character of text.
+bool has_glyphs(HDC dc, const std::wstring& text) {
+  std::vector<WORD> glyphs(text.size());
+  if (GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
+                       GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+    return true;
+  return std::find(glyphs.begin(), glyphs.end(), 0xffff) == glyphs.end();
+}
+
+// Selects into dc the font that draws text: the layer's own, or, when that
+// lacks a character beyond Latin-1, the first fallback face of the same
+// height that has them all (the layer's own when none has).
+void select_drawing_font(HDC dc, bool fixed, const std::wstring& text) {
+  HFONT own = fixed ? win_layer.fixed_font : win_layer.prop_font;
+  SelectObject(dc, own);
+  if (std::all_of(text.begin(), text.end(), [](wchar_t c) { return c < 0x100; }) || has_glyphs(dc, text)) return;
+  TEXTMETRICW tm = {};
+  GetTextMetricsW(dc, &tm);
+  for (size_t i = 0; i < std::size(fallback_faces); ++i) {
+    HFONT& font = win_layer.fallback_fonts[fixed][i];
+    if (!font) {
+      LOGFONTW lf = {};
+      lf.lfHeight = tm.tmHeight;
+      lf.lfCharSet = DEFAULT_CHARSET;
+      lstrcpynW(lf.lfFaceName, fallback_faces[i], LF_FACESIZE);
+      font = CreateFontIndirectW(&lf);
+    }
+    if (!font) continue;
+    SelectObject(dc, font);
+    if (has_glyphs(dc, text)) return;
+  }
+  SelectObject(dc, own);
+}
+
+}  // namespace
+
+namespace {
+
+// Draws n characters in the font selected in text_dc into the framebuffer,
+// their baseline at y, over a box of at least min_advance pixels; returns
+// the advance.
+int draw_run(ui_window* w, int x, int y, const wchar_t* text, int n, ui_pixel fg, ui_pixel bg, int min_advance) {
+  HDC dc = win_layer.text_dc;
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, text, n, &size);
+  TEXTMETRICW tm = {};
+  GetTextMetricsW(dc, &tm);
+  const int advance = std::max<int>(size.cx, min_advance), height = tm.tmHeight;
+  if (advance <= 0 || height <= 0 || !text_bitmap_for(advance, height)) return advance;
+  // Opaque text: the box behind the glyphs takes the background colour.
+  RECT box = {0, 0, advance, height};
+  SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+  SetTextColor(dc, win_colorref(fg));
+  SetBkColor(dc, win_colorref(bg));
+  SetBkMode(dc, OPAQUE);
+  ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, text, static_cast<UINT>(n), nullptr);
+  GdiFlush();
+  const int top = y - tm.tmAscent;
+  raster_image& fb = w->fb;
+  for (int row = std::max(0, -top); row < height && top + row < fb.height; ++row) {
+    const ui_pixel* src = win_layer.text_bits + static_cast<size_t>(row) * win_layer.text_bitmap_w;
+    for (int col = std::max(0, -x); col < advance && x + col < fb.width; ++col)
+      fb.pixels[static_cast<size_t>(top + row) * fb.width + (x + col)] = src[col] | 0xff000000u;
+  }
+  return advance;
+}
+
+}  // namespace
+
+// Fixed text that needs a fallback face goes character by character, each
+// in a cell of the fixed font's width at least, so columns stay columns.
 int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fixed, ui_pixel fg, ui_pixel bg) {
   if (!w || !text || len <= 0 || !win_layer.text_dc) return 0;
   HDC dc = win_layer.text_dc;
-  HGDIOBJ old_font = SelectObject(dc, fixed ? win_layer.fixed_font : win_layer.prop_font);
   const std::wstring wide = win_wide(text, len);
-  SIZE size = {};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  TEXTMETRICW tm = {};
-  GetTextMetricsW(dc, &tm);
-  const int advance = size.cx, height = tm.tmHeight;
-  if (advance > 0 && height > 0 && text_bitmap_for(advance, height)) {
-    // Opaque text: the box behind the glyphs takes the background colour.
-    RECT box = {0, 0, advance, height};
-    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
-    SetTextColor(dc, win_colorref(fg));
-    SetBkColor(dc, win_colorref(bg));
-    SetBkMode(dc, OPAQUE);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
-    GdiFlush();
-    const int top = y - tm.tmAscent;
-    raster_image& fb = w->fb;
-    for (int row = std::max(0, -top); row < height && top + row < fb.height; ++row) {
-      const ui_pixel* src = win_layer.text_bits + static_cast<size_t>(row) * win_layer.text_bitmap_w;
-      for (int col = std::max(0, -x); col < advance && x + col < fb.width; ++col)
-        fb.pixels[static_cast<size_t>(top + row) * fb.width + (x + col)] = src[col] | 0xff000000u;
+  HGDIOBJ old_font = GetCurrentObject(dc, OBJ_FONT);
+  const HFONT own = fixed ? win_layer.fixed_font : win_layer.prop_font;
+  select_drawing_font(dc, fixed, wide);
+  int advance = 0;
+  if (!fixed || GetCurrentObject(dc, OBJ_FONT) == own) {
+    advance = draw_run(w, x, y, wide.c_str(), static_cast<int>(wide.size()), fg, bg, 0);
+  } else {
+    for (const wchar_t& c : wide) {
+      select_drawing_font(dc, true, std::wstring(1, c));
+      advance += draw_run(w, x + advance, y, &c, 1, fg, bg, win_layer.fixed_width);
     }
   }
   SelectObject(dc, old_font);

@@ -57,8 +57,10 @@ struct win_layer_record {
   HWND owner = nullptr;  // frame of the first window built; owns later ones and the console
   HFONT fixed_font = nullptr;
   HFONT prop_font = nullptr;  // made here, deleted by sys_close_display
+  HFONT fallback_fonts[2][10] = {};  // [fixed][face]: for characters the two lack; made when first needed
   HBRUSH background = nullptr;  // behind check box and radio labels: the window background
   int fixed_ascent = 0, prop_ascent = 0;
+  int fixed_width = 0;  // the fixed font's character cell, pixels
   HDC text_dc = nullptr;  // memory context for glyphs, with its scratch bitmap
   HBITMAP text_bitmap = nullptr;
   HGDIOBJ text_old_bitmap = nullptr;

@@ -1,7 +1,10 @@
 // UTF-8 text through the wide API: labels, titles, menus, fields and file
 // names in Greek and Japanese reach Windows and come back unchanged, and the
-// file requester shows the program's title and patterns.
+// file requester shows the program's title and patterns; letters the
+// layer's fonts lack are drawn from a face that has them.
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/os.h"
 #include "win_fixture.h"
@@ -105,4 +108,27 @@ TEST_F(win_fixture, file_requester_shows_the_programs_title_and_patterns) {
   answer_next_dialog(note_title_and_cancel);
   EXPECT_EQ(ui_file_requester(nullptr, "Save", "*.geo", "GEO files (*.geo)", 1), nullptr);
   EXPECT_EQ(seen_filter, L"GEO files (*.geo)");
+}
+
+TEST_F(win_fixture, letters_the_fonts_lack_are_drawn_with_a_face_that_has_them) {
+  ui_window* w = build_window("glyphs");
+  ASSERT_NE(w, nullptr);
+  raster_resize(w->fb, 200, 40, 0);
+  // Two different letters drawn alike would be the missing-glyph box twice.
+  struct row {
+    const char* text;
+    bool fixed;
+  };
+  for (const row& r : {row{"\xce\xb1", true}, row{"\xce\xb1", false}, row{"\xe5\x8d\x8a", true}}) {
+    std::vector<ui_pixel> first, second;
+    for (const char* letter : {r.text, "\xce\xb2"}) {
+      raster_resize(w->fb, 0, 0, 0);
+      raster_resize(w->fb, 200, 40, 0);
+      const int advance = sys_draw_text(w, 2, 20, letter, static_cast<int>(std::strlen(letter)), r.fixed,
+                                        ui_pen_pixel(0), ui_pen_pixel(15));
+      EXPECT_GT(advance, 0);
+      (first.empty() ? first : second) = w->fb.pixels;
+    }
+    EXPECT_NE(first, second) << r.text << (r.fixed ? " fixed" : " proportional");
+  }
 }
