@@ -16,15 +16,19 @@ ui_window* requester_of_control(HWND hwnd) {
 }
 
 // Keys for a requester pressed in one of its controls: Escape asks to close
-// it (its cancel) and Tab / Shift+Tab move the focus along its controls in
-// their order, selecting a field's text. Handled before TranslateMessage, so
-// no tab or escape character reaches the control. true when msg was such a key.
+// it (its cancel), Return on a button is the requester's own Return (its
+// default button; a field confirms itself), and Tab / Shift+Tab move the
+// focus along its controls in their order, selecting a field's text.
+// Handled before TranslateMessage, so no tab or escape character reaches
+// the control. true when msg was such a key.
 bool requester_key(const MSG& msg) {
-  if (msg.message != WM_KEYDOWN || (msg.wParam != VK_ESCAPE && msg.wParam != VK_TAB)) return false;
+  if (msg.message != WM_KEYDOWN) return false;
+  if (msg.wParam != VK_ESCAPE && msg.wParam != VK_TAB && msg.wParam != VK_RETURN) return false;
   ui_window* w = requester_of_control(msg.hwnd);
   if (!w) return false;
-  if (msg.wParam == VK_ESCAPE) {
-    win_queue(w, ev_key, key_escape);
+  if (msg.wParam == VK_RETURN && win_is_edit(msg.hwnd)) return false;
+  if (msg.wParam != VK_TAB) {
+    win_queue(w, ev_key, msg.wParam == VK_ESCAPE ? key_escape : key_return);
     return true;
   }
   const bool back = GetKeyState(VK_SHIFT) < 0;

@@ -193,6 +193,29 @@ TEST_F(win_fixture, escape_in_a_requester_field_or_button_asks_to_close_it) {
   EXPECT_EQ(GetWindowTextLengthW(control(r, 1)), 0);
 }
 
+TEST_F(win_fixture, return_on_a_requester_button_presses_the_default_and_in_a_field_confirms_it) {
+  ui_window* r = build_window("requester", wf_requester | wf_modeless);
+  ui_build_input(r, 1, gf_integer);
+  ui_build_button(r, "Cancel", 2, 0, 1);
+  ui_build_button(r, "Create", 3, 0, 2);
+  ui_set_default_gadget(r, 3);
+  ASSERT_EQ(ui_open_window(r, screen), ui_done);
+  SetFocus(control(r, 2));
+  settle_and_clear();
+  press(control(r, 2), VK_RETURN);
+  settle();
+  auto clicks = of_kind(ev_gadget);
+  ASSERT_EQ(clicks.size(), 1u);
+  EXPECT_EQ(clicks[0].gadget_id, 3);
+  SetFocus(control(r, 1));
+  settle_and_clear();
+  press(control(r, 1), VK_RETURN);
+  settle();
+  EXPECT_TRUE(of_kind(ev_gadget).empty());
+  ASSERT_EQ(of_kind(ev_text_done).size(), 1u);
+  EXPECT_EQ(of_kind(ev_text_done)[0].gadget_id, 1);
+}
+
 TEST_F(win_fixture, tab_and_shift_tab_move_along_a_requesters_controls_without_typing) {
   ui_window* r = build_window("requester", wf_requester | wf_modeless);
   ui_build_input(r, 1, gf_integer);
