@@ -46,8 +46,8 @@ quit_editor() {
   editor_pid=""
 }
 
-# A file named and holding an object named in Greek, given on the command
-# line; a globe made with the keyboard in its requester (Escape cancels,
+# A file named and holding an object named in Greek, read by the tool and
+# given on the editor's command line; a globe made with the keyboard in its requester (Escape cancels,
 # Tab moves on, Space presses Create); the console closed and brought back;
 # the object saved with CR LF line ends. (xdotool cannot type Greek into
 # Wine, so the saved file's name is ASCII; saving under Greek names is the
@@ -55,6 +55,9 @@ quit_editor() {
 keyboard_session() {
   local file="$work/run/$wine_greek.nff" saved="$work/run/globe.nff"
   sed "s/^triangle\$/$wine_greek/" "$work/run/triangle.nff" >"$file"
+  local info
+  info=$(timeout 60 wine "$out/gimblet-tool.exe" info "Z:$(echo "$file" | tr / '\\')" 2>&1) ||
+    fail "gimblet-tool.exe cannot read a file named in Greek: $info"
   (cd "$work/run" && exec wine "$out/gimblet.exe" "Z:$(echo "$file" | tr / '\\')") >"$work/editor.log" 2>&1 &
   editor_pid=$!
   window=$(wait_window "Gimblet V1\\.94 - $wine_greek") || exit 1
