@@ -28,6 +28,10 @@ const char* const help_text =
     "                   objects, describe those too (the exit status stays 1)\n"
     "  --type FORMAT    read every FILE as FORMAT (nff, 3d, geo, plg, obj, stl,\n"
     "                   ply) instead of choosing by extension\n"
+    "  --rings N        classic NFF spheres: N rings from pole to pole (2 to\n"
+    "                   256; 8 unless given)\n"
+    "  --segments N     classic NFF spheres and cones: N segments around (3 to\n"
+    "                   256; 16 unless given)\n"
     "  -v, --verbose    the readers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -130,7 +134,7 @@ bool describe_file(const std::string& path, int type, const tool_arguments& a, s
   try {
     stopped = read_objects(path, type, a, "info");
   } catch (const tool_failure& f) {
-    std::fputs(step_messages().c_str(), stderr);  // the reader's lines say where it stopped
+    print_step_messages();  // the reader's lines say where it stopped
     report_failure("info", f);
     json_files += (json_files.empty() ? "" : ", ") + entry + error_json(f) + "}";
     return false;
@@ -168,5 +172,9 @@ int run_info(const tool_arguments& a) {
 
 }  // namespace
 
-const tool_command info_command = {"info", "describe the objects of mesh files", help_text, {"--type"}, {"--json", "--keep-going"},
+const tool_command info_command = {"info",
+                                   "describe the objects of mesh files",
+                                   help_text,
+                                   {"--type", "--rings", "--segments"},
+                                   {"--json", "--keep-going"},
                                    run_info};

@@ -9,6 +9,7 @@
 #include "base/file_access.h"
 #include "base/os.h"
 #include "formats/load_save.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "tool/tool_session.h"
@@ -70,6 +71,16 @@ void write_each(const std::string& pattern, int type) {
   }
 }
 
+// The option's whole number within least..most, or `fallback` without it.
+long ranged_count(const tool_arguments& a, const char* option, long fallback, long least, long most) {
+  if (!a.has(option)) return fallback;
+  const long n = count_operand(a.value(option), option);
+  if (n < least || n > most)
+    throw usage_error{std::string(option) + " must be " + std::to_string(least) + " to " + std::to_string(most) +
+                      ", not " + a.value(option)};
+  return n;
+}
+
 }  // namespace
 
 const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply"; }
@@ -90,6 +101,8 @@ int chosen_format(const std::string& path, const tool_arguments& a, const char* 
 
 std::optional<tool_failure> read_objects(const std::string& path, int type, const tool_arguments& a,
                                          const char* command) {
+  core_settings.nff_rings = static_cast<int16_t>(ranged_count(a, "--rings", core_settings.nff_rings, 2, 256));
+  core_settings.nff_segments = static_cast<int16_t>(ranged_count(a, "--segments", core_settings.nff_segments, 3, 256));
   set_load_status(st_ok);
   object* last = read_mesh_file(type, path.c_str());
   std::optional<tool_failure> stopped;
@@ -104,7 +117,7 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
       fail(code, "cannot read " + path + " (" + objects + " before the error used only with --keep-going)");
     stopped = tool_failure{code, "cannot read all of " + path + " (--keep-going: " + objects + " before the error kept)",
                            file_problem()};
-    if (!a.verbose) std::fputs(step_messages().c_str(), stderr);
+    if (!a.verbose) print_step_messages();
     report_failure(command, *stopped);
     last = object_list.last_object;
   }
@@ -119,6 +132,7 @@ void report_failure(const char* command, const tool_failure& f) {
 }
 
 void write_objects(const std::string& out, int type, const tool_arguments& a) {
+  core_settings.pov_scene = a.has("--scene") ? 1 : 0;
   if (a.has("--object")) {
     object* obj = find_object(a.value("--object").c_str());
     if (!obj) throw usage_error{"there is no object named '" + a.value("--object") + "'"};

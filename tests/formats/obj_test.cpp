@@ -93,17 +93,22 @@ TEST_F(Obj, MaterialFilesWithByteOrderMarks) {
   EXPECT_EQ(file_problem(), "");
 }
 
-TEST_F(Obj, LongFacesAreFannedWithAConsoleLine) {
-  for (int n : {80, 81}) {
+TEST_F(Obj, LongFacesAreSplitWithAConsoleLine) {
+  for (int n : {80, 81, 200}) {
     std::string text, face = "f";
     for (int i = 0; i < n; ++i) text += "v " + std::to_string(i) + " " + std::to_string(i * i) + " 0\n";
     for (int i = 1; i <= n; ++i) face += " " + std::to_string(i);
     take_console();
     object* obj = read(text + face + "\n");
     ASSERT_NE(obj, nullptr);
-    EXPECT_EQ(obj->polys, n == 80 ? 1 : 79);
-    EXPECT_EQ(obj->poly->n, n == 80 ? 80 : 3);
-    EXPECT_EQ(take_console().find("fanned") != std::string::npos, n == 81);
+    EXPECT_EQ(obj->polys, n == 80 ? 1 : n == 81 ? 2 : 3);  // 78 triangles' worth to a piece
+    int corners = 0;
+    for (const poly* p = obj->poly; p; p = p->next) {
+      EXPECT_LE(p->n, 80);
+      corners += p->n;
+    }
+    EXPECT_EQ(corners, n + 2 * (obj->polys - 1));  // each cut adds its diagonal's two ends again
+    EXPECT_EQ(take_console().find("1 face of more than 80 corners split into") != std::string::npos, n > 80);
     delete_object(obj);
   }
 }
