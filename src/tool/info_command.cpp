@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "base/file_access.h"
@@ -61,6 +62,13 @@ std::string json_string(const char* text) {
   return out + "\"";
 }
 
+// Polys by corner count, every count (the editor's statistics stop at 19).
+std::map<int, long> polys_by_sides(const object* obj) {
+  std::map<int, long> sides;
+  for (const poly* p = obj->poly; p; p = p->next) ++sides[p->n];
+  return sides;
+}
+
 std::string json_point(vec3 p) { return "[" + number(p.x) + ", " + number(p.y) + ", " + number(p.z) + "]"; }
 
 // Bounds: the extents over every vertex; a single vertex is its own bounds.
@@ -75,9 +83,8 @@ std::string object_json(const object* obj) {
                   ", \"polys\": " + std::to_string(s.polys) + ", \"lines\": " + std::to_string(s.lines);
   j += ", \"sides\": {";
   bool first = true;
-  for (int n = 0; n < histogram_sizes; ++n) {
-    if (!s.sides[n]) continue;
-    j += std::string(first ? "" : ", ") + "\"" + std::to_string(n) + "\": " + std::to_string(s.sides[n]);
+  for (auto [n, count] : polys_by_sides(obj)) {
+    j += std::string(first ? "" : ", ") + "\"" + std::to_string(n) + "\": " + std::to_string(count);
     first = false;
   }
   j += "}";
@@ -99,8 +106,7 @@ void print_object_text(const object* obj) {
   const object_statistics s = measure_object(obj);
   std::printf("  object %s: %d vertices, %d polys, %d lines\n", json_string(obj->name).c_str(), s.vertices, s.polys,
               s.lines);
-  for (int n = 0; n < histogram_sizes; ++n)
-    if (s.sides[n]) std::printf("    %ld polys of %d sides\n", s.sides[n], n);
+  for (auto [n, count] : polys_by_sides(obj)) std::printf("    %ld polys of %d sides\n", count, n);
   if (s.has_distances) {
     vec3 min, max;
     bounds_of(s, &min, &max);
@@ -117,9 +123,14 @@ void print_object_text(const object* obj) {
 }
 
 // The JSON entry's error member: ", \"error\": {...}".
+// The line and the reader's words for it when a reader named one, and the
+// file's problem when one is known.
 std::string error_json(const tool_failure& f) {
-  return ", \"error\": {\"status\": " + std::to_string(f.code) + ", \"message\": " + json_string(status_message(f.code)) +
-         "}";
+  std::string j = ", \"error\": {\"status\": " + std::to_string(f.code) +
+                  ", \"message\": " + json_string(failure_text(f).c_str());
+  if (f.line) j += ", \"line\": " + std::to_string(f.line) + ", \"reason\": " + json_string(f.detail.c_str());
+  if (!f.reason.empty()) j += ", \"problem\": " + json_string(f.reason.c_str());
+  return j + "}";
 }
 
 // One file: its text (or JSON entry) on stdout; false when it could not be

@@ -5,6 +5,7 @@
 #include "tool/tool_session.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "model/core_state.h"
@@ -24,7 +25,11 @@ std::vector<notice_line> notices;
 
 void collect_notice(const char* text) { notices.push_back({console.size(), text}); }
 
-void collect_text(const char* text) { console += text; }
+// The core's text but for the editor's line on each deleted object: the
+// tool deletes only what a failed read or an operation leaves over.
+void collect_text(const char* text) {
+  if (std::strncmp(text, "Deleting object '", 17) != 0) console += text;
+}
 void collect_alert(const char* text) {
   console += text;
   console += '\n';
@@ -41,6 +46,7 @@ void start_tool_session() {
   // Objects are made without journals: nothing the tool does is undone, and
   // a journal that cannot take an operation would ask the user.
   core_settings.default_undo = 0;
+  set_vertex_limit_hint("use --max-vertices N");
   console.clear();
   notices.clear();
   step_start = 0;
