@@ -5,6 +5,7 @@
 #include "formats/file_output.h"
 #include "formats/nff_format.h"
 #include "formats/write_losses.h"
+#include "base/file_access.h"
 #include "base/text_writer.h"
 #include "model/feedback.h"
 #include "model/object.h"
@@ -79,5 +80,6 @@ status_code write_nff_all(const char* path) {
   for (const object* o = object_list.first_object; o; o = o->next)
     if (o->vertices > 0 && o->polys > 0) return write_file(nullptr, path);
   console_notice("Nothing written: no object has polys, and NFF holds polys only.\n");
+  set_file_problem("no object has polys");
   return st_nothing_in_file;
 }

@@ -22,11 +22,6 @@ struct tool_failure {
   int format = 0;        // the file type read or written, 0 for none
   long line = 0;         // the line the reader stopped at, 0 when none was named
   std::string detail{};  // what the reader said of that line
-};  // "cannot read g.obj"
-  std::string reason{};  // the file's problem, "" when none is known
-  int format = 0;      // the file type read or written, 0 for none
-  long line = 0;       // the line the reader stopped at, 0 when none was named
-  std::string detail{};  // what the reader said of that line
 };
 
 struct tool_arguments {

@@ -25,10 +25,12 @@ std::vector<notice_line> notices;
 
 void collect_notice(const char* text) { notices.push_back({console.size(), text}); }
 
-// The core's text but for the editor's line on each deleted object: the
-// tool deletes only what a failed read or an operation leaves over.
+// The core's text but for the editor's lines on objects deleted or made
+// current: the tool deletes only what a failed read or an operation leaves
+// over, and its user chooses no current object.
 void collect_text(const char* text) {
-  if (std::strncmp(text, "Deleting object '", 17) != 0) console += text;
+  if (std::strncmp(text, "Deleting object '", 17) != 0 && std::strncmp(text, "Current object is now '", 23) != 0)
+    console += text;
 }
 void collect_alert(const char* text) {
   console += text;
