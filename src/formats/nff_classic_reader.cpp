@@ -8,7 +8,6 @@
 // nothing behind.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +27,8 @@ struct word {
 
 // Blank-separated words with their line numbers; "#" starts a comment that
 // runs to the line's end.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+
 std::vector<word> split_words(const std::string& text) {
   std::vector<word> words;
   long line = 1;
@@ -38,15 +39,24 @@ std::vector<word> split_words(const std::string& text) {
       ++line, ++i;
     } else if (c == '#') {
       while (i < text.size() && text[i] != '\n') ++i;
-    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+    } else if (is_blank(c)) {
       ++i;
     } else {
+      // Any other byte, a NUL too, is part of a word: a word is never empty.
       size_t start = i;
-      while (i < text.size() && !std::strchr(" \t\r\n\f\v#", text[i])) ++i;
+      while (i < text.size() && text[i] != '\n' && text[i] != '#' && !is_blank(text[i])) ++i;
       words.push_back({std::string_view(text).substr(start, i - start), line});
     }
   }
   return words;
+}
+
+// A word as a message shows it: control bytes (a NUL too) as '?'.
+std::string shown(std::string_view w) {
+  std::string text(w);
+  for (char& c : text)
+    if (static_cast<unsigned char>(c) < 32) c = '?';
+  return text;
 }
 
 bool is_entry(std::string_view w) {
@@ -72,7 +82,7 @@ struct classic_reading {
   bool number(double& value, const char* what) {
     if (at >= words.size()) return refuse(std::string(what) + " missing at the end of the file");
     if (!parse_real_word(std::string(words[at].text), value))
-      return refuse(std::string(what) + " expected, not '" + std::string(words[at].text) + "'");
+      return refuse(std::string(what) + " expected, not '" + shown(words[at].text) + "'");
     ++at;
     return true;
   }
@@ -220,7 +230,7 @@ bool read_cone(classic_reading& r) {
 
 bool read_entry(classic_reading& r) {
   std::string_view w = r.words[r.at].text;
-  if (!is_entry(w)) return r.refuse("'" + std::string(w) + "' is no classic NFF entry (v, b, l, f, c, s, p or pp)");
+  if (!is_entry(w)) return r.refuse("'" + shown(w) + "' is no classic NFF entry (v, b, l, f, c, s, p or pp)");
   ++r.at;
   vec3 ignored;
   if (w == "v") return read_viewpoint(r);
@@ -250,6 +260,15 @@ std::string scene_parts(const classic_reading& r) {
 }
 
 }  // namespace
+
+bool is_classic_nff_file(const char* path) {
+  std::string text;
+  if (read_whole_text(path, text) != st_ok) return false;
+  text.resize(std::min<size_t>(text.size(), 4096));
+  // A first word cut by the end of the piece is still told apart: no entry is longer.
+  std::vector<word> words = split_words(text);
+  return !words.empty() && is_entry(words[0].text);
+}
 
 object* read_classic_nff_file(const char* path) {
   std::string text;

@@ -30,3 +30,6 @@ object* read_nff_file(const char* path);
 // the load status set: 2003 when the first word is no classic entry, 2005
 // for an entry that is not understood.
 object* read_classic_nff_file(const char* path);
+// Whether the file reads as classic NFF: its first word is one of that
+// dialect's entries. False when it cannot be read.
+bool is_classic_nff_file(const char* path);

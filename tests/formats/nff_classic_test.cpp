@@ -145,6 +145,7 @@ TEST_F(NffClassic, RefusalsNameTheLineAndLeaveNothing) {
       {"s 0 0 0 0\n", "Line 1: a sphere needs a radius\n"},
       {"v\nfrom 0 0\nat 0 0 0\n", "Line 3: a viewpoint number expected, not 'at'\n"},
       {"f 1 nan 0\n", "Line 1: a fill colour expected, not 'nan'\n"},
+      {"s 0 0 0 1\n\x01x\n", "Line 2: '?x' is no classic NFF entry (v, b, l, f, c, s, p or pp)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -154,6 +155,10 @@ TEST_F(NffClassic, RefusalsNameTheLineAndLeaveNothing) {
     EXPECT_EQ(take_console(), c.console);
     EXPECT_EQ(object_list.object_count, 0);
   }
+  // A NUL byte is part of a word, never the end of one.
+  take_console();
+  EXPECT_EQ(read(std::string("s 0 0 0 1\n\0x\n", 13)), nullptr);
+  EXPECT_EQ(take_console(), "Line 2: '?x' is no classic NFF entry (v, b, l, f, c, s, p or pp)\n");
 }
 
 // A 200-corner concave polygon (a star) becomes polys of at most 80 corners
