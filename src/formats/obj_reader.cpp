@@ -263,7 +263,8 @@ void join_groups(staged_mesh& mesh, const std::string& name) {
     all.polys.insert(all.polys.end(), so.polys.begin(), so.polys.end());
     all.lines.insert(all.lines.end(), so.lines.begin(), so.lines.end());
   }
-  console_printf("%zu groups share vertices: read as one object '%s'.\n", mesh.objects.size(), name.c_str());
+  console_printf("%d groups share vertices: read as one object '%s'.\n", static_cast<int>(mesh.objects.size()),
+                 name.c_str());
   mesh.objects.assign(1, std::move(all));
 }
 
