@@ -17,6 +17,7 @@
 #include "formats/nff_format.h"
 #include "model/core_settings.h"
 #include "model/feedback.h"
+#include "model/vertex_limit.h"
 
 namespace {
 
@@ -283,11 +284,20 @@ object* read_classic_nff_file(const char* path) {
     return nullptr;
   }
   r.mesh.objects.push_back({file_stem(path), {}, {}, {}});
-  while (r.at < r.words.size())
-    if (!read_entry(r)) {
+  while (r.at < r.words.size()) {
+    // The one object must fit the model: stop staging as soon as it cannot,
+    // before a file of many spheres takes all memory.
+    if (r.mesh.points.size() > static_cast<size_t>(max_vertices_per_object())) {
+      r.refusal = refuse_at_line(st_bad_vertex_number, r.line(),
+                                 ("the scene needs more vertices than an object holds (" + vertex_limit_text() +
+                                  "); fewer rings or segments make fewer")
+                                     .c_str());
+    }
+    if (r.refusal != st_ok || !read_entry(r)) {
       set_load_status(r.refusal);
       return nullptr;
     }
+  }
   if (std::string parts = scene_parts(r); !parts.empty())
     console_printf("Classic NFF scene: %s ignored (a model holds no camera or lighting).\n", parts.c_str());
   return build_staged_mesh(r.mesh);

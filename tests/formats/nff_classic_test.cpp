@@ -161,6 +161,23 @@ TEST_F(NffClassic, RefusalsNameTheLineAndLeaveNothing) {
   EXPECT_EQ(take_console(), "Line 2: '?x' is no classic NFF entry (v, b, l, f, c, s, p or pp)\n");
 }
 
+// A scene larger than an object can hold is refused while it is read, with
+// the limit and what makes it smaller.
+TEST_F(NffClassic, ScenesLargerThanAnObjectAreRefusedEarly) {
+  std::string text;
+  for (int i = 0; i < 10; ++i) text += "s " + std::to_string(3 * i) + " 0 0 1\n";  // 114 vertices each
+  take_console();
+  EXPECT_EQ(read(text), nullptr);  // 762 slots: 761 vertices, the seventh sphere passes them
+  EXPECT_EQ(load_status(), st_bad_vertex_number);
+  EXPECT_EQ(take_console(), "Line 8: the scene needs more vertices than an object holds (an object holds at most "
+                            "761; raise max_vertices in gim.opt, up to 65535); fewer rings or segments make fewer\n");
+  core_settings.nff_rings = 4;
+  core_settings.nff_segments = 6;
+  object* smaller = read(text);
+  ASSERT_NE(smaller, nullptr);
+  EXPECT_EQ(smaller->vertices, 10 * (2 + 3 * 6));
+}
+
 // A 200-corner concave polygon (a star) becomes polys of at most 80 corners
 // whose areas add up to the polygon's.
 TEST_F(NffClassic, LongPolygonsAreSplitIntoPolysOfTheSameArea) {

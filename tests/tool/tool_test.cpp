@@ -540,7 +540,9 @@ TEST_F(Tool, LossesAreSaidWithoutVerbose) {
     EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
     EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.lines) << c.args << ": " << r.err;
-    if (*c.absent) EXPECT_FALSE(exists(path(c.absent))) << c.args;
+    if (*c.absent) {
+      EXPECT_FALSE(exists(path(c.absent))) << c.args;
+    }
   }
   // Our own reader takes whatever the NFF writer wrote.
   EXPECT_EQ(run("info out.nff").status, 0);
@@ -578,8 +580,9 @@ TEST_F(Tool, MessagesAreTheTools) {
     EXPECT_NE((std::string(c.stream) == "out" ? r.out : r.err).find(c.text), std::string::npos)
         << c.args << ":\n" << r.out << r.err;
     EXPECT_EQ(r.err.find("gim.opt"), std::string::npos) << c.args;
-    if (std::string(c.args).find(".nff") == std::string::npos)
+    if (std::string(c.args).find(".nff") == std::string::npos) {
       EXPECT_EQ(r.err.find("NFF file"), std::string::npos) << c.args << ": " << r.err;
+    }
   }
   EXPECT_EQ(run("info -v bad.nff").err.find("Deleting object"), std::string::npos);
 }
