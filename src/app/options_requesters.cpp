@@ -2,6 +2,9 @@
 // main window; their fields are filled from the settings at every opening.
 #include "app/options_requesters.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
@@ -11,6 +14,12 @@
 #include "views/view_drawing.h"
 
 namespace {
+
+// A field's value within what its setting holds: 40000 typed for a 16-bit
+// setting is kept as 32767, never wrapped to a negative size.
+int16_t int16_field(ui_window* w, int id, int32_t least = INT16_MIN) {
+  return static_cast<int16_t>(std::clamp<int32_t>(ui_get_long(w, id), least, INT16_MAX));
+}
 
 void fill_disp_options(ui_window* w) {
   ui_set_float(w, dp_vgrid_x, view_settings.vgrid_x);
@@ -39,9 +48,9 @@ void apply_disp_options(ui_window* w) {
   if (ui_get_state(w, dp_move_some)) view_settings.show_move_as = 3;
   else if (ui_get_state(w, dp_move_edges)) view_settings.show_move_as = 2;
   else if (ui_get_state(w, dp_move_verts)) view_settings.show_move_as = 1;
-  view_settings.lt_verts = ui_get_long(w, dp_lt_verts);
+  view_settings.lt_verts = int16_field(w, dp_lt_verts);  // the options file keeps it in 16 bits
   view_settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
-  settings.display_depth = static_cast<int16_t>(ui_get_long(w, dp_display_depth));
+  settings.display_depth = int16_field(w, dp_display_depth, 0);
   if (!view_settings.grid_on) return;
   if (lines_before && view_settings.grid_lines)
     draw_grid();
@@ -107,14 +116,14 @@ void fill_more_options(ui_window* w) {
 
 void apply_more_options(ui_window* w) {
   view_settings.rot_free = static_cast<uint8_t>(ui_get_state(w, mo_rot_free));
-  view_settings.rot_degrees = static_cast<int16_t>(ui_get_long(w, mo_rot_degrees));
+  view_settings.rot_degrees = int16_field(w, mo_rot_degrees);
   view_settings.scale_free = static_cast<uint8_t>(ui_get_state(w, mo_scale_free));
-  view_settings.scale_step = static_cast<int16_t>(ui_get_long(w, mo_scale_step));
+  view_settings.scale_step = int16_field(w, mo_scale_step);
   core_settings.center_mode = ui_get_state(w, mo_center_box) ? 1 : 2;
   core_settings.assume_poly = static_cast<uint8_t>(ui_get_state(w, mo_assume_poly));
   core_settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
-  core_settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
-  core_settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
+  core_settings.action_buf = int16_field(w, mo_action_buf, 0);
+  core_settings.operation_buf = int16_field(w, mo_operation_buf, 0);
   set_max_vertices(ui_get_long(w, mo_max_vertices));
 }
 

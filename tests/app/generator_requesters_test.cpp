@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/core_settings.h"
 #include "app/generator_requesters.h"
 #include "model/journal.h"
 #include "model/vertices.h"
@@ -165,6 +166,7 @@ TEST_F(generator_requesters_test, BadValuesAreReportedAndAddNothing) {
 }
 
 TEST_F(generator_requesters_test, GrowthNearTheLimitThroughTheRequester) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   for (int i = 0; i < 700; i++) ASSERT_NE(add_vertex(current(), vec3{double(i), 0, 0}, nullptr, nullptr, 0, 1), nullptr);
   new_console();
   hl_queue_menu("gim", 3, 8);

@@ -158,6 +158,7 @@ TEST_F(main_window_test, FileNewReturnsModeAndGadgetToAddVertex) {
 // allows: paste asks first, and declining changes nothing.
 TEST_F(main_window_test, PasteTooBigForTheJournalAsksFirst) {
   start_ok();
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   for (int i = 0; i < 28; ++i) keys("C");
   key(27);
   menu(1, 1);  // copy
