@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/file_access.h"
 #include "formats/load_save.h"
@@ -36,16 +37,55 @@ std::string shorten_middle(const std::string& text, size_t max) {
   return text.substr(0, head) + "..." + text.substr(tail_start);
 }
 
-// The load problem box: the reason and the code always show; a long path
-// gives up its middle.
-void show_load_problem(const std::string& path, status_code code) {
+// A failed load of the command line: the file and the box's text after it.
+struct failed_load {
+  std::string path, tail;
+  status_code code;
+  std::string reason;  // the reader's, or empty
+};
+// The command line's failed loads while its files are read, shown together
+// in one box afterwards; none while loads come one at a time.
+std::vector<failed_load>* failed_loads = nullptr;
+
+// The status, its code and the reader's reason after a file's name.
+std::string load_problem_tail(status_code code) {
   char tail[160];
   std::snprintf(tail, sizeof tail, ":\n %s (error %ld).", status_message(code), static_cast<long>(code));
   std::string rest = tail;
   if (!file_problem().empty()) rest += std::string("\n ") + file_problem() + ".";
+  return rest;
+}
+
+// The load problem box: the reason and the code always show; a long path
+// gives up its middle.
+void show_load_box(const std::string& path, const std::string& rest) {
   const std::string head = "Problem loading file ";
   size_t room = box_text_max > head.size() + rest.size() ? box_text_max - head.size() - rest.size() : 0;
   ui_message(editor.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
+}
+
+void show_load_problem(const std::string& path, status_code code) {
+  if (failed_loads) failed_loads->push_back({path, load_problem_tail(code), code, file_problem()});
+  else show_load_box(path, load_problem_tail(code));
+}
+
+// One box for several failed files: each file with its status and reason
+// as far as they fit, then how many more there were; the console holds
+// every reader's lines.
+void show_load_problems(const std::vector<failed_load>& problems) {
+  std::string text = "Problem loading " + std::to_string(problems.size()) + " files:";
+  size_t shown = 0;
+  for (const failed_load& p : problems) {
+    char status[120];
+    std::snprintf(status, sizeof status, ": %s (error %ld).", status_message(p.code), static_cast<long>(p.code));
+    std::string entry = "\n " + shorten_middle(p.path, 48) + status;
+    if (!p.reason.empty()) entry += " " + p.reason + ".";
+    if (text.size() + entry.size() > box_text_max - 20) break;
+    text += entry;
+    ++shown;
+  }
+  if (shown < problems.size()) text += "\n and " + std::to_string(problems.size() - shown) + " more.";
+  ui_message(editor.main_window, "%s", text.c_str());
 }
 
 // Writes and reports; the current object counts as saved on success.
@@ -105,6 +145,15 @@ void load_mesh_path(const char* path) {
     return;
   }
   load_chosen_path(type, path);
+}
+
+void load_mesh_paths(const std::vector<std::string>& paths) {
+  std::vector<failed_load> problems;
+  failed_loads = &problems;
+  for (const std::string& path : paths) load_mesh_path(path.c_str());
+  failed_loads = nullptr;
+  if (problems.size() == 1) show_load_box(problems[0].path, problems[0].tail);
+  else if (problems.size() > 1) show_load_problems(problems);
 }
 
 void import_mesh_file() {

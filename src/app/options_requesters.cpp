@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/requester_keys.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
@@ -81,12 +82,7 @@ void handle_settings_event(const settings_requester& r, const ui_event* e) {
       else if (e->gadget_id == r.cancel_id) ui_close_window(w);
       break;
     case ev_text_done:
-      for (int i = 0; i < r.chain_length; ++i) {
-        if (r.chain[i] != e->gadget_id) continue;
-        if (i + 1 == r.chain_length) apply_and_close(r, w);
-        else ui_activate_gadget(w, r.chain[i + 1]);
-        break;
-      }
+      if (return_applies(w, r.chain, r.chain_length, e->gadget_id)) apply_and_close(r, w);
       break;
     case ev_close: ui_close_window(w); break;
     default: break;

@@ -234,6 +234,10 @@ void ui_set_callback(ui_window* w, ui_callback cb);
 void ui_run_modal(ui_window* w);
 void ui_raise_window(ui_window* w);
 void ui_set_window_title(ui_window* w, const char* title);
+// The least frame width that shows a requester's whole title in the window
+// manager's title bar beside its icon and buttons; requesters open at least
+// this wide.
+int16_t ui_title_frame_width(const ui_window* w);
 void ui_activate_gadget(ui_window* w, int id);
 int ui_set_long(ui_window* w, int id, int32_t value);
 int32_t ui_get_long(ui_window* w, int id);

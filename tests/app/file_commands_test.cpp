@@ -14,6 +14,7 @@
 #include "app/file_commands.h"
 #include "base/os.h"
 #include "formats/load_save.h"
+#include "model/vertex_limit.h"
 #include "support/headless_fixture.h"
 #include "support/mesh_builders.h"
 #include "support/scratch_files.h"
@@ -310,7 +311,8 @@ TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
   EXPECT_EQ(hl_last_message(), "Problem loading file " + path("x.txt") + ":\n Unknown filetype (error 2015).");
   hl_queue_file_answer(bad.c_str());
   import_mesh_file();
-  EXPECT_EQ(hl_last_message(), "Problem loading file " + bad + ":\n File read error (error 1004).");
+  EXPECT_EQ(hl_last_message(), "Problem loading file " + bad +
+                                   ":\n File read error (error 1004).\n Line 2: the header has no 'end_header'.");
   hl_queue_file_answer(path("x.txt").c_str());
   export_mesh_file();
   EXPECT_EQ(hl_last_message(), "Problem saving: Unknown filetype.");
@@ -390,4 +392,47 @@ TEST(DesktopFiles, ListEveryReadableExtension) {
   ASSERT_TRUE(std::regex_search(desktop, line, std::regex("\nMimeType=([^\n]*)")));
   const std::string types = line[1];
   EXPECT_EQ(all_matches(types, std::regex("([^;]+);")), all_matches(xml, std::regex("<mime-type type=\"([^\"]+)\"")));
+}
+
+// The load problem box carries the reader's own reason beside the status:
+// an object past the vertex limit, a PLY header the reader refuses. A file
+// whose first object was refused is not also said to have no objects.
+TEST_F(LoadSave, TheLoadBoxCarriesTheReadersReason) {
+  set_max_vertices(20);
+  std::string nff = "nff\nbig\n25\n";
+  for (int i = 0; i < 25; ++i) nff += std::to_string(i) + " 0 0\n";
+  nff += "0\n";
+  const struct {
+    int type;
+    const char* name;
+    std::string text, tail;
+  } cases[] = {
+      {ft_nff, "big.nff", nff,
+       ":\n Bad vertex number (error 2014).\n too many vertices: 25 (an object holds at most 19; raise max_vertices "
+       "in gim.opt, up to 65535)."},
+      {ft_ply, "bad.ply", "ply\nelement vertex 3\nend_header\n",
+       ":\n File read error (error 1004).\n Line 3: the header has no 'format' line."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string p = write_text(c.name, c.text);
+    take_console();
+    load_mesh_path(p.c_str());
+    EXPECT_EQ(hl_last_message(), "Problem loading file " + p + c.tail);
+    EXPECT_EQ(take_console().find("has no objects"), std::string::npos);
+  }
+  set_max_vertices(default_max_vertices);
+}
+
+// Files named on the command line that fail show in one box together.
+TEST_F(LoadSave, SeveralFailedFilesShowInOneBox) {
+  const std::string good = write_text("good.nff", "nff\nfine\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n");
+  const std::string a = write_text("a.nff", "3DG1\n0\n"), b = write_text("b.xyz", "x");
+  load_mesh_paths({a, good, b});
+  ASSERT_EQ(hl_messages().size(), 1u);
+  const std::string box = hl_last_message();
+  EXPECT_EQ(box.rfind("Problem loading 2 files:\n ", 0), 0u) << box;
+  EXPECT_NE(box.find("a.nff: That's not an NFF file (error 2003).\n "), std::string::npos) << box;
+  EXPECT_NE(box.find("b.xyz: Unknown filetype (error 2015)."), std::string::npos) << box;
+  EXPECT_STREQ(object_list.current_object->name, "fine");
 }

@@ -72,7 +72,7 @@ TEST_F(generator_requesters_test, PolyhedraItemsTitleTheRequesterAndCreateWithTh
   for (int item = 0; item < 7; item++) {
     SCOPED_TRACE(names[item]);
     hl_queue_menu("gim", 3, item);
-    hl_queue_type_text("create_poly", 1, "2", hl_end_return);  // Return alone creates nothing
+    hl_queue_type_text("create_poly", 1, "2", hl_end_stay);
     hl_queue_gadget_click("create_poly", 4);
     run();
     EXPECT_EQ(title("create_poly"), std::string("Create ") + names[item]);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -272,3 +273,25 @@ TEST_F(ProgramResources, WindowsLineEndsReadTheSame) {
   EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
   EXPECT_EQ(window_summary(), lf);
 }
+
+namespace {
+
+// Window managers draw titles bolder and larger than the program's text
+// (a third wider, here) beside an icon and up to three buttons: every
+// requester opens wide enough for its whole title ("Create Polyhedron" once
+// showed as "Creat... edron").
+TEST_F(ProgramResources, RequestersOpenAtLeastAsWideAsTheirTitles) {
+  const ui_display* d = editor.display;
+  int requesters = 0;
+  for (ui_window* w = editor.display->windows; w; w = w->next) {
+    if (!(w->flags & wf_requester)) continue;
+    ++requesters;
+    ASSERT_EQ(ui_open_window(w, editor.screen), ui_done) << w->name;
+    const int title_w = static_cast<int>(std::strlen(w->title)) * d->char_width * 4 / 3;
+    EXPECT_GE(w->frame_w, title_w + 4 * d->line_height) << w->name << ": " << w->title;
+    ui_close_window(w);
+  }
+  EXPECT_GE(requesters, 20);
+}
+
+}  // namespace

@@ -83,5 +83,5 @@ void sys_show_console(ui_console* c) {
 
 void sys_message_box(ui_window* owner, const char* text) {
   win_flush_drawing();  // what led to the message shows behind it
-  MessageBoxA(win_hwnd_of(owner), text ? text : "", "Message", MB_OK | MB_ICONINFORMATION);
+  MessageBoxA(win_hwnd_of(owner), text ? text : "", "Message", MB_OK | MB_ICONWARNING);
 }
