@@ -89,6 +89,8 @@ enum ui_event_kind : int16_t {
 enum : int16_t { key_up = 256, key_down = 257, key_left = 258, key_right = 259 };
 // Control keys arrive as their character codes.
 enum : int16_t { key_backspace = 8, key_return = 13, key_escape = 27 };
+// Ctrl with a letter arrives as its control character (Ctrl+A 1 .. Ctrl+Z 26).
+constexpr int16_t key_ctrl(char upper_letter) { return static_cast<int16_t>(upper_letter - 'A' + 1); }
 
 struct ui_display;
 struct ui_window;
@@ -139,6 +141,7 @@ struct ui_menu_item {
   char shortcut = 0;
   int16_t flags = 0;
   int16_t command = 0;  // menu index * 100 + item index
+  char keys[ui_text_max + 1] = {};  // the keys that run the item, as the menu shows them ("" none)
 };
 
 struct ui_menu {

@@ -64,7 +64,7 @@ const std::vector<window_need>& program_windows() {
         {39, 39, push}},
        true,
        {{22, join({range(0, 3), range(5, 10), {12, 14, 15, 16, 18, 20, 21}}), {}},
-        {17, join({range(0, 5), range(7, 9), {11, 12, 14, 15, 16}}), {14, 15, 16}},
+        {20, join({range(0, 5), range(7, 9), {11, 12, 14, 15, 16, 18, 19}}), {14, 15, 16}},
         {16, join({range(0, 4), range(6, 8), range(10, 13), {15}}), {6, 7, 8, 13}},
         {13, join({range(0, 6), range(8, 12)}), {}},
         {21, join({range(0, 5), range(7, 15), {18, 20}}), {}},

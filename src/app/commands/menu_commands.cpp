@@ -107,6 +107,8 @@ void polys_only_item(int on) {
 }
 
 void require_allv_item(int on) { core_settings.require_allv = on ? 1 : 0; }
+void undo_edit_item(int) { undo(object_list.current_object); }
+void redo_edit_item(int) { redo(object_list.current_object); }
 
 constexpr menu_item_command edit_items[] = {
     {edit_item::cut, cut_item}, {edit_item::copy, copy_item},
@@ -116,6 +118,7 @@ constexpr menu_item_command edit_items[] = {
     {edit_item::deselect_all, deselect_all_item}, {edit_item::cut_to_object, cut_to_object_item},
     {edit_item::copy_to_object, copy_to_object_item}, {edit_item::vertices_only, vertices_only_item},
     {edit_item::polys_only, polys_only_item}, {edit_item::require_all_vertices, require_allv_item},
+    {edit_item::undo, undo_edit_item},        {edit_item::redo, redo_edit_item},
 };
 
 // ---- View menu.

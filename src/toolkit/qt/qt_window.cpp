@@ -51,6 +51,12 @@ int key_code(const QKeyEvent* e) {
     case Qt::Key_Escape: return 27;
     default: break;
   }
+  // Ctrl+letter is its control character whatever the keyboard layout
+  // gives as text; Ctrl+Shift+Z is redo, as Ctrl+Y.
+  if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+    if (e->key() == Qt::Key_Z && (e->modifiers() & Qt::ShiftModifier)) return key_ctrl('Y');
+    return key_ctrl(static_cast<char>('A' + (e->key() - Qt::Key_A)));
+  }
   QString t = e->text();
   if (t.isEmpty() || t.at(0).unicode() >= 256) return -1;
   return t.at(0).unicode();

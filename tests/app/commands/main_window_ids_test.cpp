@@ -60,6 +60,8 @@ constexpr item_case item_cases[] = {
     {menu_edit, edit_item::vertices_only, "Vertices Only"},
     {menu_edit, edit_item::polys_only, "Polys Only"},
     {menu_edit, edit_item::require_all_vertices, "Require All Vertices"},
+    {menu_edit, edit_item::undo, "Undo"},
+    {menu_edit, edit_item::redo, "Redo"},
     {menu_view, view_item::zoom_fit, "Zoom to Fit"},
     {menu_view, view_item::zoom_in, "Zoom In"},
     {menu_view, view_item::zoom_out, "Zoom Out"},

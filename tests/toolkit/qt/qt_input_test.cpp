@@ -254,3 +254,32 @@ TEST_F(qt_fixture, a_requester_built_on_first_opening_shows_what_was_set_before)
   EXPECT_EQ(control(r, 1), field);
   EXPECT_EQ(qobject_cast<QLineEdit*>(field)->text(), "7");
 }
+
+// Ctrl with a letter arrives as its control character whatever text the
+// keyboard gives; Ctrl+Shift+Z is redo, delivered as Ctrl+Y.
+TEST_F(qt_fixture, ctrl_letters_arrive_as_control_characters) {
+  const struct {
+    int qt_key;
+    Qt::KeyboardModifiers mods;
+    int code;
+  } rows[] = {
+      {Qt::Key_Z, Qt::ControlModifier, 26},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 25},
+      {Qt::Key_Y, Qt::ControlModifier, 25},
+      {Qt::Key_S, Qt::ControlModifier, 19},
+      {Qt::Key_O, Qt::ControlModifier, 15},
+      {Qt::Key_Q, Qt::ControlModifier, 17},
+  };
+  ui_window* w = build_window("ctrl keys");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  for (const auto& r : rows) {
+    settle();
+    events.clear();
+    QKeyEvent e(QEvent::KeyPress, r.qt_key, r.mods, QString());
+    QCoreApplication::sendEvent(client(w), &e);
+    settle();
+    auto keys = of_kind(events, ev_key);
+    ASSERT_EQ(keys.size(), 1u) << r.code;
+    EXPECT_EQ(keys[0].key, r.code);
+  }
+}
