@@ -83,6 +83,7 @@ enum ui_event_kind : int16_t {
   ev_refresh = 10,
   ev_close = 11,
   ev_timer = 12,
+  ev_wheel = 13,  // key: notches turned, positive away from the user; x, y: the last move's position
 };
 
 // Cursor keys arrive as these key codes.
@@ -321,6 +322,7 @@ void ui_deliver_resize(ui_window* w, int client_w, int client_h);
 void ui_deliver_refresh(ui_window* w);
 void ui_deliver_close(ui_window* w);
 void ui_deliver_timer(ui_window* w);
+void ui_deliver_wheel(ui_window* w, int notches);  // position = last move
 // Draws the window's labels (open, refresh, resize).
 void ui_draw_labels(ui_window* w);
 

@@ -23,6 +23,7 @@ enum class hl_event_kind {
   resize,
   refresh,
   timer,
+  wheel,
 };
 
 struct hl_queued_event {

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "toolkit/qt/qt_layer.h"
@@ -150,6 +151,20 @@ void qt_client::keyPressEvent(QKeyEvent* e) {
     return;
   }
   qt_queue(win, ev_key, code);
+}
+
+void qt_client::wheelEvent(QWheelEvent* e) {
+  // Fine-grained wheels and touchpads add up to whole notches.
+  wheel_eighths += e->angleDelta().y();
+  const int notches = wheel_eighths / 120;
+  wheel_eighths -= notches * 120;
+  if (notches == 0) return;
+  const QPoint p = e->position().toPoint();
+  if (p != queued_move) {
+    queued_move = QPoint(clamp16(p.x()), clamp16(p.y()));
+    qt_queue(win, ev_mouse_move, queued_move.x(), queued_move.y());
+  }
+  qt_queue(win, ev_wheel, notches);
 }
 
 void qt_client::timerEvent(QTimerEvent* e) {

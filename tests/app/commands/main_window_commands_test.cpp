@@ -229,3 +229,20 @@ TEST_F(main_window_test, FileMenuExportsAndImports) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel reaches the view through the main window's events.
+TEST_F(main_window_test, TheWheelOverTheViewZooms) {
+  start_ok();
+  const double before = view_state.scale_x;
+  hl_queue_mouse_move("gim", view_state.center_x + 30, view_state.center_y);
+  hl_queue_wheel("gim", 1);
+  run();
+  EXPECT_NEAR(view_state.scale_x, before * 0.8, 1e-12);
+  hl_queue_wheel("gim", -1);
+  run();
+  EXPECT_NEAR(view_state.scale_x, before, 1e-12);
+}
+
+}  // namespace

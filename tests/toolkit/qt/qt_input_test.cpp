@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <vector>
 
 #include "qt_fixture.h"
 #include "toolkit/qt/qt_layer.h"
@@ -281,5 +283,32 @@ TEST_F(qt_fixture, ctrl_letters_arrive_as_control_characters) {
     auto keys = of_kind(events, ev_key);
     ASSERT_EQ(keys.size(), 1u) << r.code;
     EXPECT_EQ(keys[0].key, r.code);
+  }
+}
+
+// The wheel arrives in whole notches (120 eighths of a degree each; finer
+// wheels add up) at the pointer's position, positive away from the user.
+TEST_F(qt_fixture, wheel_turns_arrive_as_whole_notches_where_the_pointer_is) {
+  ui_window* w = build_window("wheel");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  const struct {
+    int delta;
+    std::vector<int> notches;
+  } rows[] = {{240, {2}}, {-120, {-1}}, {60, {}}, {60, {1}}};
+  for (const auto& r : rows) {
+    settle();
+    events.clear();
+    const QPointF at(40, 30);
+    QWheelEvent e(at, client(w)->mapToGlobal(at), QPoint(), QPoint(0, r.delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(client(w), &e);
+    settle();
+    std::vector<int> got;
+    for (const ui_event& ev : of_kind(events, ev_wheel)) {
+      got.push_back(ev.key);
+      EXPECT_EQ(ev.x, 40);
+      EXPECT_EQ(ev.y, 30);
+    }
+    EXPECT_EQ(got, r.notches) << r.delta;
   }
 }
