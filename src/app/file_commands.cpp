@@ -69,22 +69,30 @@ void show_load_problem(const std::string& path, status_code code) {
   else show_load_box(path, load_problem_tail(code));
 }
 
-// One box for several failed files: each file with its status and reason
-// as far as they fit, then how many more there were; the console holds
-// every reader's lines.
-void show_load_problems(const std::vector<failed_load>& problems) {
+// One box for several failed files: each file with its status, and with
+// the reader's reason when every one of them fits so, then how many more
+// there were; the console holds every reader's lines.
+std::string load_problems_text(const std::vector<failed_load>& problems, bool reasons, bool& all_shown) {
   std::string text = "Problem loading " + std::to_string(problems.size()) + " files:";
   size_t shown = 0;
   for (const failed_load& p : problems) {
     char status[120];
     std::snprintf(status, sizeof status, ": %s (error %ld).", status_message(p.code), static_cast<long>(p.code));
     std::string entry = "\n " + shorten_middle(p.path, 48) + status;
-    if (!p.reason.empty()) entry += " " + p.reason + ".";
+    if (reasons && !p.reason.empty()) entry += " " + p.reason + ".";
     if (text.size() + entry.size() > box_text_max - 20) break;
     text += entry;
     ++shown;
   }
-  if (shown < problems.size()) text += "\n and " + std::to_string(problems.size() - shown) + " more.";
+  all_shown = shown == problems.size();
+  if (!all_shown) text += "\n and " + std::to_string(problems.size() - shown) + " more.";
+  return text;
+}
+
+void show_load_problems(const std::vector<failed_load>& problems) {
+  bool all_shown = false;
+  std::string text = load_problems_text(problems, true, all_shown);
+  if (!all_shown) text = load_problems_text(problems, false, all_shown);
   ui_message(editor.main_window, "%s", text.c_str());
 }
 

@@ -435,4 +435,15 @@ TEST_F(LoadSave, SeveralFailedFilesShowInOneBox) {
   EXPECT_NE(box.find("a.nff: That's not an NFF file (error 2003).\n "), std::string::npos) << box;
   EXPECT_NE(box.find("b.xyz: Unknown filetype (error 2015)."), std::string::npos) << box;
   EXPECT_STREQ(object_list.current_object->name, "fine");
+  // Reasons too long for every file to show give way to the files.
+  set_max_vertices(20);
+  std::string big = "nff\nbig\n25\n";
+  for (int i = 0; i < 25; ++i) big += std::to_string(i) + " 0 0\n";
+  const std::string c = write_text("c.nff", big + "0\n"), d = write_text("d.ply", "ply\nelement vertex 3\nend_header\n");
+  load_mesh_paths({c, d});
+  const std::string both = hl_last_message();
+  EXPECT_NE(both.find("c.nff: Bad vertex number (error 2014)."), std::string::npos) << both;
+  EXPECT_NE(both.find("d.ply: File read error (error 1004)."), std::string::npos) << both;
+  EXPECT_EQ(both.find(" more."), std::string::npos) << both;
+  set_max_vertices(default_max_vertices);
 }
