@@ -5,6 +5,8 @@
 #include "app/file_commands.h"
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,9 @@ void load_chosen_path(int type, const char* path) {
     show_load_problem(path, load_status());
     return;
   }
+  // GEO and .3d files carry no object name: the file's name serves.
+  if ((type == ft_geo || type == ft_3d) && std::strcmp(obj->name, "newobject") == 0)
+    set_object_name(obj, std::filesystem::path(path).stem().string().c_str());
   set_current_object(obj);
   zoom_fit(zoom_all);
   project_object(obj);
@@ -164,12 +169,27 @@ void load_mesh_paths(const std::vector<std::string>& paths) {
   else if (problems.size() > 1) show_load_problems(problems);
 }
 
+// Import's filters: every readable mesh file first, then each exchange
+// format; the chosen name's extension picks any reader.
+std::string all_mesh_patterns() {
+  std::string all, extensions = readable_extensions();  // ".nff, .3d, ..."
+  for (size_t start = 0; start < extensions.size();) {
+    size_t end = extensions.find(", ", start);
+    if (end == std::string::npos) end = extensions.size();
+    all += (all.empty() ? "*" : ";*") + extensions.substr(start, end - start);
+    start = end + 2;
+  }
+  return all;
+}
+
 void import_mesh_file() {
+  const std::string patterns = all_mesh_patterns() + "\n" + exchange_patterns;
+  const std::string descriptions = std::string("(All mesh files)\n") + exchange_descriptions;
   const char* path =
-      ui_file_requester(editor.main_window, "Import 3D file", exchange_patterns, exchange_descriptions, 0);
+      ui_file_requester(editor.main_window, "Import 3D file", patterns.c_str(), descriptions.c_str(), 0);
   if (!path) return;
   std::string chosen = path;
-  int type = exchange_type_of(chosen.c_str());
+  int type = mesh_type_of_path(chosen.c_str());
   if (!type) {
     show_load_problem(chosen, st_unknown_filetype);
     return;

@@ -301,8 +301,9 @@ TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
   EXPECT_EQ(object_count(), 4);
   const hl_file_request& r = hl_file_requests().back();
   EXPECT_EQ(r.title, "Import 3D file");
-  EXPECT_EQ(r.description, "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)");
-  EXPECT_EQ(r.pattern, "*.obj\n*.stl\n*.ply");
+  // Every mesh file first, then each exchange format.
+  EXPECT_EQ(r.description, "(All mesh files)\n(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)");
+  EXPECT_EQ(r.pattern, "*.nff;*.3d;*.geo;*.plg;*.obj;*.stl;*.ply\n*.obj\n*.stl\n*.ply");
   EXPECT_FALSE(r.save);
   // An unknown extension, a failed read and a failed write are shown; nothing is added.
   std::string bad = write_text("bad.ply", "ply\n");
@@ -446,4 +447,14 @@ TEST_F(LoadSave, SeveralFailedFilesShowInOneBox) {
   EXPECT_NE(both.find("d.ply: File read error (error 1004)."), std::string::npos) << both;
   EXPECT_EQ(both.find(" more."), std::string::npos) << both;
   set_max_vertices(default_max_vertices);
+}
+
+// GEO and .3d files carry no object name: the object takes the file's.
+TEST_F(LoadSave, NamelessFormatsTakeTheFilesName) {
+  load_mesh_path(write_text("house.geo", "3DG1\n3\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 15\n").c_str());
+  EXPECT_STREQ(object_list.current_object->name, "house");
+  load_mesh_path(
+      write_text("shed.3d", "#simple 3D file\npoints 3\npolys 1\npoint 0 0 0\npoint 1 0 0\npoint 0 1 0\npoly 3 0 1 2 258 2 3\n").c_str());
+  EXPECT_STREQ(object_list.current_object->name, "shed");
+  EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
 }
