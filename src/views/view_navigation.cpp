@@ -56,6 +56,16 @@ void set_view(int view) {
 
 void zoom_step(zoom_direction dir) { zoom_steps(dir == zoom_in ? 1 : -1); }
 
+bool wholly_off_view(const object* obj) {
+  if (!obj || obj->vertices == 0) return false;
+  for (int i = 0; i < obj->vertices; ++i) {
+    const clip_point p = project_point(obj->vertex[i].position);
+    if (p.x > view_state.left && p.x < view_state.right && p.y > view_state.top && p.y < view_state.bottom)
+      return false;
+  }
+  return true;
+}
+
 void zoom_wheel(int notches) {
   if (pointer_in_view()) zoom_steps(notches);
 }
