@@ -68,7 +68,7 @@ const std::vector<window_need>& program_windows() {
         {16, join({range(0, 4), range(6, 8), range(10, 13), {15}}), {6, 7, 8, 13}},
         {13, join({range(0, 6), range(8, 12)}), {}},
         {21, join({range(0, 5), range(7, 15), {18, 20}}), {}},
-        {13, range(0, 12), range(0, 9)}}},
+        {14, range(0, 13), join({range(0, 9), {13}})}}},
       {"object_list", {{1, 5, push}, {7, 8, push}}, true, {}},
       {"warn_overflow", {{1, 1, push}}, false, {}},
       {"warn_unsaved", {{1, 1, push}}, false, {}},

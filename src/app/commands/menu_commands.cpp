@@ -262,6 +262,7 @@ constexpr menu_item_command tools_items[] = {
 void coords_item(int on) { set_show_coords(on); }
 void crosshair_item(int on) { set_crosshair(on); }
 void axes_item(int on) { set_show_axes(on); }
+void others_item(int on) { set_show_others(on); }
 void object_list_item(int) { toggle_object_list(); }
 void dtool_item(int) { toggle_display_dtool(); }
 
@@ -292,6 +293,7 @@ void console_item(int) { ui_show_console(editor.console); }
 constexpr menu_item_command display_items[] = {
     {display_item::coordinates, coords_item}, {display_item::crosshair, crosshair_item},
     {display_item::axes, axes_item}, {display_item::object_list, object_list_item},
+    {display_item::other_objects, others_item},
     {display_item::distance_tool, dtool_item}, {display_item::undo, undo_item},
     {display_item::grid, grid_item}, {display_item::snap, snap_item},
     {display_item::poly_normals, pnorm_item}, {display_item::vertex_normals, vnorm_item},
