@@ -18,12 +18,12 @@ int16_t ui_title_frame_width(const ui_window* w) {
   const ui_display* d = w->display;
   if (!d) return 0;
   // Window managers draw titles in a bolder, larger face than the program's
-  // and put an icon and up to three buttons beside it: two cells more than
-  // the title's characters and six line heights for the rest.
+  // (a third wider, two cells of margin) and put an icon and up to three
+  // buttons beside it (six line heights).
   size_t chars = 0;
   for (const char* p = w->title; p && *p; ++p)
     if ((static_cast<unsigned char>(*p) & 0xc0) != 0x80) ++chars;
-  const long width = static_cast<long>(chars + 2) * d->char_width + 6L * d->line_height;
+  const long width = static_cast<long>(chars + 2) * d->char_width * 4 / 3 + 6L * d->line_height;
   return static_cast<int16_t>(std::min<long>(width, 32767));
 }
 
