@@ -91,6 +91,14 @@ void ui_deliver_wheel(ui_window* w, int notches) {
   call(w, ev);
 }
 
+void ui_deliver_drop(ui_window* w, const char* path) {
+  if (!w || !path || !*path) return;
+  ui_event ev;
+  ev.kind = ev_drop;
+  ev.text = path;
+  call(w, ev);
+}
+
 void ui_set_default_gadget(ui_window* w, int id) {
   if (w) w->default_gadget = static_cast<int16_t>(id);
 }

@@ -84,6 +84,7 @@ enum ui_event_kind : int16_t {
   ev_close = 11,
   ev_timer = 12,
   ev_wheel = 13,  // key: notches turned, positive away from the user; x, y: the last move's position
+  ev_drop = 14,   // text: the path of a file dropped on the window (one event per file)
 };
 
 // Cursor keys arrive as these key codes.
@@ -105,6 +106,7 @@ struct ui_event {
   int16_t key = 0;
   int16_t menu = 0, item = 0;
   int16_t checked = 0;
+  const char* text = nullptr;  // ev_drop's path, valid during the callback
 };
 
 using ui_callback = int16_t (*)(ui_event*);
@@ -323,6 +325,7 @@ void ui_deliver_refresh(ui_window* w);
 void ui_deliver_close(ui_window* w);
 void ui_deliver_timer(ui_window* w);
 void ui_deliver_wheel(ui_window* w, int notches);  // position = last move
+void ui_deliver_drop(ui_window* w, const char* path);
 // Draws the window's labels (open, refresh, resize).
 void ui_draw_labels(ui_window* w);
 

@@ -24,6 +24,7 @@ enum class hl_event_kind {
   refresh,
   timer,
   wheel,
+  drop,
 };
 
 struct hl_queued_event {

@@ -61,6 +61,8 @@ class qt_client : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   int wheel_eighths = 0;  // turned and not yet a whole notch (120 a notch)

@@ -6,6 +6,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -67,6 +72,7 @@ int key_code(const QKeyEvent* e) {
 
 qt_client::qt_client(ui_window* w) : win(w) {
   setMouseTracking(true);
+  setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(qt_layer.prop_font);
@@ -165,6 +171,28 @@ void qt_client::wheelEvent(QWheelEvent* e) {
     qt_queue(win, ev_mouse_move, queued_move.x(), queued_move.y());
   }
   qt_queue(win, ev_wheel, notches);
+}
+
+// Files dragged from the desktop: each local file is one drop event, in
+// order; anything else is refused at the door.
+namespace {
+QStringList local_files(const QMimeData* data) {
+  QStringList files;
+  if (data && data->hasUrls())
+    for (const QUrl& url : data->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
+}  // namespace
+
+void qt_client::dragEnterEvent(QDragEnterEvent* e) {
+  if (!local_files(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void qt_client::dropEvent(QDropEvent* e) {
+  const QStringList files = local_files(e->mimeData());
+  for (const QString& f : files) qt_queue(win, ev_drop, 0, 0, QFile::encodeName(f).toStdString());
+  if (!files.isEmpty()) e->acceptProposedAction();
 }
 
 void qt_client::timerEvent(QTimerEvent* e) {

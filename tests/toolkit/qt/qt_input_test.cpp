@@ -6,7 +6,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QWheelEvent>
+#include <string>
 #include <vector>
 
 #include "qt_fixture.h"
@@ -311,4 +316,25 @@ TEST_F(qt_fixture, wheel_turns_arrive_as_whole_notches_where_the_pointer_is) {
     }
     EXPECT_EQ(got, r.notches) << r.delta;
   }
+}
+
+// Local files dropped on a window arrive one drop event each, in order.
+TEST_F(qt_fixture, dropped_local_files_arrive_one_event_each) {
+  ui_window* w = build_window("drop");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  settle();
+  events.clear();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/tmp/a.nff"), QUrl("https://example.org/b.obj"), QUrl::fromLocalFile("/tmp/c.stl")});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(client(w), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(client(w), &drop);
+  std::vector<std::string> got;
+  for (const ui_pending_event& e : qt_layer.events.pending)
+    if (e.kind == ev_drop) got.push_back(e.text);
+  EXPECT_EQ(got, (std::vector<std::string>{"/tmp/a.nff", "/tmp/c.stl"}));
+  settle();
+  EXPECT_EQ(of_kind(events, ev_drop).size(), 2u);
 }
