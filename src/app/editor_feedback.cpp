@@ -44,9 +44,13 @@ void object_changed(int facing_only) {
   redraw_view();
 }
 
+// Switching to an object the view would not show at all fits the view to
+// it, and the object list shows its row.
 void current_object_changed() {
   update_title();
   const object* obj = object_list.current_object;
+  if (editor.main_window && wholly_off_view(obj)) zoom_fit(zoom_all);
+  keep_current_row_visible();
   if (editor.main_window && obj)
     ui_check_menu_item(editor.main_window, menu_display, display_item::undo, obj->undo_active);
 }

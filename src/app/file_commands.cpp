@@ -5,7 +5,10 @@
 #include "app/file_commands.h"
 
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/generator_requesters.h"
 #include "base/file_access.h"
@@ -38,16 +41,63 @@ std::string shorten_middle(const std::string& text, size_t max) {
   return text.substr(0, head) + "..." + text.substr(tail_start);
 }
 
-// The load problem box: the reason and the code always show; a long path
-// gives up its middle.
-void show_load_problem(const std::string& path, status_code code) {
+// A failed load of the command line: the file and the box's text after it.
+struct failed_load {
+  std::string path, tail;
+  status_code code;
+  std::string reason;  // the reader's, or empty
+};
+// The command line's failed loads while its files are read, shown together
+// in one box afterwards; none while loads come one at a time.
+std::vector<failed_load>* failed_loads = nullptr;
+
+// The status, its code and the reader's reason after a file's name.
+std::string load_problem_tail(status_code code) {
   char tail[160];
   std::snprintf(tail, sizeof tail, ":\n %s (error %ld).", status_message(code), static_cast<long>(code));
   std::string rest = tail;
   if (!file_problem().empty()) rest += std::string("\n ") + file_problem() + ".";
+  return rest;
+}
+
+// The load problem box: the reason and the code always show; a long path
+// gives up its middle.
+void show_load_box(const std::string& path, const std::string& rest) {
   const std::string head = "Problem loading file ";
   size_t room = box_text_max > head.size() + rest.size() ? box_text_max - head.size() - rest.size() : 0;
   ui_message(editor.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
+}
+
+void show_load_problem(const std::string& path, status_code code) {
+  if (failed_loads) failed_loads->push_back({path, load_problem_tail(code), code, file_problem()});
+  else show_load_box(path, load_problem_tail(code));
+}
+
+// One box for several failed files: each file with its status, and with
+// the reader's reason when every one of them fits so, then how many more
+// there were; the console holds every reader's lines.
+std::string load_problems_text(const std::vector<failed_load>& problems, bool reasons, bool& all_shown) {
+  std::string text = "Problem loading " + std::to_string(problems.size()) + " files:";
+  size_t shown = 0;
+  for (const failed_load& p : problems) {
+    char status[120];
+    std::snprintf(status, sizeof status, ": %s (error %ld).", status_message(p.code), static_cast<long>(p.code));
+    std::string entry = "\n " + shorten_middle(p.path, 48) + status;
+    if (reasons && !p.reason.empty()) entry += " " + p.reason + ".";
+    if (text.size() + entry.size() > box_text_max - 20) break;
+    text += entry;
+    ++shown;
+  }
+  all_shown = shown == problems.size();
+  if (!all_shown) text += "\n and " + std::to_string(problems.size() - shown) + " more.";
+  return text;
+}
+
+void show_load_problems(const std::vector<failed_load>& problems) {
+  bool all_shown = false;
+  std::string text = load_problems_text(problems, true, all_shown);
+  if (!all_shown) text = load_problems_text(problems, false, all_shown);
+  ui_message(editor.main_window, "%s", text.c_str());
 }
 
 // Writes and reports; the current object counts as saved on success.
@@ -72,6 +122,9 @@ void load_chosen_path(int type, const char* path) {
     show_load_problem(path, load_status());
     return;
   }
+  // GEO and .3d files carry no object name: the file's name serves.
+  if ((type == ft_geo || type == ft_3d) && std::strcmp(obj->name, "newobject") == 0)
+    set_object_name(obj, std::filesystem::path(path).stem().string().c_str());
   set_current_object(obj);
   zoom_fit(zoom_all);
   project_object(obj);
@@ -111,12 +164,36 @@ void load_mesh_path(const char* path) {
   load_chosen_path(type, path);
 }
 
+void load_mesh_paths(const std::vector<std::string>& paths) {
+  std::vector<failed_load> problems;
+  failed_loads = &problems;
+  for (const std::string& path : paths) load_mesh_path(path.c_str());
+  failed_loads = nullptr;
+  if (problems.size() == 1) show_load_box(problems[0].path, problems[0].tail);
+  else if (problems.size() > 1) show_load_problems(problems);
+}
+
+// Import's filters: every readable mesh file first, then each exchange
+// format; the chosen name's extension picks any reader.
+std::string all_mesh_patterns() {
+  std::string all, extensions = readable_extensions();  // ".nff, .3d, ..."
+  for (size_t start = 0; start < extensions.size();) {
+    size_t end = extensions.find(", ", start);
+    if (end == std::string::npos) end = extensions.size();
+    all += (all.empty() ? "*" : ";*") + extensions.substr(start, end - start);
+    start = end + 2;
+  }
+  return all;
+}
+
 void import_mesh_file() {
+  const std::string patterns = all_mesh_patterns() + "\n" + exchange_patterns;
+  const std::string descriptions = std::string("(All mesh files)\n") + exchange_descriptions;
   const char* path =
-      ui_file_requester(editor.main_window, "Import 3D file", exchange_patterns, exchange_descriptions, 0);
+      ui_file_requester(editor.main_window, "Import 3D file", patterns.c_str(), descriptions.c_str(), 0);
   if (!path) return;
   std::string chosen = path;
-  int type = exchange_type_of(chosen.c_str());
+  int type = mesh_type_of_path(chosen.c_str());
   if (!type) {
     show_load_problem(chosen, st_unknown_filetype);
     return;

@@ -5,6 +5,9 @@
 // read current and fits the view to it; a save marks the current object as
 // saved.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "formats/load_save.h"
 
 // The File menu commands. Any other type does nothing.
@@ -14,6 +17,9 @@ void save_mesh_file(int type, int every_object);
 // type chosen by mesh_type_of_path; an unknown extension shows the usual load
 // problem box with 2015 and changes nothing.
 void load_mesh_path(const char* path);
+// Loads the files named on the command line in order; the failures show
+// together afterwards, in one box listing each file with its reason.
+void load_mesh_paths(const std::vector<std::string>& paths);
 // Import and Export: one requester with a filter per exchange format; the
 // chosen name's extension picks the reader or writer (the current object is
 // exported), with the outcome shown as for load and save.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/requester_keys.h"
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
@@ -42,12 +43,7 @@ void handle_creation_event(const creation_requester& r, const ui_event* e) {
       else if (e->gadget_id == r.cancel_id) ui_close_window(w);
       break;
     case ev_text_done:
-      for (int i = 0; i < r.chain_length; ++i) {
-        if (r.chain[i] != e->gadget_id) continue;
-        if (i + 1 == r.chain_length) close_and_create(r, w);
-        else ui_activate_gadget(w, r.chain[i + 1]);
-        break;
-      }
+      if (return_applies(w, r.chain, r.chain_length, e->gadget_id)) close_and_create(r, w);
       break;
     case ev_close: ui_close_window(w); break;
     default: break;
@@ -75,8 +71,8 @@ void create_polyhedron(ui_window* w) {
                       generator_requesters.size_mode);
 }
 
-// Return in the size field does nothing: only the buttons create.
-const creation_requester poly_requester = {poly_create, poly_cancel, nullptr, 0, create_polyhedron};
+const int poly_chain[] = {poly_size};
+const creation_requester poly_requester = {poly_create, poly_cancel, poly_chain, 1, create_polyhedron};
 
 int16_t poly_callback(ui_event* e) {
   handle_creation_event(poly_requester, e);

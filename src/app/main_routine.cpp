@@ -41,7 +41,7 @@ int gim_main(const std::vector<std::string>& files) {
   const int started = start_up();
   if (started == startup_exit_zero) return 0;
   if (started != 0) return started;
-  for (const std::string& path : files) load_mesh_path(path.c_str());
+  load_mesh_paths(files);
   run_main_loop();
   shut_down();
   return 0;

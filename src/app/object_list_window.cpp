@@ -125,8 +125,15 @@ void list_gadget(int id) {
   }
 }
 
+// The wheel scrolls the list a row per notch, up when turned away.
+void wheel_list(int notches) {
+  for (int i = 0; i < (notches < 0 ? -notches : notches); ++i)
+    scroll_list(notches > 0 ? list_scroll_up : list_scroll_down);
+}
+
 int16_t object_list_callback(ui_event* e) {
   switch (e->kind) {
+    case ev_wheel: wheel_list(e->key); break;
     case ev_button_up: click_row(e); break;
     case ev_gadget: list_gadget(e->gadget_id); break;
     case ev_close: toggle_object_list(); break;
@@ -154,6 +161,19 @@ void refresh_object_list(int current_only) {
   object* obj = object_list.list_top;
   for (int i = 0; obj && i < rows; ++i, obj = obj->next)
     if (!current_only || obj == object_list.current_object) draw_row(w, obj, i + first_list_row);
+}
+
+void keep_current_row_visible() {
+  const int rows = object_list_rows();
+  object* current = object_list.current_object;
+  if (!object_list_window.object_list_open || rows <= 0 || !current) return;
+  int above = 0;  // rows from the list's first object to the current one
+  for (object* o = object_list.first_object; o && o != current; o = o->next) ++above;
+  int top = 0;
+  for (object* o = object_list.first_object; o && o != object_list.list_top; o = o->next) ++top;
+  if (above >= top && above < top + rows) return;
+  object_list.list_top = object_after(object_list.first_object, above < top ? above : above - rows + 1);
+  refresh_object_list(0);
 }
 
 void toggle_object_list() {

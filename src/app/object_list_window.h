@@ -29,5 +29,7 @@ void toggle_object_list();
 // Redraws the rows; with current_only 1 only the current object's row.
 // Nothing while the window is closed.
 void refresh_object_list(int current_only);
+// Scrolls the list, when open, so the current object's row shows.
+void keep_current_row_visible();
 // Number of list rows the window's client area holds.
 int object_list_rows();

@@ -3,6 +3,7 @@
 // deliver a second apply to it.
 #include "app/operation_requesters.h"
 
+#include "app/requester_keys.h"
 #include "operations/extrude.h"
 #include "operations/flip_swap.h"
 #include "operations/spin.h"
@@ -30,13 +31,16 @@ struct radio_group {
   int count;
 };
 
-// A requester with an apply and a cancel button and radio groups.
+// A requester with an apply and a cancel button, radio groups and its fields
+// in Return order (Return on the last applies).
 struct choice_requester {
   const char* name;
   int apply_id, cancel_id;
   radio_group groups[2];
   int group_count;
   void (*run)(ui_window* w);  // reads the fields and runs the operation
+  int chain[2];
+  int chain_length;
 };
 
 void show_choices(ui_window* w, const choice_requester& r) {
@@ -55,9 +59,11 @@ void read_choices(ui_window* w, const choice_requester& r) {
 
 void handle_choice_event(const choice_requester& r, const ui_event* e) {
   ui_window* w = e->window;
+  const bool applies = (e->kind == ev_gadget && e->gadget_id == r.apply_id) ||
+                       (e->kind == ev_text_done && return_applies(w, r.chain, r.chain_length, e->gadget_id));
   if (e->kind == ev_close || (e->kind == ev_gadget && e->gadget_id == r.cancel_id)) {
     ui_close_window(w);
-  } else if (e->kind == ev_gadget && e->gadget_id == r.apply_id) {
+  } else if (applies) {
     read_choices(w, r);
     ui_close_window(w);
     r.run(w);
@@ -92,14 +98,14 @@ const choice_requester stellate_requester = {
     {{&requester_choices::stellate_direction, {{st_normal, stellate_normal}, {st_radial, stellate_radial}}, 2},
      {&requester_choices::stellate_radius,
       {{st_from_face, stellate_own_radius}, {st_from_mean, stellate_mean_radius}}, 2}},
-    2, run_stellate};
+    2, run_stellate, {st_height}, 1};
 const choice_requester extrude_requester = {
     "extrude", ex_apply, ex_cancel,
     {{&requester_choices::extrude_direction,
       {{ex_depth, extrude_depth}, {ex_radial, extrude_radial}, {ex_radial_flat, extrude_radial_flat}}, 3},
      {&requester_choices::extrude_walls,
       {{ex_walls_all, walls_all}, {ex_walls_outline, walls_outline}, {ex_walls_open, walls_open}}, 3}},
-    2, run_extrude};
+    2, run_extrude, {ex_distance}, 1};
 // The flip or swap choice is the gadget's own number (1..6).
 const choice_requester flip_swap_requester = {
     "flip_swap", fs_apply, fs_cancel,
@@ -107,9 +113,10 @@ const choice_requester flip_swap_requester = {
       {{fs_flip_x, fs_flip_x}, {fs_flip_y, fs_flip_y}, {fs_flip_z, fs_flip_z},
        {fs_swap_xy, fs_swap_xy}, {fs_swap_xz, fs_swap_xz}, {fs_swap_yz, fs_swap_yz}}, 6},
      {&requester_choices::flip_swap_centre, {{fs_about_origin, about_origin}, {fs_about_centre, about_center}}, 2}},
-    2, run_flip_swap};
+    2, run_flip_swap, {}, 0};
 const choice_requester spin_requester = {
-    "spin", sp_apply, sp_cancel, {{&requester_choices::spin_variant, {{sp_one, 1}, {sp_two, 2}}, 2}}, 1, run_spin};
+    "spin", sp_apply, sp_cancel, {{&requester_choices::spin_variant, {{sp_one, 1}, {sp_two, 2}}, 2}}, 1,
+    run_spin, {sp_turns, sp_steps}, 2};
 
 template <const choice_requester& r>
 int16_t choice_callback(ui_event* e) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/file_places.h"
@@ -31,6 +32,9 @@ struct option_entry {
   const char* key;
   option_kind kind;
   void* field;
+  // Keys added after the classic set are written only when their value
+  // differs from this start-up default, so a default file keeps its lines.
+  std::optional<int64_t> quiet_default = std::nullopt;
 };
 
 // The keyed settings in the order the file is written.
@@ -59,6 +63,8 @@ const option_entry option_table[] = {
       // Kept by the model; written only when raised or lowered from 762, so
       // a file saved with the defaults is the same as before the key existed.
       {"max_vertices", ok_vertex_limit, nullptr},
+      {"undo_grow", ok_flag, &core_settings.undo_grow, core_settings_record{}.undo_grow},
+      {"undo_budget", ok_int32, &core_settings.undo_budget, core_settings_record{}.undo_budget},
 };
 
 const option_entry* find_option(const char* key) {
@@ -100,7 +106,17 @@ void store_option(const option_entry& e, const char* value) {
   }
 }
 
+int64_t integer_value(const option_entry& e) {
+  if (e.kind == ok_flag) return *static_cast<uint8_t*>(e.field);
+  if (e.kind == ok_int32) return *static_cast<int32_t*>(e.field);
+  return *static_cast<int16_t*>(e.field);
+}
+
 void write_option(text_writer& f, const option_entry& e) {
+  if (e.quiet_default) {
+    if (integer_value(e) != *e.quiet_default) f.format("%s %lld\n", e.key, static_cast<long long>(integer_value(e)));
+    return;
+  }
   switch (e.kind) {
     case ok_flag: f.format("%s %d\n", e.key, *static_cast<uint8_t*>(e.field)); break;
     case ok_int16: f.format("%s %d\n", e.key, *static_cast<int16_t*>(e.field)); break;

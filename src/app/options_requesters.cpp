@@ -2,6 +2,10 @@
 // main window; their fields are filled from the settings at every opening.
 #include "app/options_requesters.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "app/requester_keys.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
@@ -11,6 +15,12 @@
 #include "views/view_drawing.h"
 
 namespace {
+
+// A field's value within what its setting holds: 40000 typed for a 16-bit
+// setting is kept as 32767, never wrapped to a negative size.
+int16_t int16_field(ui_window* w, int id, int32_t least = INT16_MIN) {
+  return static_cast<int16_t>(std::clamp<int32_t>(ui_get_long(w, id), least, INT16_MAX));
+}
 
 void fill_disp_options(ui_window* w) {
   ui_set_float(w, dp_vgrid_x, view_settings.vgrid_x);
@@ -39,9 +49,9 @@ void apply_disp_options(ui_window* w) {
   if (ui_get_state(w, dp_move_some)) view_settings.show_move_as = 3;
   else if (ui_get_state(w, dp_move_edges)) view_settings.show_move_as = 2;
   else if (ui_get_state(w, dp_move_verts)) view_settings.show_move_as = 1;
-  view_settings.lt_verts = ui_get_long(w, dp_lt_verts);
+  view_settings.lt_verts = int16_field(w, dp_lt_verts);  // the options file keeps it in 16 bits
   view_settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
-  settings.display_depth = static_cast<int16_t>(ui_get_long(w, dp_display_depth));
+  settings.display_depth = int16_field(w, dp_display_depth, 0);
   if (!view_settings.grid_on) return;
   if (lines_before && view_settings.grid_lines)
     draw_grid();
@@ -72,12 +82,7 @@ void handle_settings_event(const settings_requester& r, const ui_event* e) {
       else if (e->gadget_id == r.cancel_id) ui_close_window(w);
       break;
     case ev_text_done:
-      for (int i = 0; i < r.chain_length; ++i) {
-        if (r.chain[i] != e->gadget_id) continue;
-        if (i + 1 == r.chain_length) apply_and_close(r, w);
-        else ui_activate_gadget(w, r.chain[i + 1]);
-        break;
-      }
+      if (return_applies(w, r.chain, r.chain_length, e->gadget_id)) apply_and_close(r, w);
       break;
     case ev_close: ui_close_window(w); break;
     default: break;
@@ -107,14 +112,14 @@ void fill_more_options(ui_window* w) {
 
 void apply_more_options(ui_window* w) {
   view_settings.rot_free = static_cast<uint8_t>(ui_get_state(w, mo_rot_free));
-  view_settings.rot_degrees = static_cast<int16_t>(ui_get_long(w, mo_rot_degrees));
+  view_settings.rot_degrees = int16_field(w, mo_rot_degrees);
   view_settings.scale_free = static_cast<uint8_t>(ui_get_state(w, mo_scale_free));
-  view_settings.scale_step = static_cast<int16_t>(ui_get_long(w, mo_scale_step));
+  view_settings.scale_step = int16_field(w, mo_scale_step);
   core_settings.center_mode = ui_get_state(w, mo_center_box) ? 1 : 2;
   core_settings.assume_poly = static_cast<uint8_t>(ui_get_state(w, mo_assume_poly));
   core_settings.default_undo = static_cast<uint8_t>(ui_get_state(w, mo_default_undo));
-  core_settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
-  core_settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
+  core_settings.action_buf = int16_field(w, mo_action_buf, 0);
+  core_settings.operation_buf = int16_field(w, mo_operation_buf, 0);
   set_max_vertices(ui_get_long(w, mo_max_vertices));
 }
 

@@ -20,7 +20,9 @@ struct requester_default {
 };
 
 constexpr requester_default defaults[] = {
-    {"warn_overflow", question_accept},  {"warn_unsaved", question_accept},  {"about_gim", about_ok},
+    // Questions that can lose work (changes, the undo kept) answer Return
+    // with their safe choice.
+    {"warn_overflow", question_cancel},  {"warn_unsaved", question_cancel},  {"about_gim", about_ok},
     {"shortcuts", shortcuts_close},      {"get_name", name_accept},          {"disp_options", dp_apply},
     {"more_options", mo_apply},          {"create_poly", poly_create},       {"create_globe", globe_create},
     {"create_torus", torus_create},      {"create_cylinder", round_create},  {"create_box", box_create},
@@ -42,4 +44,14 @@ void set_requester_defaults(ui_display* d) {
   if (!d) return;
   for (ui_window* w = d->windows; w; w = w->next)
     if (w->flags & wf_requester) ui_set_default_gadget(w, requester_default_gadget(w->name));
+}
+
+bool return_applies(ui_window* w, const int* chain, int length, int field) {
+  for (int i = 0; i < length; ++i) {
+    if (chain[i] != field) continue;
+    if (i + 1 == length) return true;
+    ui_activate_gadget(w, chain[i + 1]);
+    return false;
+  }
+  return false;
 }

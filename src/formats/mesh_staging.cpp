@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "base/file_access.h"
 #include "formats/load_messages.h"
@@ -80,6 +81,7 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
   if (count > max_vertices_per_object()) {
     console_printf("Object '%s' has %d vertices (%s).\n", so.name.c_str(), count,
                    vertex_limit_text().c_str());
+    note_too_many_vertices(count);
     return st_bad_vertex_number;
   }
   // Large polys are split before anything is built: the pieces count against the limit.
@@ -143,13 +145,16 @@ object* build_staged_mesh(const staged_mesh& mesh) {
   return built.back();
 }
 
+// A refusal is also the reason the load problem box gives.
 status_code refuse_at_line(status_code code, long line, const char* message) {
   if (load_message_allowed(message)) console_printf("Line %ld: %s\n", line, message);
+  set_file_problem(("Line " + std::to_string(line) + ": " + message).c_str());
   return code;
 }
 
 status_code refuse_at_byte(status_code code, long offset, const char* message) {
   if (load_message_allowed(message)) console_printf("Byte %ld: %s\n", offset, message);
+  set_file_problem(("Byte " + std::to_string(offset) + ": " + message).c_str());
   return code;
 }
 

@@ -367,7 +367,9 @@ object* read_nff_file(const char* path) {
   }
   scan_close();
   if (count == 0) {
-    console_printf("File '%s' has no objects\n", path);
+    // An object refused for the vertex limit has said why, and how to
+    // raise it: the file has objects, just one too large.
+    if (st != st_bad_vertex_number) console_printf("File '%s' has no objects\n", path);
     set_load_status(st);
     return nullptr;
   }

@@ -1,11 +1,21 @@
 // Vertex-array sizing shared by the NFF, GEO and PLG readers.
 #include "formats/reader_support.h"
-#include "model/feedback.h"
 
+#include <string>
+
+#include "base/file_access.h"
+#include "model/feedback.h"
+#include "model/vertex_limit.h"
+
+
+void note_too_many_vertices(long count) {
+  set_file_problem(("too many vertices: " + std::to_string(count) + " (" + vertex_limit_text() + ")").c_str());
+}
 
 status_code make_room_for_vertices(object* obj, int count) {
   if (count > max_vertices_per_object()) {
     console_printf("Too many vertices: %d (%s).\n", count, vertex_limit_text().c_str());
+    note_too_many_vertices(count);
     return st_bad_vertex_number;
   }
   if (count < obj->vertex_max) return st_ok;

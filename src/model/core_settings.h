@@ -16,6 +16,12 @@ struct core_settings_record {
   uint8_t vertices_only = 0;  // deleting or duplicating the selection takes vertices only
   int16_t action_buf = 2000;  // undo ring sizes of new objects
   int16_t operation_buf = 100;
+  // An action ring too small for an operation grows to it, within
+  // undo_budget megabytes per object (the ring and its element table); only
+  // past that is the user asked. 0 keeps the classic fixed rings, whose
+  // question comes whenever an operation does not fit.
+  uint8_t undo_grow = 1;
+  int32_t undo_budget = 64;
   uint8_t center_mode = 2;  // 1 bounding-box midpoint, 2 vertex average
   // The merge of close vertices.
   double merge_distance = 1e-06;  // closeness per axis

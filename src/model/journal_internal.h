@@ -47,9 +47,10 @@ bool drop_oldest_operation(object* obj);
 void journal_failed(object* obj);
 // Frees the rings without the lines and polys they hold.
 void free_rings(object* obj);
-// An object past the classic vertex limit has its action ring grown to fit
-// an operation of `needed` bytes, keeping every record; false when it was not
-// grown (large enough, or no memory).
+// The action ring grown to fit an operation of `needed` bytes, keeping every
+// record; false when it was not grown (large enough, past the undo budget, or
+// no memory). ring_grows_with says whether the object's ring may grow at all:
+// always with undo_grow, else only past the classic vertex limit.
 bool grow_action_ring(object* obj, long long needed);
 bool ring_grows_with(const object* obj, int add_vertices);
 // Forgets the undone operations, freeing the lines and polys they added.

@@ -1,13 +1,15 @@
-// Growing an object's action ring while it keeps its records. An object whose
-// vertex array is past the classic 762 slots gets a ring sized for its
-// operations: one move of 65,000 vertices alone needs 1.9 MB, far beyond the
-// 16-bit action_buf setting. Invariant kept: the kept and undone records
+// Growing an object's action ring while it keeps its records. With undo_grow
+// on, any object's ring grows to the operation within undo_budget; without
+// it, only an object past the classic 762 slots gets a ring sized for its
+// operations (one move of 65,000 vertices alone needs 1.9 MB, far beyond the
+// 16-bit action_buf setting). Invariant kept: the kept and undone records
 // follow one another from action_tail by the next-record rule, and every
 // element record names the journal_elements entry of its own position.
 #include <climits>
 #include <new>
 #include <vector>
 
+#include "model/core_settings.h"
 #include "model/journal_internal.h"
 #include "model/vertex_limit.h"
 
@@ -49,6 +51,14 @@ std::vector<int> copy_records(const object* obj, new_ring& ring, int& end) {
   return starts;
 }
 
+// The ring's bytes and its element table (one pointer per smallest record)
+// within the budget; the budget binds only when the ring grows by setting.
+bool within_undo_budget(long long ring_bytes) {
+  if (!core_settings.undo_grow) return true;
+  const long long table = (ring_bytes / act_size_element + 1) * static_cast<long long>(sizeof(void*));
+  return ring_bytes + table <= static_cast<long long>(core_settings.undo_budget) * 1024 * 1024;
+}
+
 }  // namespace
 
 bool grow_action_ring(object* obj, long long needed) {
@@ -57,7 +67,7 @@ bool grow_action_ring(object* obj, long long needed) {
   long long wanted = 2 * needed + 4LL * act_size_vertex_add;
   if (wanted <= obj->action_bufsize) return false;
   if (wanted < obj->action_bufsize + 4LL * act_size_vertex_add) wanted = obj->action_bufsize + 4LL * act_size_vertex_add;
-  if (wanted > INT_MAX / 2) return false;
+  if (wanted > INT_MAX / 2 || !within_undo_budget(wanted)) return false;
   new_ring ring;
   ring.size = static_cast<int>(wanted);
   ring.bytes = new (std::nothrow) uint8_t[ring.size]();
@@ -86,6 +96,7 @@ bool grow_action_ring(object* obj, long long needed) {
 }
 
 bool ring_grows_with(const object* obj, int add_vertices) {
+  if (core_settings.undo_grow) return true;
   if (max_vertices() <= default_max_vertices) return false;  // the classic rings, exactly
   return obj->vertex_max > default_max_vertices || obj->vertices + static_cast<long long>(add_vertices) > default_max_vertices;
 }

@@ -26,6 +26,8 @@ status_code reserve_vertices(object* obj, long long more) {
   if (needed > max_vertices()) {
     console_printf("Object %s currently has %d vertices,\n", obj->name, obj->vertices);
     console_printf(" not enough memory for %lld more vertices!\n", more);
+    // Memory was not what ran out: the limit was.
+    console_printf(" The vertex limit is the cause: %s.\n", vertex_limit_text().c_str());
     return st_out_of_memory;
   }
   if (needed <= obj->vertex_max) return st_ok;

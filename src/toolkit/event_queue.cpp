@@ -47,6 +47,8 @@ void deliver(const ui_pending_event& e) {
     case ev_refresh: ui_deliver_refresh(w); break;
     case ev_close: ui_deliver_close(w); break;
     case ev_timer: ui_deliver_timer(w); break;
+    case ev_wheel: ui_deliver_wheel(w, e.a); break;
+    case ev_drop: ui_deliver_drop(w, e.text.c_str()); break;
     default: break;
   }
 }

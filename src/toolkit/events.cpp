@@ -1,6 +1,7 @@
 // Event delivery from the platform layers: each function first brings the
 // toolkit records up to date with what the user did, then calls the window's
 // callback (events for a window without one are dropped after the update).
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -77,6 +78,24 @@ void ui_deliver_button(ui_window* w, int16_t kind, int buttons) {
   ev.x = w->mouse_x;  // the click's own position is not used
   ev.y = w->mouse_y;
   ev.buttons = static_cast<int16_t>(buttons);
+  call(w, ev);
+}
+
+void ui_deliver_wheel(ui_window* w, int notches) {
+  if (!w || notches == 0) return;
+  ui_event ev;
+  ev.kind = ev_wheel;
+  ev.x = w->mouse_x;
+  ev.y = w->mouse_y;
+  ev.key = static_cast<int16_t>(std::clamp(notches, -100, 100));
+  call(w, ev);
+}
+
+void ui_deliver_drop(ui_window* w, const char* path) {
+  if (!w || !path || !*path) return;
+  ui_event ev;
+  ev.kind = ev_drop;
+  ev.text = path;
   call(w, ev);
 }
 

@@ -211,9 +211,16 @@ step command_first_active(ui_window* window) {
 // ---- Menus ----------------------------------------------------------------
 
 // Reads the options of an item line; false after reporting an unknown one.
-bool read_item_options(int16_t& flags, char& shortcut) {
+bool read_item_options(int16_t& flags, char& shortcut, char (&keys)[ui_text_max + 1]) {
   while (const char* word = next_word(0)) {
-    if (is(word, "notenabled")) {
+    if (is(word, "keys")) {
+      const char* text = next_word(0);
+      if (!text) {
+        report("MenuItem: 'keys' without their text.");
+        return false;
+      }
+      ui_copy_text(keys, sizeof keys, text);
+    } else if (is(word, "notenabled")) {
       flags |= mf_notenabled;
     } else if (is(word, "toggle")) {
       flags |= mf_toggle;
@@ -243,11 +250,14 @@ bool read_item(ui_menu* menu, int16_t index) {
   ui_copy_text(label, sizeof label, text);
   int16_t flags = 0;
   char shortcut = 0;
-  if (!read_item_options(flags, shortcut)) return false;
-  if (!ui_build_menu_item(menu, label, index, flags, shortcut)) {
+  char keys[ui_text_max + 1] = {};
+  if (!read_item_options(flags, shortcut, keys)) return false;
+  ui_menu_item* item = ui_build_menu_item(menu, label, index, flags, shortcut);
+  if (!item) {
     report("Menu: cannot add item '%s'.", label);
     return false;
   }
+  ui_copy_text(item->keys, sizeof item->keys, keys);
   return true;
 }
 

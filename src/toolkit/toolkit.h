@@ -83,12 +83,16 @@ enum ui_event_kind : int16_t {
   ev_refresh = 10,
   ev_close = 11,
   ev_timer = 12,
+  ev_wheel = 13,  // key: notches turned, positive away from the user; x, y: the last move's position
+  ev_drop = 14,   // text: the path of a file dropped on the window (one event per file)
 };
 
 // Cursor keys arrive as these key codes.
 enum : int16_t { key_up = 256, key_down = 257, key_left = 258, key_right = 259 };
 // Control keys arrive as their character codes.
 enum : int16_t { key_backspace = 8, key_return = 13, key_escape = 27 };
+// Ctrl with a letter arrives as its control character (Ctrl+A 1 .. Ctrl+Z 26).
+constexpr int16_t key_ctrl(char upper_letter) { return static_cast<int16_t>(upper_letter - 'A' + 1); }
 
 struct ui_display;
 struct ui_window;
@@ -102,6 +106,7 @@ struct ui_event {
   int16_t key = 0;
   int16_t menu = 0, item = 0;
   int16_t checked = 0;
+  const char* text = nullptr;  // ev_drop's path, valid during the callback
 };
 
 using ui_callback = int16_t (*)(ui_event*);
@@ -139,6 +144,7 @@ struct ui_menu_item {
   char shortcut = 0;
   int16_t flags = 0;
   int16_t command = 0;  // menu index * 100 + item index
+  char keys[ui_text_max + 1] = {};  // the keys that run the item, as the menu shows them ("" none)
 };
 
 struct ui_menu {
@@ -234,6 +240,10 @@ void ui_set_callback(ui_window* w, ui_callback cb);
 void ui_run_modal(ui_window* w);
 void ui_raise_window(ui_window* w);
 void ui_set_window_title(ui_window* w, const char* title);
+// The least frame width that shows a requester's whole title in the window
+// manager's title bar beside its icon and buttons; requesters open at least
+// this wide.
+int16_t ui_title_frame_width(const ui_window* w);
 void ui_activate_gadget(ui_window* w, int id);
 int ui_set_long(ui_window* w, int id, int32_t value);
 int32_t ui_get_long(ui_window* w, int id);
@@ -314,6 +324,8 @@ void ui_deliver_resize(ui_window* w, int client_w, int client_h);
 void ui_deliver_refresh(ui_window* w);
 void ui_deliver_close(ui_window* w);
 void ui_deliver_timer(ui_window* w);
+void ui_deliver_wheel(ui_window* w, int notches);  // position = last move
+void ui_deliver_drop(ui_window* w, const char* path);
 // Draws the window's labels (open, refresh, resize).
 void ui_draw_labels(ui_window* w);
 

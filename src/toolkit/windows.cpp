@@ -1,5 +1,6 @@
 // Opening, closing, finding and titling windows. A window's records survive
 // closing; only ui_close_display frees them.
+#include <algorithm>
 #include <cstring>
 
 #include "toolkit/platform.h"
@@ -13,6 +14,19 @@ ui_window* ui_find_window(ui_display* d, const char* name) {
   return nullptr;
 }
 
+int16_t ui_title_frame_width(const ui_window* w) {
+  const ui_display* d = w->display;
+  if (!d) return 0;
+  // Window managers draw titles in a bolder, larger face than the program's
+  // (a third wider, two cells of margin) and put an icon and up to three
+  // buttons beside it (six line heights).
+  size_t chars = 0;
+  for (const char* p = w->title; p && *p; ++p)
+    if ((static_cast<unsigned char>(*p) & 0xc0) != 0x80) ++chars;
+  const long width = static_cast<long>(chars + 2) * d->char_width * 4 / 3 + 6L * d->line_height;
+  return static_cast<int16_t>(std::min<long>(width, 32767));
+}
+
 namespace {
 void frame_size(ui_window* w, const ui_screen* s) {
   if (w->flags & wf_pixel) {
@@ -24,6 +38,7 @@ void frame_size(ui_window* w, const ui_screen* s) {
   } else {
     sys_frame_size(w, w->res_w, w->res_h, &w->frame_w, &w->frame_h);
   }
+  if (w->flags & wf_requester) w->frame_w = std::max(w->frame_w, ui_title_frame_width(w));
 }
 
 void frame_position(ui_window* w, const ui_screen* s) {

@@ -53,6 +53,12 @@ void set_show_axes(int on) {
   if (changed) draw_axes();
 }
 
+void set_show_others(int on) {
+  const bool changed = store(view_state.show_others, on);
+  check_display_item(display_item::other_objects, view_state.show_others);
+  if (changed) redraw_view();
+}
+
 void set_grid_on(int on) {
   const bool changed = store(view_settings.grid_on, on);
   check_display_item(display_item::grid, view_settings.grid_on);

@@ -12,6 +12,7 @@ void select_view_with_gadget(int view, int gadget);
 void set_show_coords(int on);
 void set_crosshair(int on);
 void set_show_axes(int on);
+void set_show_others(int on);
 void set_grid_on(int on);
 void set_grid_snap(int on);
 void set_depth_view(int on);

@@ -22,6 +22,7 @@ enum : int {
   display_options = 10,
   more_options = 11,
   console = 12,
+  other_objects = 13,  // appended to the classic items
 };
 }  // namespace display_item
 

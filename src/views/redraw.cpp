@@ -15,6 +15,7 @@
 #include "views/poly_builder.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
+#include "views/view_geometry.h"
 #include "views/view_hooks.h"
 
 namespace {
@@ -48,6 +49,29 @@ void draw_scene(ui_window* w, const object* o) {
   }
 }
 
+// The other objects' polys and lines, dimmed, behind the current object, so
+// every part of a many-object file is in sight. They are projected here: the
+// projection cache holds the current object only.
+constexpr ui_color dimmed = ui_rgb(80, 80, 80);
+
+void draw_others(ui_window* w, const object* current) {
+  ui_set_color(w, dimmed);
+  std::vector<clip_point> at;
+  for (const object* o = object_list.first_object; o; o = o->next) {
+    if (o == current || o->vertices == 0) continue;
+    at.resize(o->vertices);
+    for (int i = 0; i < o->vertices; ++i) at[i] = project_point(o->vertex[i].position);
+    auto slot = [&](const vertex* v) { return static_cast<size_t>(v - o->vertex); };
+    for (const poly* p = o->poly; p; p = p->next) {
+      if (p->flags & pf_hidden) continue;
+      for (int i = 0; i < p->n; ++i)
+        draw_clipped_line(at[slot(p->vertices[i])], at[slot(p->vertices[(i + 1) % p->n])]);
+    }
+    for (const line* l = o->line; l; l = l->next)
+      if (!(l->flags & lf_hidden)) draw_clipped_line(at[slot(l->a)], at[slot(l->b)]);
+  }
+}
+
 }  // namespace
 
 void release_redraw_copy() {
@@ -70,6 +94,7 @@ void redraw_view() {
   ui_set_draw_mode(w, 1);
   ui_set_color(w, view_settings.bg_color);
   ui_draw_rectangle(w, view_state.left, view_state.top, view_state.right, view_state.bottom);
+  if (view_state.show_others) draw_others(w, object_list.current_object);
   if (const object* o = object_list.current_object) draw_scene(w, o);
   if (view_settings.display_dtool) draw_distance_tool();
   if (view_settings.show_coords) show_coordinates(false);

@@ -74,6 +74,12 @@ void set_axes(int axes);
 
 enum zoom_direction { zoom_in, zoom_out };
 void zoom_step(zoom_direction dir);
+// The mouse wheel over the view: one zoom step per notch about the pointer,
+// in when turned away from the user; nothing elsewhere.
+void zoom_wheel(int notches);
+// No vertex of the object would show in the view as it stands (an empty
+// object never is).
+bool wholly_off_view(const object* obj);
 void zoom_reset();
 enum zoom_target { zoom_selection, zoom_all };
 // Fits the selected (or all) vertices into the view; the caller projects and

@@ -2,6 +2,7 @@
 // Each change that moves pixels projects the current object again before it
 // redraws, keeping the projection cache valid.
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/object.h"
 #include "views/editor_state.h"
@@ -20,6 +21,28 @@ void set_scale(double scale_x) {
   view_state.scale_y = scale_x * view_settings.aspect;
 }
 
+bool pointer_in_view() {
+  return view_state.mouse_x > view_state.left && view_state.mouse_x < view_state.right &&
+         view_state.mouse_y > view_state.top && view_state.mouse_y < view_state.bottom;
+}
+
+// Classic zoom steps (0.8 of the scale each way), positive in. Over the view
+// the world point under the pointer stays under it; elsewhere (a key or menu
+// with the pointer on the gadgets) the view zooms about its middle, so the
+// model never leaves it. The point is taken afresh: a fit or pan since the
+// last move changed what lies under the pointer.
+void zoom_steps(int steps) {
+  const bool about_pointer = pointer_in_view();
+  update_cursor_point();
+  const vec3 remembered = view_state.cursor_point;
+  for (int i = 0; i < std::abs(steps); ++i)
+    set_scale(steps > 0 ? view_state.scale_x * 0.8 : view_state.scale_x / 0.8);
+  update_cursor_point();
+  if (about_pointer) view_state.view_origin = view_state.view_origin + (remembered - view_state.cursor_point);
+  update_cursor_point();
+  project_and_redraw();
+}
+
 }  // namespace
 
 void update_cursor_point() { view_state.cursor_point = screen_to_world(view_state.mouse_x, view_state.mouse_y); }
@@ -31,14 +54,20 @@ void set_view(int view) {
   project_and_redraw();
 }
 
-void zoom_step(zoom_direction dir) {
-  vec3 remembered = view_state.cursor_point;
-  set_scale(dir == zoom_in ? view_state.scale_x * 0.8 : view_state.scale_x / 0.8);
-  update_cursor_point();
-  // Shift the origin so the world point under the mouse stays under it.
-  view_state.view_origin = view_state.view_origin + (remembered - view_state.cursor_point);
-  update_cursor_point();
-  project_and_redraw();
+void zoom_step(zoom_direction dir) { zoom_steps(dir == zoom_in ? 1 : -1); }
+
+bool wholly_off_view(const object* obj) {
+  if (!obj || obj->vertices == 0) return false;
+  for (int i = 0; i < obj->vertices; ++i) {
+    const clip_point p = project_point(obj->vertex[i].position);
+    if (p.x > view_state.left && p.x < view_state.right && p.y > view_state.top && p.y < view_state.bottom)
+      return false;
+  }
+  return true;
+}
+
+void zoom_wheel(int notches) {
+  if (pointer_in_view()) zoom_steps(notches);
 }
 
 void zoom_reset() {

@@ -25,6 +25,7 @@ struct view_state_record {
 
   // Display toggles without options-file keys.
   uint8_t show_axes = 1;
+  uint8_t show_others = 1;  // the other objects drawn dimmed behind the current one
   uint8_t hide_back = 0;
   // Set while a "Working(" read-out is on screen.
   uint8_t working = 0;

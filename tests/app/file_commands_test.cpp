@@ -14,6 +14,7 @@
 #include "app/file_commands.h"
 #include "base/os.h"
 #include "formats/load_save.h"
+#include "model/vertex_limit.h"
 #include "support/headless_fixture.h"
 #include "support/mesh_builders.h"
 #include "support/scratch_files.h"
@@ -312,8 +313,9 @@ TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
   EXPECT_EQ(object_count(), 4);
   const hl_file_request& r = hl_file_requests().back();
   EXPECT_EQ(r.title, "Import 3D file");
-  EXPECT_EQ(r.description, "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)");
-  EXPECT_EQ(r.pattern, "*.obj\n*.stl\n*.ply");
+  // Every mesh file first, then each exchange format.
+  EXPECT_EQ(r.description, "(All mesh files)\n(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)");
+  EXPECT_EQ(r.pattern, "*.nff;*.3d;*.geo;*.plg;*.obj;*.stl;*.ply\n*.obj\n*.stl\n*.ply");
   EXPECT_FALSE(r.save);
   // An unknown extension, a failed read and a failed write are shown; nothing is added.
   std::string bad = write_text("bad.ply", "ply\n");
@@ -322,7 +324,8 @@ TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
   EXPECT_EQ(hl_last_message(), "Problem loading file " + path("x.txt") + ":\n Unknown filetype (error 2015).");
   hl_queue_file_answer(bad.c_str());
   import_mesh_file();
-  EXPECT_EQ(hl_last_message(), "Problem loading file " + bad + ":\n File read error (error 1004).");
+  EXPECT_EQ(hl_last_message(), "Problem loading file " + bad +
+                                   ":\n File read error (error 1004).\n Line 2: the header has no 'end_header'.");
   hl_queue_file_answer(path("x.txt").c_str());
   export_mesh_file();
   EXPECT_EQ(hl_last_message(), "Problem saving: Unknown filetype.");
@@ -402,4 +405,68 @@ TEST(DesktopFiles, ListEveryReadableExtension) {
   ASSERT_TRUE(std::regex_search(desktop, line, std::regex("\nMimeType=([^\n]*)")));
   const std::string types = line[1];
   EXPECT_EQ(all_matches(types, std::regex("([^;]+);")), all_matches(xml, std::regex("<mime-type type=\"([^\"]+)\"")));
+}
+
+// The load problem box carries the reader's own reason beside the status:
+// an object past the vertex limit, a PLY header the reader refuses. A file
+// whose first object was refused is not also said to have no objects.
+TEST_F(LoadSave, TheLoadBoxCarriesTheReadersReason) {
+  set_max_vertices(20);
+  std::string nff = "nff\nbig\n25\n";
+  for (int i = 0; i < 25; ++i) nff += std::to_string(i) + " 0 0\n";
+  nff += "0\n";
+  const struct {
+    int type;
+    const char* name;
+    std::string text, tail;
+  } cases[] = {
+      {ft_nff, "big.nff", nff,
+       ":\n Bad vertex number (error 2014).\n too many vertices: 25 (an object holds at most 19; raise max_vertices "
+       "in gim.opt, up to 65535)."},
+      {ft_ply, "bad.ply", "ply\nelement vertex 3\nend_header\n",
+       ":\n File read error (error 1004).\n Line 3: the header has no 'format' line."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string p = write_text(c.name, c.text);
+    take_console();
+    load_mesh_path(p.c_str());
+    EXPECT_EQ(hl_last_message(), "Problem loading file " + p + c.tail);
+    EXPECT_EQ(take_console().find("has no objects"), std::string::npos);
+  }
+  set_max_vertices(default_max_vertices);
+}
+
+// Files named on the command line that fail show in one box together.
+TEST_F(LoadSave, SeveralFailedFilesShowInOneBox) {
+  const std::string good = write_text("good.nff", "nff\nfine\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n");
+  const std::string a = write_text("a.nff", "3DG1\n0\n"), b = write_text("b.xyz", "x");
+  load_mesh_paths({a, good, b});
+  ASSERT_EQ(hl_messages().size(), 1u);
+  const std::string box = hl_last_message();
+  EXPECT_EQ(box.rfind("Problem loading 2 files:\n ", 0), 0u) << box;
+  EXPECT_NE(box.find("a.nff: That's not an NFF file (error 2003).\n "), std::string::npos) << box;
+  EXPECT_NE(box.find("b.xyz: Unknown filetype (error 2015)."), std::string::npos) << box;
+  EXPECT_STREQ(object_list.current_object->name, "fine");
+  // Reasons too long for every file to show give way to the files.
+  set_max_vertices(20);
+  std::string big = "nff\nbig\n25\n";
+  for (int i = 0; i < 25; ++i) big += std::to_string(i) + " 0 0\n";
+  const std::string c = write_text("c.nff", big + "0\n"), d = write_text("d.ply", "ply\nelement vertex 3\nend_header\n");
+  load_mesh_paths({c, d});
+  const std::string both = hl_last_message();
+  EXPECT_NE(both.find("c.nff: Bad vertex number (error 2014)."), std::string::npos) << both;
+  EXPECT_NE(both.find("d.ply: File read error (error 1004)."), std::string::npos) << both;
+  EXPECT_EQ(both.find(" more."), std::string::npos) << both;
+  set_max_vertices(default_max_vertices);
+}
+
+// GEO and .3d files carry no object name: the object takes the file's.
+TEST_F(LoadSave, NamelessFormatsTakeTheFilesName) {
+  load_mesh_path(write_text("house.geo", "3DG1\n3\n0 0 0\n1 0 0\n0 1 0\n3 0 1 2 15\n").c_str());
+  EXPECT_STREQ(object_list.current_object->name, "house");
+  load_mesh_path(
+      write_text("shed.3d", "#simple 3D file\npoints 3\npolys 1\npoint 0 0 0\npoint 1 0 0\npoint 0 1 0\npoly 3 0 1 2 258 2 3\n").c_str());
+  EXPECT_STREQ(object_list.current_object->name, "shed");
+  EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
 }

@@ -86,9 +86,11 @@ TEST_F(file_places_test, FilesOnTheCommandLineLoadInOrderAndProblemsDoNotStopThe
   write_file("notes.txt", "nff\n");
   hl_queue_key("gim", 'q');
   EXPECT_EQ(gim_main({"missing.nff", "notes.txt", "tri.nff"}), 0);
-  ASSERT_EQ(hl_messages().size(), 2u);
-  EXPECT_EQ(hl_messages()[0].text, "Problem loading file missing.nff:\n Can't open file (error 1002).\n No such file or directory.");
-  EXPECT_EQ(hl_messages()[1].text, "Problem loading file notes.txt:\n Unknown filetype (error 2015).");
+  // Both problems in one box, each file with its reason.
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_EQ(hl_messages()[0].text,
+            "Problem loading 2 files:\n missing.nff: Can't open file (error 1002). No such file or directory.\n "
+            "notes.txt: Unknown filetype (error 2015).");
   // The object list window showed the object read from tri.nff.
   const auto& drawn = hl_text_log();
   EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const hl_text_draw& t) {

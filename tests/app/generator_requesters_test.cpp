@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/file_commands.h"
+#include "model/core_settings.h"
 #include "app/generator_requesters.h"
 #include "model/journal.h"
 #include "model/vertices.h"
@@ -72,7 +73,7 @@ TEST_F(generator_requesters_test, PolyhedraItemsTitleTheRequesterAndCreateWithTh
   for (int item = 0; item < 7; item++) {
     SCOPED_TRACE(names[item]);
     hl_queue_menu("gim", 3, item);
-    hl_queue_type_text("create_poly", 1, "2", hl_end_return);  // Return alone creates nothing
+    hl_queue_type_text("create_poly", 1, "2", hl_end_stay);
     hl_queue_gadget_click("create_poly", 4);
     run();
     EXPECT_EQ(title("create_poly"), std::string("Create ") + names[item]);
@@ -166,6 +167,7 @@ TEST_F(generator_requesters_test, BadValuesAreReportedAndAddNothing) {
 }
 
 TEST_F(generator_requesters_test, GrowthNearTheLimitThroughTheRequester) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   for (int i = 0; i < 700; i++) ASSERT_NE(add_vertex(current(), vec3{double(i), 0, 0}, nullptr, nullptr, 0, 1), nullptr);
   new_console();
   hl_queue_menu("gim", 3, 8);

@@ -22,6 +22,7 @@ class generator_warning_test : public app_session {
 };
 
 TEST_F(generator_warning_test, JournalWarningCancelledAddsNothing) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   hl_queue_gadget_click("warn_overflow", 2);
   EXPECT_EQ(generate_torus(2, 1, 6, 6), gen_cancelled);
   EXPECT_EQ(current()->vertices, 0);
@@ -34,6 +35,7 @@ TEST_F(generator_warning_test, JournalWarningCancelledAddsNothing) {
 }
 
 TEST_F(generator_warning_test, AnnouncedCountsDecideTheJournalWarning) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   // journal_fits wants 67 bytes per vertex and 5 per face, plus two
   // vertex records to spare; one byte less and the warning comes.
   const struct {
@@ -64,6 +66,7 @@ TEST_F(generator_warning_test, AnnouncedCountsDecideTheJournalWarning) {
 }
 
 TEST_F(generator_warning_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothing) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   object* first = current();
   object* second = new_object(500);
   set_current_object(first);
@@ -79,6 +82,7 @@ TEST_F(generator_warning_test, AnotherObjectMadeCurrentDuringTheWarningGetsNothi
 }
 
 TEST_F(generator_warning_test, ObjectDeletedDuringTheWarningGetsNothing) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   object* second = new_object(500);
   // While the warning waits, the user deletes the current object in the
   // object list window, then goes on.
@@ -88,6 +92,32 @@ TEST_F(generator_warning_test, ObjectDeletedDuringTheWarningGetsNothing) {
   EXPECT_EQ(current(), second);
   EXPECT_EQ(second->vertices, 0);
   EXPECT_EQ(object_count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The requesters' default globe and torus: no question with the growing
+// ring, and one undo takes the whole solid away.
+TEST_F(generator_warning_test, DefaultSolidsAskNothingAndUndoWhole) {
+  const struct {
+    const char* what;
+    std::function<status_code()> generate;
+  } cases[] = {
+      {"globe", [] { return generate_globe(100, 8, 16); }},
+      {"torus", [] { return generate_torus(100, 25, 12, 24); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    set_current_object(new_object(500));
+    EXPECT_EQ(c.generate(), st_ok);  // a question would stall: nothing is queued
+    EXPECT_GT(current()->vertices, 100);
+    EXPECT_EQ(current()->undo_active, 1);
+    undo(current());
+    EXPECT_EQ(current()->vertices, 0);
+    EXPECT_EQ(current()->polys, 0);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // sanitizer build, a command that keeps using its freed object fails here.
 #include <string>
 
+#include "model/core_settings.h"
 #include "app/app_state.h"
 #include "model/object.h"
 #include "model/polys.h"
@@ -62,6 +63,7 @@ class journal_question_test : public held_commands_test, public ::testing::WithP
 
 TEST_P(journal_question_test, OutlivesItsObject) {
   ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   GetParam().queue(this);
   hl_queue_gadget_click("object_list", list_delete);
   hl_queue_gadget_click("warn_overflow", 1);
@@ -92,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // than a 200-byte ring takes, so it asks first.
 TEST_F(held_commands_test, SplitAsksAboutTheJournalFirst) {
   ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   vertex* corners[3] = {&held->vertex[0], &held->vertex[1], &held->vertex[2]};
   ASSERT_NE(add_poly(held, 3, {1, 2, 3}, corners, 1), nullptr);
   for (int i = 1; i < held->vertices; ++i) held->vertex[i].flags &= static_cast<uint16_t>(~vf_selected);
@@ -171,6 +174,7 @@ TEST_F(held_commands_test, DeleteWhileNewWaitsIsRefused) {
 // leaves the outer one waiting for its own answer.
 TEST_F(held_commands_test, AnsweringANestedQuestionKeepsTheOuterOneWaiting) {
   ASSERT_NO_FATAL_FAILURE(start_with_small_ring());
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   held->unsaved_changes = 1;
   hl_queue_menu("gim", 0, 12);                // File -> New asks about the change
   hl_queue_key("gim", 'E');                   // delete selection asks about the journal

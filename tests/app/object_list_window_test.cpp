@@ -4,7 +4,9 @@
 #include "app/object_list_window.h"
 #include "model/object.h"
 #include "support/app_session.h"
+#include "model/vertices.h"
 #include "views/editor_state.h"
+#include "views/view_geometry.h"
 #include "views/view_state.h"
 
 namespace {
@@ -197,6 +199,56 @@ TEST_F(object_list_window_test, DuplicateListsACopyThatIsNotCurrent) {
   fresh_rows();
   refresh_object_list(0);
   EXPECT_EQ(fresh_rows(), (std::vector<std::string>{">pair            2     0", " newobject       2     0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The current row stays in sight: switching to an object below the last row
+// (the n key) scrolls the list to it, and the wheel scrolls it a row a notch.
+TEST_F(object_list_window_test, TheCurrentRowStaysInSightAndTheWheelScrolls) {
+  start_ok();
+  const int rows = object_list_rows();
+  ASSERT_GT(rows, 0);
+  for (int i = 0; i < rows + 2; ++i) list_gadget(1);
+  for (int i = 0; i < rows + 1; ++i) keys("n");
+  int top = 0, at = 0;
+  for (object* o = object_list.first_object; o != object_list.list_top; o = o->next) ++top;
+  for (object* o = object_list.first_object; o != current(); o = o->next) ++at;
+  EXPECT_EQ(at, rows + 1);
+  EXPECT_GE(at, top);
+  EXPECT_LT(at, top + rows);
+  object* before = object_list.list_top;
+  hl_queue_mouse_move("object_list", 20, ui_row_y(editor.display, 4));
+  hl_queue_wheel("object_list", 1);  // away: up a row
+  run();
+  EXPECT_EQ(object_list.list_top->next, before);
+  hl_queue_wheel("object_list", -1);
+  run();
+  EXPECT_EQ(object_list.list_top, before);
+}
+
+// Switching to an object the view would not show at all fits the view to
+// it; one in sight keeps the view as it is.
+TEST_F(object_list_window_test, SwitchingToAnObjectOffTheViewFitsIt) {
+  start_ok();
+  keys("CC");
+  object* near = new_object(20);
+  add_vertex(near, {1, 1, 1}, nullptr, nullptr, 0, 1);
+  object* far = new_object(20);
+  add_vertex(far, {1e6, 1e6, 1e6}, nullptr, nullptr, 0, 1);
+  add_vertex(far, {1e6 + 10, 1e6 + 10, 1e6 + 10}, nullptr, nullptr, 0, 1);
+  const double scale = view_state.scale_x;
+  const vec3 origin = view_state.view_origin;
+  click_row(1);
+  ASSERT_EQ(current(), near);
+  EXPECT_EQ(view_state.scale_x, scale);
+  EXPECT_EQ(view_state.view_origin, origin);
+  click_row(2);
+  ASSERT_EQ(current(), far);
+  EXPECT_FALSE(wholly_off_view(far));
+  EXPECT_NE(view_state.scale_x, scale);
 }
 
 }  // namespace

@@ -357,3 +357,23 @@ TEST_F(OptionsFile, WindowsLineEndsAreLineEnds) {
   EXPECT_TRUE(hl_messages().empty());
 }
 }  // namespace
+
+namespace {
+
+// The growing undo ring's two keys: read like any key, written after the
+// classic lines only when they differ from their defaults.
+TEST_F(OptionsFile, UndoGrowthKeysAreWrittenOnlyWhenChanged) {
+  ASSERT_EQ(write_options(), 0);
+  std::string text = read_file(config_options);
+  EXPECT_EQ(text.find("undo_"), std::string::npos);
+  write_file("gim.opt", "undo_grow 0\nundo_budget 200\n");
+  ASSERT_EQ(read_options(), 0);
+  EXPECT_EQ(core_settings.undo_grow, 0);
+  EXPECT_EQ(core_settings.undo_budget, 200);
+  ASSERT_EQ(write_options(), 0);
+  text = read_file("gim.opt");
+  EXPECT_EQ(text.substr(text.size() - 44), "aspect 1.000000\nundo_grow 0\nundo_budget 200\n");
+  core_settings = core_settings_record{};
+}
+
+}  // namespace

@@ -189,3 +189,27 @@ TEST_F(disp_options_session, ApplyingShowsTheGridAsARedrawDoes) {
 }
 
 }  // namespace
+
+// Numbers beyond what a setting holds are clamped into it, never wrapped:
+// 40000 undo buffer bytes in a 16-bit setting once read back as -25536.
+TEST_F(OptionsRequesters, FieldsClampToWhatTheirSettingsHold) {
+  open_more_options();
+  ui_window* w = window("more_options");
+  hl_queue_type_text(w, 3, "70000");
+  hl_queue_type_text(w, 6, "-99999");
+  hl_queue_type_text(w, 11, "40000");
+  hl_queue_type_text(w, 12, "-5");
+  hl_queue_gadget_click(w, 13);  // apply
+  hl_dispatch();
+  EXPECT_EQ(view_settings.rot_degrees, 32767);
+  EXPECT_EQ(view_settings.scale_step, -32768);
+  EXPECT_EQ(core_settings.action_buf, 32767);
+  EXPECT_EQ(core_settings.operation_buf, 0);
+
+  open_disp_options();
+  w = window("disp_options");
+  hl_queue_type_text(w, 9, "99999");
+  hl_queue_gadget_click(w, 12);  // apply
+  hl_dispatch();
+  EXPECT_EQ(view_settings.lt_verts, 32767);
+}

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "model/core_settings.h"
 #include "formats/load_save.h"
 #include "generators/globe.h"
 #include "model/core_state.h"
@@ -76,6 +77,7 @@ TEST_F(core_alone, ConsoleTextAndProgressReachTheRecorders) {
 // A journal too small for the command: the core asks; the default answer and
 // a "cancel" leave the object as it was, "go on" runs it without undo.
 TEST_F(core_alone, TheOverflowQuestionIsAskedAndCancelChangesNothing) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   ASSERT_EQ(generate_globe(1.0, 8, 12), st_ok);
   const journal_sizes too_big{.add_vertices = 100000};
   ASSERT_FALSE(journal_fits(obj, too_big));

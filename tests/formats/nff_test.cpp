@@ -166,7 +166,8 @@ TEST_F(Nff, FailureTable) {
        "Line 8: Problem scanning polygon.\nDeleting object 'obj'\nFile '%s' has no objects\n"},
       // 6 * 6000 does not fit in 16 bits; the count is simply too large.
       {"nff\nobj\n6000\n", st_bad_vertex_number,
-       "Too many vertices: 6000 (an object holds at most 761; raise max_vertices in gim.opt, up to 65535).\nDeleting object 'obj'\nFile '%s' has no objects\n"},
+       // The limit is the cause, not a file without objects.
+       "Too many vertices: 6000 (an object holds at most 761; raise max_vertices in gim.opt, up to 65535).\nDeleting object 'obj'\n"},
   };
   for (const Case& c : cases) {
     std::string p = write_text("t.nff", c.text);

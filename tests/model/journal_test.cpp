@@ -10,6 +10,7 @@
 using journal_test = model_fixture;
 
 TEST_F(journal_test, FitsCountsEveryRecordAgainstTheRingLessTwoUnits) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   EXPECT_EQ(obj->action_bufsize, 2000);
   EXPECT_EQ(journal_fits(obj, 27, 0, 0, 0, 0, 0, 0), 1);  // 1809 bytes
   EXPECT_EQ(journal_fits(obj, 28, 0, 0, 0, 0, 0, 0), 0);  // 1876, not below 1866
@@ -311,5 +312,40 @@ TEST_F(journal_test, UndoAndRedoOfAMoveRedrawAtAnySize) {
     redo(obj);
     EXPECT_EQ(whole_redraws, 2);
     feedback = editor;
+  }
+}
+
+// With undo_grow (the default) an operation larger than any object's ring
+// grows the ring instead of asking, keeping the kept operations; the
+// question comes only once the ring and its element table would pass the
+// budget in megabytes.
+TEST_F(journal_test, RingGrowsToTheOperationWithinTheBudget) {
+  obj = new_object(200);
+  set_current_object(obj);
+  add_vertices(1);
+  begin_operation(obj);
+  move_vertex(v(0), vec3{1, 0, 0});
+  end_operation(obj);
+  ASSERT_EQ(obj->action_bufsize, 2000);
+  EXPECT_EQ(journal_fits(obj, 150, 0, 0, 0, 0, 0, 0), 1);  // 10,050 bytes
+  EXPECT_GE(obj->action_bufsize, 2 * 10050);
+  begin_operation(obj);
+  for (int i = 0; i < 150; i++) ASSERT_NE(add_vertex(obj, vec3{}, nullptr, nullptr, 0, 0), nullptr);
+  end_operation(obj);
+  EXPECT_EQ(reported().questions, 0);
+  undo(obj);
+  EXPECT_EQ(obj->vertices, 1);
+  undo(obj);  // the move from before the growth is still there
+  EXPECT_EQ(v(0)->position, (vec3{0, 0, 0}));
+
+  const struct {
+    int budget_mb, adds, fits;
+  } cases[] = {{0, 150, 0}, {1, 2500, 1}, {1, 3500, 0}, {64, 100000, 1}, {64, 200000, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.adds);
+    core_settings.undo_budget = c.budget_mb;
+    object* fresh = new_object(30);
+    EXPECT_EQ(journal_fits(fresh, c.adds, 0, 0, 0, 0, 0, 0), c.fits);
+    if (!c.fits) EXPECT_EQ(fresh->action_bufsize, 2000);
   }
 }

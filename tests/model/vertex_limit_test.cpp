@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "model/core_settings.h"
 #include "model/model_fixture.h"
 #include "model/vertex_limit.h"
 
@@ -54,6 +55,7 @@ TEST_F(vertex_limit_test, GrowthByThreeHalvesStopsBelowTheLimit) {
 }
 
 TEST_F(vertex_limit_test, AtTheDefaultTheRingNeverGrows) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   ASSERT_EQ(obj->action_bufsize, 2000);
   EXPECT_EQ(journal_fits(obj, 1000, 0, 0, 0, 0, 0, 0), 0);
   EXPECT_EQ(obj->action_bufsize, 2000);

@@ -248,6 +248,7 @@ TEST_F(cleanup_test, redundant_polys_within_the_selection_only) {
 }
 
 TEST_F(cleanup_test, refusing_the_journal_overflow_removes_nothing) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   set_undo_active(obj(), 0);
   obj()->action_bufsize = 2 * act_size_vertex_add + 6;  // room for one poly removal
   set_undo_active(obj(), 1);
@@ -320,6 +321,7 @@ namespace {
 // A strip of separate triangles whose neighbouring corners coincide: far more
 // welds than the default undo ring holds in one operation.
 TEST_F(cleanup_test, a_merge_larger_than_the_undo_ring_switches_undo_off_instead_of_quitting) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   for (int grid : {0, 1}) {
     SCOPED_TRACE(grid);
     reset_object_list();

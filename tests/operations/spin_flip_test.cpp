@@ -92,6 +92,15 @@ TEST_F(spin_flip_test, spin_that_cannot_fit_the_vertex_limit_changes_nothing) {
   EXPECT_EQ(differences_within_rounding(before, snapshot(obj)), "");
 }
 
+// Memory is not what runs out there: the console names the vertex limit and
+// how to raise it.
+TEST_F(spin_flip_test, spin_past_the_vertex_limit_names_the_limit) {
+  build("cube");
+  spin_command(1.0, 100, startup_view.v.axis);
+  EXPECT_NE(console().find(" The vertex limit is the cause: an object holds at most 761; raise max_vertices"),
+            std::string::npos);
+}
+
 TEST_F(spin_flip_test, flips_and_swaps_about_origin_and_centre) {
   const struct {
     int choice, centre;

@@ -137,6 +137,7 @@ TEST_F(transforms_test, typed_move_touches_the_selection_only) {
 }
 
 TEST_F(transforms_test, refused_overflow_changes_nothing) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   core_settings.action_buf = 200;
   object* small = new_object(20);
   set_current_object(small);

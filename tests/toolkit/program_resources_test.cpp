@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -63,11 +64,11 @@ const std::vector<window_need>& program_windows() {
         {39, 39, push}},
        true,
        {{22, join({range(0, 3), range(5, 10), {12, 14, 15, 16, 18, 20, 21}}), {}},
-        {17, join({range(0, 5), range(7, 9), {11, 12, 14, 15, 16}}), {14, 15, 16}},
+        {20, join({range(0, 5), range(7, 9), {11, 12, 14, 15, 16, 18, 19}}), {14, 15, 16}},
         {16, join({range(0, 4), range(6, 8), range(10, 13), {15}}), {6, 7, 8, 13}},
         {13, join({range(0, 6), range(8, 12)}), {}},
         {21, join({range(0, 5), range(7, 15), {18, 20}}), {}},
-        {13, range(0, 12), range(0, 9)}}},
+        {14, range(0, 13), join({range(0, 9), {13}})}}},
       {"object_list", {{1, 5, push}, {7, 8, push}}, true, {}},
       {"warn_overflow", {{1, 1, push}}, false, {}},
       {"warn_unsaved", {{1, 1, push}}, false, {}},
@@ -272,3 +273,25 @@ TEST_F(ProgramResources, WindowsLineEndsReadTheSame) {
   EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
   EXPECT_EQ(window_summary(), lf);
 }
+
+namespace {
+
+// Window managers draw titles bolder and larger than the program's text
+// (a third wider, here) beside an icon and up to three buttons: every
+// requester opens wide enough for its whole title ("Create Polyhedron" once
+// showed as "Creat... edron").
+TEST_F(ProgramResources, RequestersOpenAtLeastAsWideAsTheirTitles) {
+  const ui_display* d = editor.display;
+  int requesters = 0;
+  for (ui_window* w = editor.display->windows; w; w = w->next) {
+    if (!(w->flags & wf_requester)) continue;
+    ++requesters;
+    ASSERT_EQ(ui_open_window(w, editor.screen), ui_done) << w->name;
+    const int title_w = static_cast<int>(std::strlen(w->title)) * d->char_width * 4 / 3;
+    EXPECT_GE(w->frame_w, title_w + 4 * d->line_height) << w->name << ": " << w->title;
+    ui_close_window(w);
+  }
+  EXPECT_GE(requesters, 20);
+}
+
+}  // namespace

@@ -208,6 +208,7 @@ TEST_F(editing_modes_test, shift_drag_lands_the_grabbed_vertex_on_the_target) {
 }
 
 TEST_F(editing_modes_test, refused_overflow_leaves_the_drag_without_change) {
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   core_settings.action_buf = 300;  // room for five moves
   object* small = new_object(50);
   set_current_object(small);

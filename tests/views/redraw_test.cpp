@@ -2,6 +2,8 @@
 // order that lets every overlay be removed again by drawing it once more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/journal.h"
 #include "model/lines.h"
 #include "model/object.h"
@@ -10,6 +12,7 @@
 #include "model/vertices.h"
 #include "view_fixture.h"
 #include "views/clipping.h"
+#include "views/display_toggles.h"
 #include "views/distance_tool.h"
 #include "views/editor_state.h"
 #include "views/grid.h"
@@ -194,6 +197,7 @@ TEST_F(redraw_test, DistanceToolEndsFollowTheirVertices) {
 TEST_F(redraw_test, ShortcutsLeaveEveryPixelAsDrawingEveryEdge) {
   view_settings.grid_on = 0;
   view_state.show_axes = 0;
+  view_state.show_others = 0;  // the reference below draws the current object only
   view_settings.poly_color = ui_pen(14);
   view_settings.vert_color = ui_pen(2);
   set_max_vertices(max_max_vertices);
@@ -264,6 +268,33 @@ TEST_F(redraw_test, UndoAndRedoLeaveThePictureOfAFullRedraw) {
     EXPECT_EQ(differing, 0u);
     EXPECT_EQ(pixel(sx(50), sy(0)), ui_pen_pixel(14)) << "the square's shared edge";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Other objects show dimmed behind the current one while Display's Other
+// Objects is on (the default); off, only the current object is drawn.
+TEST_F(redraw_test, OtherObjectsShowDimmedBehindTheCurrentOne) {
+  view_settings.grid_on = 0;
+  view_state.show_axes = 0;
+  object* other = new_object(20);
+  add_vertex(other, vec3{-100, -50, 0}, nullptr, nullptr, 0, 1);
+  add_vertex(other, vec3{100, -50, 0}, nullptr, nullptr, 0, 1);
+  add_vertex(other, vec3{0, 80, 0}, nullptr, nullptr, 0, 1);
+  add_triangle(other, &other->vertex[0], &other->vertex[1], &other->vertex[2], rgb{1, 1, 1}, 1);
+  ASSERT_NO_FATAL_FAILURE(make_current_object(20));
+  const ui_pixel dim = ui_color_pixel(ui_rgb(80, 80, 80));
+  auto dimmed_pixels = [&] {
+    redraw_view();
+    const std::vector<ui_pixel> all = pixels();
+    return std::count(all.begin(), all.end(), dim);
+  };
+  EXPECT_GT(dimmed_pixels(), 100);
+  set_show_others(0);
+  EXPECT_EQ(dimmed_pixels(), 0);
+  set_show_others(1);
 }
 
 }  // namespace

@@ -39,6 +39,52 @@ TEST_F(view_navigation_test, ZoomKeepsThePointUnderTheMouse) {
   EXPECT_NEAR(p.y, 100, 1);
 }
 
+// The wheel: one classic step per notch about the pointer, in when turned
+// away from the user; over the gadget strip it does nothing.
+TEST_F(view_navigation_test, WheelZoomsAboutThePointerOverTheViewOnly) {
+  mouse_at(500, 100);
+  const vec3 under = view_state.cursor_point;
+  zoom_wheel(2);
+  EXPECT_NEAR(view_state.scale_x, 0.64, 1e-12);
+  clip_point p = project_point(under);
+  EXPECT_NEAR(p.x, 500, 1);
+  EXPECT_NEAR(p.y, 100, 1);
+  zoom_wheel(-2);
+  EXPECT_NEAR(view_state.scale_x, 1.0, 1e-12);
+  mouse_at(view_state.left - 20, 100);
+  zoom_wheel(1);
+  EXPECT_NEAR(view_state.scale_x, 1.0, 1e-12);
+}
+
+// A zoom key right after a fit, the pointer not moved since: the fit changed
+// what lies under the pointer, so the zoom takes it afresh (the stale point
+// once threw the model far out of the view); with the pointer off the view
+// the zoom keeps the view's middle.
+TEST_F(view_navigation_test, ZoomAfterAFitKeepsTheModelInView) {
+  object* o = new_object(20);
+  set_current_object(o);
+  add_vertex(o, {5000, 5000, 0}, nullptr, nullptr, 0, 1);
+  add_vertex(o, {5100, 5050, 0}, nullptr, nullptr, 0, 1);
+  add_vertex(o, {5050, 5025, 0}, nullptr, nullptr, 0, 1);
+  for (const int x : {500, view_state.left - 20}) {
+    SCOPED_TRACE(x);
+    zoom_reset();
+    view_state.view_origin = vec3{};
+    mouse_at(x, 100);
+    zoom_fit(zoom_all);
+    const vec3 middle = view_state.view_origin;
+    zoom_step(zoom_in);
+    project_object(o);
+    int seen = 0;
+    for (int i = 0; i < o->vertices; ++i) {
+      const clip_point q = project_point(o->vertex[i].position);
+      if (q.x > view_state.left && q.x < view_state.right && q.y > view_state.top && q.y < view_state.bottom) ++seen;
+    }
+    EXPECT_GT(seen, 0);
+    if (x < view_state.left) EXPECT_EQ(view_state.view_origin, middle);
+  }
+}
+
 TEST_F(view_navigation_test, ZoomFollowsTheAspect) {
   view_settings.aspect = 2.0;
   zoom_step(zoom_out);

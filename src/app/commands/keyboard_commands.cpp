@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "app/file_commands.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "app/operation_requesters.h"
@@ -140,6 +141,8 @@ void side_key() { select_view_with_gadget(3, gadget_side); }
 void move_mode_key() { select_mode_with_gadget(mode_move_selection, gadget_move_selection); }
 void rotate_mode_key() { select_mode_with_gadget(mode_rotate, gadget_rotate); }
 void object_list_key() { toggle_object_list(); }
+void save_key() { save_mesh_file(ft_nff, 0); }
+void load_key() { load_mesh_file(ft_nff); }
 
 struct single_key {
   int key;
@@ -158,6 +161,10 @@ constexpr single_key single_keys[] = {
     {'i', print_debug_summary},            {'m', move_mode_key},        {'r', rotate_mode_key},
     {'n', next_object_key},                {'o', object_list_key},      {'q', quit_command},
     {'x', crosshair_key},                  {'y', debug_key},
+    // The keys of today's programs, beside the classic ones.
+    {key_ctrl('Z'), undo_key},             {key_ctrl('Y'), redo_key},
+    {key_ctrl('S'), save_key},             {key_ctrl('O'), load_key},
+    {key_ctrl('Q'), quit_command},
 };
 
 void run_single_key(int key) {

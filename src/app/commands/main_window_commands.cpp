@@ -6,6 +6,7 @@
 #include "app/commands/keyboard_commands.h"
 #include "app/commands/main_commands.h"
 #include "app/commands/menu_commands.h"
+#include "app/file_commands.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "model/journal.h"
@@ -82,6 +83,8 @@ int16_t main_window_callback(ui_event* e) {
     case ev_button_up: mode_button_up(e); break;
     case ev_gadget: run_gadget_command(e->gadget_id); break;
     case ev_key: run_key_command(e->key); break;
+    case ev_wheel: zoom_wheel(e->key); break;
+    case ev_drop: load_mesh_path(e->text); break;
     case ev_menu: run_menu_command(e->menu, e->item, e->checked); break;
     case ev_resize: layout_view(); break;
     case ev_refresh:

@@ -107,6 +107,8 @@ void polys_only_item(int on) {
 }
 
 void require_allv_item(int on) { core_settings.require_allv = on ? 1 : 0; }
+void undo_edit_item(int) { undo(object_list.current_object); }
+void redo_edit_item(int) { redo(object_list.current_object); }
 
 constexpr menu_item_command edit_items[] = {
     {edit_item::cut, cut_item}, {edit_item::copy, copy_item},
@@ -116,6 +118,7 @@ constexpr menu_item_command edit_items[] = {
     {edit_item::deselect_all, deselect_all_item}, {edit_item::cut_to_object, cut_to_object_item},
     {edit_item::copy_to_object, copy_to_object_item}, {edit_item::vertices_only, vertices_only_item},
     {edit_item::polys_only, polys_only_item}, {edit_item::require_all_vertices, require_allv_item},
+    {edit_item::undo, undo_edit_item},        {edit_item::redo, redo_edit_item},
 };
 
 // ---- View menu.
@@ -259,6 +262,7 @@ constexpr menu_item_command tools_items[] = {
 void coords_item(int on) { set_show_coords(on); }
 void crosshair_item(int on) { set_crosshair(on); }
 void axes_item(int on) { set_show_axes(on); }
+void others_item(int on) { set_show_others(on); }
 void object_list_item(int) { toggle_object_list(); }
 void dtool_item(int) { toggle_display_dtool(); }
 
@@ -289,6 +293,7 @@ void console_item(int) { ui_show_console(editor.console); }
 constexpr menu_item_command display_items[] = {
     {display_item::coordinates, coords_item}, {display_item::crosshair, crosshair_item},
     {display_item::axes, axes_item}, {display_item::object_list, object_list_item},
+    {display_item::other_objects, others_item},
     {display_item::distance_tool, dtool_item}, {display_item::undo, undo_item},
     {display_item::grid, grid_item}, {display_item::snap, snap_item},
     {display_item::poly_normals, pnorm_item}, {display_item::vertex_normals, vnorm_item},

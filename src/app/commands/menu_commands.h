@@ -43,6 +43,8 @@ enum : int {
   vertices_only = 14,
   polys_only = 15,
   require_all_vertices = 16,
+  undo = 18,  // after a separator, appended to the classic items
+  redo = 19,
 };
 }  // namespace edit_item
 

@@ -77,6 +77,8 @@ void hl_deliver(const hl_queued_event& ev) {
     case hl_event_kind::button_down: ui_deliver_button(w, ev_button_down, ev.a); break;
     case hl_event_kind::button_up: ui_deliver_button(w, ev_button_up, ev.a); break;
     case hl_event_kind::key: ui_deliver_key(w, ev.a); break;
+    case hl_event_kind::wheel: ui_deliver_wheel(w, ev.a); break;
+    case hl_event_kind::drop: ui_deliver_drop(w, ev.text.c_str()); break;
     case hl_event_kind::menu: choose(w, ev.a, ev.b); break;
     case hl_event_kind::gadget_click: click(w, ev.a); break;
     case hl_event_kind::text_focus_in:

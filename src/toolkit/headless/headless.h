@@ -156,6 +156,10 @@ constexpr int hl_shift = 8;
 void hl_queue_mouse_move(hl_target t, int x, int y);
 void hl_queue_button_down(hl_target t, int buttons);
 void hl_queue_button_up(hl_target t, int buttons);
+// The wheel turned by notches (positive away from the user) where the mouse last moved.
+void hl_queue_wheel(hl_target t, int notches);
+// A file dropped on the window from the desktop.
+void hl_queue_drop(hl_target t, const std::string& path);
 // A move to (x, y), a press and a release.
 void hl_queue_click(hl_target t, int x, int y, int buttons = 1);
 // A typed character, or key_up/key_down/key_left/key_right. Keys go to the

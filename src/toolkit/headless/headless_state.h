@@ -23,6 +23,8 @@ enum class hl_event_kind {
   resize,
   refresh,
   timer,
+  wheel,
+  drop,
 };
 
 struct hl_queued_event {

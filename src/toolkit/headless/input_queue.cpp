@@ -29,6 +29,8 @@ void hl_queue_click(hl_target t, int x, int y, int buttons) {
 }
 
 void hl_queue_key(hl_target t, int key) { push(hl_event_kind::key, std::move(t), key); }
+void hl_queue_wheel(hl_target t, int notches) { push(hl_event_kind::wheel, std::move(t), notches); }
+void hl_queue_drop(hl_target t, const std::string& path) { push(hl_event_kind::drop, std::move(t), 0, 0, path); }
 
 void hl_queue_keys(hl_target t, const char* text) {
   for (const char* p = text ? text : ""; *p; ++p) hl_queue_key(t, static_cast<unsigned char>(*p));

@@ -64,7 +64,8 @@ void sys_show_console(ui_console* c) {
 void sys_message_box(ui_window* owner, const char* text) {
   ui_present_changes(qt_layer.display);  // what led to the message shows behind it
   QWidget* parent = qt_frame_of(owner);
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Message"), QString::fromUtf8(text ? text : ""),
+  // Every box the program shows reports a problem.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Message"), QString::fromUtf8(text ? text : ""),
                   QMessageBox::Ok, parent);
   // A file name may hold markup; it must show as typed, never restyle the text.
   box.setTextFormat(Qt::PlainText);

@@ -77,9 +77,17 @@ QWidget* create_button(ui_window* w, ui_gadget* g, qt_client* client) {
   return b;
 }
 
+int qt_real_field_width(const QFontMetrics& m) {
+  return m.horizontalAdvance(QStringLiteral("-100.000000")) + 6;
+}
+
 QWidget* create_input(ui_window* w, ui_gadget* g, qt_client* client) {
   auto* e = new qt_line_edit(w, g->id, client);
-  const int width = g->width + ui_input_control_extra_cells * w->display->char_width;
+  int width = g->width + ui_input_control_extra_cells * w->display->char_width;
+  // A real number shows "%f" whole ("-100.000000" and shorter) inside the
+  // 1-pixel border and Qt's 2-pixel margins, or the line edit scrolls the
+  // first digit away.
+  if (g->flags == gf_real) width = std::max(width, qt_real_field_width(e->fontMetrics()));
   e->setGeometry(g->x, g->y - 1, width, w->display->char_height + 4);
   // A thin border and no padding leave the text the whole field.
   e->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #808080; padding: 0px; background: white; }"));

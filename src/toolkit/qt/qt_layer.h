@@ -60,8 +60,12 @@ class qt_client : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void timerEvent(QTimerEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
+  int wheel_eighths = 0;  // turned and not yet a whole notch (120 a notch)
   void queue_button(QMouseEvent* e, int16_t kind, int extra);
   bool exposed(const QRegion& painted) const;
 };

@@ -1,6 +1,7 @@
 // Menus as a real menu bar: one QMenu per toolkit menu, one action per item
 // in item order, so an item's action is found by its position.
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <cstring>
 
@@ -35,7 +36,18 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
   menu->setSeparatorsCollapsible(false);
   for (int i = 0; i < m->item_count; ++i) {
     const ui_menu_item& item = m->items[i];
-    QAction* a = menu->addAction(QString::fromUtf8(item.label));
+    // Text after a tab shows in the menu's key column without binding the
+    // keys: they reach the program as keys, like every other.
+    // The resource's shortcut letter runs the item with Alt, shown after
+    // the item's other keys.
+    QString keys = QString::fromUtf8(item.keys);
+    if (item.shortcut > ' ' && item.shortcut < 127)
+      keys += (keys.isEmpty() ? QString() : QStringLiteral("  ")) + QStringLiteral("Alt+") + QLatin1Char(item.shortcut);
+    QString text = QString::fromUtf8(item.label);
+    if (!keys.isEmpty()) text += QLatin1Char('\t') + keys;
+    QAction* a = menu->addAction(text);
+    if (item.shortcut > ' ' && item.shortcut < 127)
+      a->setShortcut(QKeySequence(QStringLiteral("Alt+") + QLatin1Char(item.shortcut)));
     // A greyed "-" item is the resource's way of drawing a separator line;
     // some styles print a separator's text, so it has none.
     if (std::strcmp(item.label, "-") == 0 && (item.flags & mf_notenabled)) {

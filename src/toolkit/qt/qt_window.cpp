@@ -6,6 +6,12 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "toolkit/qt/qt_layer.h"
@@ -51,6 +57,12 @@ int key_code(const QKeyEvent* e) {
     case Qt::Key_Escape: return 27;
     default: break;
   }
+  // Ctrl+letter is its control character whatever the keyboard layout
+  // gives as text; Ctrl+Shift+Z is redo, as Ctrl+Y.
+  if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
+    if (e->key() == Qt::Key_Z && (e->modifiers() & Qt::ShiftModifier)) return key_ctrl('Y');
+    return key_ctrl(static_cast<char>('A' + (e->key() - Qt::Key_A)));
+  }
   QString t = e->text();
   if (t.isEmpty() || t.at(0).unicode() >= 256) return -1;
   return t.at(0).unicode();
@@ -60,6 +72,7 @@ int key_code(const QKeyEvent* e) {
 
 qt_client::qt_client(ui_window* w) : win(w) {
   setMouseTracking(true);
+  setAcceptDrops(true);
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(qt_layer.prop_font);
@@ -144,6 +157,42 @@ void qt_client::keyPressEvent(QKeyEvent* e) {
     return;
   }
   qt_queue(win, ev_key, code);
+}
+
+void qt_client::wheelEvent(QWheelEvent* e) {
+  // Fine-grained wheels and touchpads add up to whole notches.
+  wheel_eighths += e->angleDelta().y();
+  const int notches = wheel_eighths / 120;
+  wheel_eighths -= notches * 120;
+  if (notches == 0) return;
+  const QPoint p = e->position().toPoint();
+  if (p != queued_move) {
+    queued_move = QPoint(clamp16(p.x()), clamp16(p.y()));
+    qt_queue(win, ev_mouse_move, queued_move.x(), queued_move.y());
+  }
+  qt_queue(win, ev_wheel, notches);
+}
+
+// Files dragged from the desktop: each local file is one drop event, in
+// order; anything else is refused at the door.
+namespace {
+QStringList local_files(const QMimeData* data) {
+  QStringList files;
+  if (data && data->hasUrls())
+    for (const QUrl& url : data->urls())
+      if (url.isLocalFile()) files << url.toLocalFile();
+  return files;
+}
+}  // namespace
+
+void qt_client::dragEnterEvent(QDragEnterEvent* e) {
+  if (!local_files(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void qt_client::dropEvent(QDropEvent* e) {
+  const QStringList files = local_files(e->mimeData());
+  for (const QString& f : files) qt_queue(win, ev_drop, 0, 0, QFile::encodeName(f).toStdString());
+  if (!files.isEmpty()) e->acceptProposedAction();
 }
 
 void qt_client::timerEvent(QTimerEvent* e) {

@@ -108,5 +108,5 @@ void sys_show_console(ui_console* c) {
 
 void sys_message_box(ui_window* owner, const char* text) {
   win_flush_drawing();  // what led to the message shows behind it
-  MessageBoxW(win_hwnd_of(owner), win_wide(text ? text : "").c_str(), L"Message", MB_OK | MB_ICONINFORMATION);
+  MessageBoxW(win_hwnd_of(owner), win_wide(text ? text : "").c_str(), L"Message", MB_OK | MB_ICONWARNING);
 }

@@ -1,6 +1,10 @@
 // Keys of the main window: the two-key mode commands, the toggles that keep
 // menu check marks and gadgets in step, undo and redo, and the dumps.
 #include "app/commands/keyboard_commands.h"
+#include "app/app_state.h"
+#include "app/commands/menu_commands.h"
+#include "app/message_requesters.h"
+#include "views/main_window_ids.h"
 #include "model/object.h"
 #include "support/app_session.h"
 #include "views/editing_modes.h"
@@ -169,6 +173,52 @@ TEST_F(keyboard_test, DumpsGoToStandardOutput) {
   EXPECT_NE(out.find("\tvertices 2, polys 0\n"), std::string::npos);
   EXPECT_NE(out.find("\taction_bufsize 2000 operation_bufsize 100\n"), std::string::npos);
   EXPECT_EQ(new_console(), "Current Object: name newobject, undo_active 1,  vertex_max 500\n0 verts selected\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The keys of today's programs run beside the classic ones: Ctrl+Z undoes,
+// Ctrl+Y (and Ctrl+Shift+Z, which the window layers deliver as Ctrl+Y)
+// redoes, Ctrl+O and Ctrl+S open the NFF load and save requesters, Ctrl+Q
+// quits through the unsaved-changes question; Edit's appended Undo and Redo
+// do the same, and the menu shows the keys.
+TEST_F(keyboard_test, TodaysKeysAndTheEditMenusUndoAndRedo) {
+  start_ok();
+  keys("CC");
+  key(key_ctrl('Z'));
+  EXPECT_EQ(current()->vertices, 1);
+  key(key_ctrl('Y'));
+  EXPECT_EQ(current()->vertices, 2);
+  menu(menu_edit, edit_item::undo);
+  menu(menu_edit, edit_item::undo);
+  EXPECT_EQ(current()->vertices, 0);
+  menu(menu_edit, edit_item::redo);
+  EXPECT_EQ(current()->vertices, 1);
+
+  hl_queue_file_cancel();
+  key(key_ctrl('O'));
+  hl_queue_file_cancel();
+  key(key_ctrl('S'));
+  ASSERT_EQ(hl_file_requests().size(), 2u);
+  EXPECT_FALSE(hl_file_requests()[0].save);
+  EXPECT_EQ(hl_file_requests()[0].pattern, "*.nff");
+  EXPECT_TRUE(hl_file_requests()[1].save);
+
+  hl_queue_key("gim", key_ctrl('Q'));
+  hl_queue_gadget_click("warn_unsaved", question_cancel);
+  run();
+  EXPECT_EQ(app.running, 1);
+  hl_queue_key("gim", key_ctrl('Q'));
+  hl_queue_gadget_click("warn_unsaved", question_accept);
+  run();
+  EXPECT_EQ(app.running, 0);
+
+  const ui_menu* edit = editor.main_window->menus[menu_edit];
+  EXPECT_STREQ(edit->items[edit_item::undo].keys, "Ctrl+Z  u");
+  EXPECT_STREQ(edit->items[edit_item::redo].keys, "Ctrl+Shift+Z  Ctrl+Y  U");
+  EXPECT_STREQ(editor.main_window->menus[menu_file]->items[file_item::quit].keys, "Ctrl+Q  q");
 }
 
 }  // namespace

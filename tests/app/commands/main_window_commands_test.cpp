@@ -1,5 +1,9 @@
 // Main-window gadgets and menus: modes, toggles in step with check marks,
 // the axes radio group, the colour chooser, and the clipboard.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 #include "app/app_state.h"
 #include "app/commands/main_window_commands.h"
 #include "model/core_settings.h"
@@ -158,6 +162,7 @@ TEST_F(main_window_test, FileNewReturnsModeAndGadgetToAddVertex) {
 // allows: paste asks first, and declining changes nothing.
 TEST_F(main_window_test, PasteTooBigForTheJournalAsksFirst) {
   start_ok();
+  core_settings.undo_grow = 0;  // the classic fixed ring and its question
   for (int i = 0; i < 28; ++i) keys("C");
   key(27);
   menu(1, 1);  // copy
@@ -225,6 +230,47 @@ TEST_F(main_window_test, FileMenuExportsAndImports) {
   EXPECT_EQ(object_count(), 2);
   EXPECT_EQ(current()->vertices, 2);
   EXPECT_STREQ(current()->name, "two");
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel reaches the view through the main window's events.
+TEST_F(main_window_test, TheWheelOverTheViewZooms) {
+  start_ok();
+  const double before = view_state.scale_x;
+  hl_queue_mouse_move("gim", view_state.center_x + 30, view_state.center_y);
+  hl_queue_wheel("gim", 1);
+  run();
+  EXPECT_NEAR(view_state.scale_x, before * 0.8, 1e-12);
+  hl_queue_wheel("gim", -1);
+  run();
+  EXPECT_NEAR(view_state.scale_x, before, 1e-12);
+}
+
+}  // namespace
+
+namespace {
+
+// A mesh file dropped on the main window loads as the File menu's load
+// does: current, in view; a file no reader takes shows the load box.
+TEST_F(main_window_test, DroppedFilesLoad) {
+  start_ok();
+  const std::string dir = ::testing::TempDir();
+  const std::string good = dir + "/dropped.nff", bad = dir + "/dropped.txt";
+  std::ofstream(good) << "nff\ndropped\n3\n0 0 0\n4 0 0\n0 2 0\n1\n3 0 1 2 0xfff\n";
+  std::ofstream(bad) << "text";
+  hl_queue_drop("gim", good);
+  run();
+  EXPECT_STREQ(current()->name, "dropped");
+  EXPECT_TRUE(hl_messages().empty());
+  hl_queue_drop("gim", bad);
+  run();
+  ASSERT_EQ(hl_messages().size(), 1u);
+  EXPECT_NE(hl_last_message().find("Unknown filetype (error 2015)"), std::string::npos);
+  std::remove(good.c_str());
+  std::remove(bad.c_str());
 }
 
 }  // namespace

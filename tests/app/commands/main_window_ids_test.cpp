@@ -60,6 +60,8 @@ constexpr item_case item_cases[] = {
     {menu_edit, edit_item::vertices_only, "Vertices Only"},
     {menu_edit, edit_item::polys_only, "Polys Only"},
     {menu_edit, edit_item::require_all_vertices, "Require All Vertices"},
+    {menu_edit, edit_item::undo, "Undo"},
+    {menu_edit, edit_item::redo, "Redo"},
     {menu_view, view_item::zoom_fit, "Zoom to Fit"},
     {menu_view, view_item::zoom_in, "Zoom In"},
     {menu_view, view_item::zoom_out, "Zoom Out"},
@@ -115,6 +117,7 @@ constexpr item_case item_cases[] = {
     {menu_display, display_item::display_options, "Display Options..."},
     {menu_display, display_item::more_options, "More Options..."},
     {menu_display, display_item::console, "Console"},
+    {menu_display, display_item::other_objects, "Other Objects"},
 };
 
 TEST_F(main_window_ids_test, MenuItemsNameTheItemsTheFileLabelsSo) {

@@ -6,6 +6,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWheelEvent>
+#include <string>
+#include <vector>
 
 #include "qt_fixture.h"
 #include "toolkit/qt/qt_layer.h"
@@ -253,4 +260,81 @@ TEST_F(qt_fixture, a_requester_built_on_first_opening_shows_what_was_set_before)
   ASSERT_EQ(ui_open_window(r, screen), ui_done);
   EXPECT_EQ(control(r, 1), field);
   EXPECT_EQ(qobject_cast<QLineEdit*>(field)->text(), "7");
+}
+
+// Ctrl with a letter arrives as its control character whatever text the
+// keyboard gives; Ctrl+Shift+Z is redo, delivered as Ctrl+Y.
+TEST_F(qt_fixture, ctrl_letters_arrive_as_control_characters) {
+  const struct {
+    int qt_key;
+    Qt::KeyboardModifiers mods;
+    int code;
+  } rows[] = {
+      {Qt::Key_Z, Qt::ControlModifier, 26},
+      {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 25},
+      {Qt::Key_Y, Qt::ControlModifier, 25},
+      {Qt::Key_S, Qt::ControlModifier, 19},
+      {Qt::Key_O, Qt::ControlModifier, 15},
+      {Qt::Key_Q, Qt::ControlModifier, 17},
+  };
+  ui_window* w = build_window("ctrl keys");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  for (const auto& r : rows) {
+    settle();
+    events.clear();
+    QKeyEvent e(QEvent::KeyPress, r.qt_key, r.mods, QString());
+    QCoreApplication::sendEvent(client(w), &e);
+    settle();
+    auto keys = of_kind(events, ev_key);
+    ASSERT_EQ(keys.size(), 1u) << r.code;
+    EXPECT_EQ(keys[0].key, r.code);
+  }
+}
+
+// The wheel arrives in whole notches (120 eighths of a degree each; finer
+// wheels add up) at the pointer's position, positive away from the user.
+TEST_F(qt_fixture, wheel_turns_arrive_as_whole_notches_where_the_pointer_is) {
+  ui_window* w = build_window("wheel");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  const struct {
+    int delta;
+    std::vector<int> notches;
+  } rows[] = {{240, {2}}, {-120, {-1}}, {60, {}}, {60, {1}}};
+  for (const auto& r : rows) {
+    settle();
+    events.clear();
+    const QPointF at(40, 30);
+    QWheelEvent e(at, client(w)->mapToGlobal(at), QPoint(), QPoint(0, r.delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(client(w), &e);
+    settle();
+    std::vector<int> got;
+    for (const ui_event& ev : of_kind(events, ev_wheel)) {
+      got.push_back(ev.key);
+      EXPECT_EQ(ev.x, 40);
+      EXPECT_EQ(ev.y, 30);
+    }
+    EXPECT_EQ(got, r.notches) << r.delta;
+  }
+}
+
+// Local files dropped on a window arrive one drop event each, in order.
+TEST_F(qt_fixture, dropped_local_files_arrive_one_event_each) {
+  ui_window* w = build_window("drop");
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  settle();
+  events.clear();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile("/tmp/a.nff"), QUrl("https://example.org/b.obj"), QUrl::fromLocalFile("/tmp/c.stl")});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(client(w), &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(client(w), &drop);
+  std::vector<std::string> got;
+  for (const ui_pending_event& e : qt_layer.events.pending)
+    if (e.kind == ev_drop) got.push_back(e.text);
+  EXPECT_EQ(got, (std::vector<std::string>{"/tmp/a.nff", "/tmp/c.stl"}));
+  settle();
+  EXPECT_EQ(of_kind(events, ev_drop).size(), 2u);
 }

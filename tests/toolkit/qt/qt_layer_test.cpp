@@ -2,10 +2,12 @@
 // exactly what the core holds without reporting it back.
 #include <QAbstractButton>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <cstring>
 #include <string>
 
 #include "qt_fixture.h"
@@ -171,4 +173,21 @@ TEST_F(qt_fixture, console_shows_line_feeds_and_follows_the_end) {
   EXPECT_EQ(text->toPlainText().toStdString(), "one\ntwo 2 more\n");
   EXPECT_EQ(text->windowTitle(), "Console");
   EXPECT_TRUE(text->isReadOnly());
+}
+
+// Items show their keys in the menu's key column, the resource's shortcut
+// letter with Alt after them, and Alt with that letter runs the item.
+TEST_F(qt_fixture, menu_items_show_their_keys_and_run_with_alt_and_their_letter) {
+  ui_window* w = build_window("keyed");
+  ui_menu* m = ui_build_menu(display, "File");
+  ui_menu_item* quit = ui_build_menu_item(m, "Quit", 0, 0, 'Q');
+  std::strcpy(quit->keys, "Ctrl+Q  q");
+  ui_build_menu_item(m, "Plain", 1, 0, 0);
+  ASSERT_EQ(ui_build_attach_menu(w, m), 0);
+  QList<QAction*> actions = static_cast<QMenu*>(m->platform)->actions();
+  ASSERT_EQ(actions.size(), 2);
+  EXPECT_EQ(actions[0]->text(), "Quit\tCtrl+Q  q  Alt+Q");
+  EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
+  EXPECT_EQ(actions[1]->text(), "Plain");
+  EXPECT_TRUE(actions[1]->shortcut().isEmpty());
 }

@@ -39,8 +39,13 @@ TEST_F(qt_fixture, every_resource_window_opens) {
         QFontMetrics m(field->font());
         EXPECT_LE(m.horizontalAdvance(QStringLiteral("99.999999")), field->width() - 6)
             << name << " gadget " << w->gadgets[i]->id;
+        // The requesters' defaults of three digits, negative ones too.
+        EXPECT_LE(m.horizontalAdvance(QStringLiteral("-100.000000")), field->width() - 6)
+            << name << " gadget " << w->gadgets[i]->id;
       }
     }
+    // The window manager's title bar shows the whole title.
+    if (w->flags & wf_requester) EXPECT_GE(w->frame_w, ui_title_frame_width(w)) << name;
     ui_close_window(w);
   }
 }
