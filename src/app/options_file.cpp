@@ -25,7 +25,7 @@
 
 namespace {
 
-enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit };
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_flag_if_set };
 
 struct option_entry {
   const char* key;
@@ -59,6 +59,8 @@ const option_entry option_table[] = {
       // Kept by the model; written only when raised or lowered from 762, so
       // a file saved with the defaults is the same as before the key existed.
       {"max_vertices", ok_vertex_limit, nullptr},
+      // Imported glTF triangles stay triangles (welded still); written only when set.
+      {"keep_triangles", ok_flag_if_set, &core_settings.keep_triangles},
 };
 
 const option_entry* find_option(const char* key) {
@@ -87,7 +89,8 @@ int64_t truncated(double v) {
 void store_option(const option_entry& e, const char* value) {
   double real = leading_real(value);
   switch (e.kind) {
-    case ok_flag: *static_cast<uint8_t*>(e.field) = static_cast<uint8_t>(truncated(real)); break;
+    case ok_flag:
+    case ok_flag_if_set: *static_cast<uint8_t*>(e.field) = static_cast<uint8_t>(truncated(real)); break;
     case ok_int16: *static_cast<int16_t*>(e.field) = static_cast<int16_t>(truncated(real)); break;
     case ok_int32: *static_cast<int32_t*>(e.field) = static_cast<int32_t>(truncated(real)); break;
     case ok_double:
@@ -119,6 +122,9 @@ void write_option(text_writer& f, const option_entry& e) {
     }
     case ok_vertex_limit:
       if (max_vertices() != default_max_vertices) f.format("%s %d\n", e.key, max_vertices());
+      break;
+    case ok_flag_if_set:
+      if (*static_cast<uint8_t*>(e.field)) f.format("%s %d\n", e.key, *static_cast<uint8_t*>(e.field));
       break;
   }
 }

@@ -64,7 +64,9 @@ status_code add_staged_poly(object* obj, const staged_poly& p, const std::vector
   vertex* corners[max_poly_corners];
   if (n <= max_poly_corners) {
     for (int i = 0; i < n; ++i) corners[i] = &obj->vertex[slots[p.corners[i]]];
-    return add_poly(obj, n, p.color, corners, 1) ? st_ok : st_out_of_memory;
+    poly* made = add_poly(obj, n, p.color, corners, 1);
+    if (made && p.both_sides) made->flags |= pf_both_sides;
+    return made ? st_ok : st_out_of_memory;
   }
   for (int i = 1; i + 1 < n; ++i) {
     corners[0] = &obj->vertex[slots[p.corners[0]]];

@@ -23,6 +23,12 @@ struct core_settings_record {
   uint8_t merge_by_grid = 1;
   // The colour given to new polys and lines.
   rgb current_colour{255, 255, 255};
+  // glTF files: the axes convention that says which way is up (the views'
+  // `axes`, 1 to 3), triangles kept as read instead of paired into quads, the
+  // .gltf's buffer in a .bin beside it instead of inside.
+  int16_t file_axes = 1;
+  uint8_t keep_triangles = 0;
+  uint8_t external_buffer = 0;
 };
 
 // The record in the core's state (core_state.settings).

@@ -52,6 +52,11 @@ const char* const help_text =
     "  --object NAME     write only the object NAME\n"
     "  --keep-going      when reading IN stops at an error after complete objects,\n"
     "                    still work on and write those (the exit status stays 1)\n"
+    "  --keep-triangles  glTF: keep the triangles as read instead of pairing\n"
+    "                    them into flat quads (coincident corners still weld)\n"
+    "  --axes N          glTF: the axes convention, as the editor's axes setting:\n"
+    "                    1 Y up (the default), 2 -Y up, 3 Z up\n"
+    "  --gltf-bin        .gltf: the buffer in a .bin file beside it, not inside\n"
     "  -v, --verbose     the core's messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -233,6 +238,6 @@ const tool_command apply_command = {
     "apply",
     "run a mesh operation on every object of a file",
     help_text,
-    {"-o", "--type", "--in-type", "--object", "--direction", "--from", "--walls", "--axis", "--distance", "--about"},
-    {"--connected", "--pairwise", "--keep-going"},
+    {"-o", "--type", "--in-type", "--object", "--direction", "--from", "--walls", "--axis", "--distance", "--about", "--axes"},
+    {"--connected", "--pairwise", "--keep-going", "--keep-triangles", "--gltf-bin"},
     run_apply};

@@ -1,0 +1,97 @@
+// The GLB container (a 12-byte header, then chunks of a 4-byte length, a
+// 4-byte type and the data, little endian: the JSON chunk first, then at
+// most one binary chunk) and base64 for data URIs. A container whose
+// lengths do not agree with the file is refused with the byte named.
+#include <cstring>
+#include <string>
+
+#include "formats/gltf_document.h"
+
+namespace {
+constexpr uint32_t chunk_json = 0x4E4F534A;
+constexpr uint32_t chunk_bin = 0x004E4942;
+
+uint32_t little32(const std::string& bytes, size_t at) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+[[noreturn]] void bad_byte(size_t at, const std::string& message) {
+  gltf_fail("(glb byte " + std::to_string(at) + ")", message);
+}
+
+int base64_value(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+' || c == '-') return 62;
+  if (c == '/' || c == '_') return 63;
+  return -1;
+}
+}  // namespace
+
+void split_glb(const std::string& bytes, std::string& json_text, std::optional<std::string>& bin) {
+  if (bytes.size() < 20) bad_byte(bytes.size(), "the file ends inside the GLB header");
+  if (little32(bytes, 4) != 2) gltf_fail("(glb byte 4)", "GLB version " + std::to_string(little32(bytes, 4)) + " is not read",
+                                         st_gltf_unsupported);
+  const uint32_t length = little32(bytes, 8);
+  if (length > bytes.size() || length < 20) bad_byte(8, "the length " + std::to_string(length) + " is not the file's");
+  size_t at = 12;
+  bool first = true;
+  while (at < length) {
+    if (length - at < 8) bad_byte(at, "a chunk header is cut off");
+    const uint32_t size = little32(bytes, at), type = little32(bytes, at + 4);
+    if (size > length - at - 8) bad_byte(at, "a chunk of " + std::to_string(size) + " bytes runs past the end");
+    if (first && type != chunk_json) bad_byte(at, "the first chunk is not JSON");
+    if (first) json_text.assign(bytes, at + 8, size);
+    else if (type == chunk_bin && !bin) bin = bytes.substr(at + 8, size);
+    else if (type == chunk_json || type == chunk_bin) bad_byte(at, "a second JSON or binary chunk");
+    // Other chunk types are for extensions and skipped.
+    first = false;
+    at += 8 + size;
+  }
+  if (first) bad_byte(12, "there is no JSON chunk");
+}
+
+bool decode_base64(const char* text, size_t size, std::string& out) {
+  out.clear();
+  out.reserve(size / 4 * 3);
+  uint32_t bits = 0;
+  int held = 0;
+  size_t i = 0;
+  for (; i < size && text[i] != '='; ++i) {
+    const int v = base64_value(static_cast<unsigned char>(text[i]));
+    if (v < 0) return false;
+    bits = bits << 6 | static_cast<uint32_t>(v);
+    if (++held == 4) {
+      out += static_cast<char>(bits >> 16), out += static_cast<char>(bits >> 8), out += static_cast<char>(bits);
+      bits = 0, held = 0;
+    }
+  }
+  for (; i < size; ++i)
+    if (text[i] != '=') return false;
+  if (held == 1) return false;
+  if (held == 2) out += static_cast<char>(bits >> 4);
+  if (held == 3) out += static_cast<char>(bits >> 10), out += static_cast<char>(bits >> 2);
+  return true;
+}
+
+std::string encode_base64(const std::string& bytes) {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t i = 0;
+  for (; i + 3 <= bytes.size(); i += 3) {
+    const uint32_t v = uint32_t(p[i]) << 16 | uint32_t(p[i + 1]) << 8 | p[i + 2];
+    out += alphabet[v >> 18], out += alphabet[v >> 12 & 63], out += alphabet[v >> 6 & 63], out += alphabet[v & 63];
+  }
+  if (i + 1 == bytes.size()) {
+    const uint32_t v = uint32_t(p[i]) << 16;
+    out += alphabet[v >> 18], out += alphabet[v >> 12 & 63], out += "==";
+  } else if (i + 2 == bytes.size()) {
+    const uint32_t v = uint32_t(p[i]) << 16 | uint32_t(p[i + 1]) << 8;
+    out += alphabet[v >> 18], out += alphabet[v >> 12 & 63], out += alphabet[v >> 6 & 63], out += '=';
+  }
+  return out;
+}
