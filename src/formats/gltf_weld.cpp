@@ -1,5 +1,5 @@
 // Welding and pairing for the glTF reader. A pair becomes a quad only when
-// the far corner of the second triangle lies within a millionth of the
+// the far corner of the second triangle lies within 1e-5 of the
 // quad's size of the first one's plane and every corner turns the same way,
 // so the quad is flat and convex and draws as the two triangles did.
 #include "formats/gltf_weld.h"
@@ -10,7 +10,7 @@
 #include <cstring>
 
 namespace {
-constexpr double flatness = 1e-6;
+constexpr double flatness = 1e-5;
 
 uint64_t bits_of(double v) {
   if (v == 0.0) v = 0.0;  // -0 is the same place

@@ -288,16 +288,18 @@ status_code write_document(gltf_out& out, const char* path, bool binary) {
 }
 }  // namespace
 
+// Adding +0 turns -0 into 0 and leaves every other value as it is: a
+// negated zero coordinate stays plain 0 both ways.
 vec3 world_to_gltf(vec3 p, int axes) {
-  if (axes == 2) return {p.x, -p.y, -p.z};
-  if (axes == 3) return {p.x, p.z, -p.y};
-  return p;
+  if (axes == 2) return {p.x + 0.0, -p.y + 0.0, -p.z + 0.0};
+  if (axes == 3) return {p.x + 0.0, p.z + 0.0, -p.y + 0.0};
+  return {p.x + 0.0, p.y + 0.0, p.z + 0.0};
 }
 
 vec3 gltf_to_world(vec3 p, int axes) {
-  if (axes == 2) return {p.x, -p.y, -p.z};
-  if (axes == 3) return {p.x, -p.z, p.y};
-  return p;
+  if (axes == 2) return {p.x + 0.0, -p.y + 0.0, -p.z + 0.0};
+  if (axes == 3) return {p.x + 0.0, -p.z + 0.0, p.y + 0.0};
+  return {p.x + 0.0, p.y + 0.0, p.z + 0.0};
 }
 
 status_code write_gltf_file(int every_object, const char* path, bool binary) {
