@@ -19,7 +19,7 @@
 #include "formats/gltf_format.h"
 #include "formats/gltf_materials.h"
 #include "formats/mesh_staging.h"
-#include "formats/poly_triangles_stand_in.h"
+#include "model/poly_triangles.h"
 #include "model/core_settings.h"
 #include "model/feedback.h"
 #include "model/object.h"
