@@ -144,9 +144,9 @@ for src in globe.3d torus.3d cube.3d; do
   cmp -s b.3d c.3d || fail "$src: the .3d changed on the second round trip"
   [ "$(counts_of a.3d)" = "$(counts_of "$src")" ] || fail "$src: the round trip changed the counts"
 done
-# Lines and a concave poly (ear clipped into three triangles) through PLY.
+# Lines and a concave poly (ear clipped into three triangles, beside one more) through PLY.
 "$tool" convert shapes.glb shapes_back.ply
-[ "$(counts_of shapes_back.ply)" = "$(printf '7 vertices, 3 polys, 1 lines\n    3 polys of 3 sides')" ] ||
+[ "$(counts_of shapes_back.ply)" = "$(printf '7 vertices, 4 polys, 1 lines\n    4 polys of 3 sides')" ] ||
   fail "shapes.ply: lines or the concave poly did not come back"
 "$tool" convert several.nff s.glb && "$tool" convert s.glb s.nff && "$tool" convert s.nff s2.glb
 cmp -s s.glb s2.glb || fail "several.nff: names or colours changed through .glb and .nff"
