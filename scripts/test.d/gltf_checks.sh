@@ -148,6 +148,6 @@ done
 "$tool" convert shapes.glb shapes_back.ply
 [ "$(counts_of shapes_back.ply)" = "$(printf '7 vertices, 4 polys, 1 lines\n    4 polys of 3 sides')" ] ||
   fail "shapes.ply: lines or the concave poly did not come back"
-"$tool" convert several.nff s.glb && "$tool" convert s.glb s.nff && "$tool" convert s.nff s2.glb
-cmp -s s.glb s2.glb || fail "several.nff: names or colours changed through .glb and .nff"
+"$tool" convert several.nff s.glb && "$tool" convert s.glb s.nff && "$tool" convert several.nff direct.nff
+cmp -s s.nff direct.nff || fail "several.nff: names, colours or sides changed through .glb"
 echo "gltf checks passed"
