@@ -28,6 +28,7 @@ struct colour_source {
   double base[3] = {1, 1, 1};
   bool both_sides = false;
   gltf_accessor vertex_colours;  // count 0 when the primitive has none
+  rgb plain;                     // the base colour alone, as sRGB bytes
 };
 
 struct reading {
@@ -89,19 +90,19 @@ colour_source colours(reading& r, const json& primitive, const json& attributes,
       gltf_fail(path + ".attributes.COLOR_0", "integer colours must be normalized");
     if (c.vertex_colours.count != count) gltf_fail(path + ".attributes.COLOR_0", "does not have one colour per position");
   }
+  c.plain = {linear_to_srgb(c.base[0]), linear_to_srgb(c.base[1]), linear_to_srgb(c.base[2])};
   return c;
 }
 
 // The colour of a face: the material's base colour times the average of
 // its corners' colours, as the nearest 8-bit sRGB colour.
 rgb face_colour(const colour_source& c, std::initializer_list<uint32_t> corners) {
+  if (!c.vertex_colours.count) return c.plain;
   double sum[3] = {c.base[0], c.base[1], c.base[2]};
-  if (c.vertex_colours.count) {
-    for (int k = 0; k < 3; ++k) {
-      double average = 0.0;
-      for (uint32_t i : corners) average += c.vertex_colours.get(i, k);
-      sum[k] *= average / static_cast<double>(corners.size());
-    }
+  for (int k = 0; k < 3; ++k) {
+    double average = 0.0;
+    for (uint32_t i : corners) average += c.vertex_colours.get(i, k);
+    sum[k] *= average / static_cast<double>(corners.size());
   }
   return {linear_to_srgb(sum[0]), linear_to_srgb(sum[1]), linear_to_srgb(sum[2])};
 }
