@@ -11,7 +11,7 @@ namespace {
 constexpr uint32_t chunk_json = 0x4E4F534A;
 constexpr uint32_t chunk_bin = 0x004E4942;
 
-uint32_t little32(const std::string& bytes, size_t at) {
+uint32_t little32(std::string_view bytes, size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -30,7 +30,7 @@ int base64_value(unsigned char c) {
 }
 }  // namespace
 
-void split_glb(const std::string& bytes, std::string& json_text, std::optional<std::string>& bin) {
+void split_glb(std::string_view bytes, std::string_view& json_text, std::optional<std::string_view>& bin) {
   if (bytes.size() < 20) bad_byte(bytes.size(), "the file ends inside the GLB header");
   if (little32(bytes, 4) != 2) gltf_fail("(glb byte 4)", "GLB version " + std::to_string(little32(bytes, 4)) + " is not read",
                                          st_gltf_unsupported);
@@ -43,7 +43,7 @@ void split_glb(const std::string& bytes, std::string& json_text, std::optional<s
     const uint32_t size = little32(bytes, at), type = little32(bytes, at + 4);
     if (size > length - at - 8) bad_byte(at, "a chunk of " + std::to_string(size) + " bytes runs past the end");
     if (first && type != chunk_json) bad_byte(at, "the first chunk is not JSON");
-    if (first) json_text.assign(bytes, at + 8, size);
+    if (first) json_text = bytes.substr(at + 8, size);
     else if (type == chunk_bin && !bin) bin = bytes.substr(at + 8, size);
     else if (type == chunk_json || type == chunk_bin) bad_byte(at, "a second JSON or binary chunk");
     // Other chunk types are for extensions and skipped.

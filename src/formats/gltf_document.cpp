@@ -3,6 +3,8 @@
 // can wrap before the comparison.
 #include "formats/gltf_document.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +12,7 @@
 
 namespace {
 constexpr uint64_t largest_count = uint64_t(1) << 52;  // counts beyond cannot describe a file in memory
+constexpr uint64_t largest_zero_count = uint64_t(1) << 20;  // elements of an accessor with no data
 
 const char* kind_name(const json& v) {
   if (v.is_object()) return "an object";
@@ -91,16 +94,16 @@ std::string buffer_from_uri(const gltf_document& d, const std::string& uri, cons
   return bytes;
 }
 
-const std::string& buffer_bytes(gltf_document& d, size_t index) {
+std::string_view buffer_bytes(gltf_document& d, size_t index) {
   if (d.buffers[index]) return *d.buffers[index];
   const std::string path = "buffers[" + std::to_string(index) + "]";
   const json& buffer = d.doc["buffers"][index];
   if (!buffer.is_object()) gltf_fail(path, std::string("is ") + kind_name(buffer) + ", not an object");
   const uint64_t length = gltf_count(buffer, "byteLength", path, std::nullopt);
-  std::string bytes;
+  std::string_view bytes;
   if (const json* uri = gltf_member(buffer, "uri", path)) {
     if (!uri->is_string()) gltf_fail(path + ".uri", "is not a string");
-    bytes = buffer_from_uri(d, uri->get<std::string>(), path + ".uri");
+    bytes = d.decoded.emplace_back(buffer_from_uri(d, uri->get<std::string>(), path + ".uri"));
   } else if (index == 0 && d.glb_bin) {
     bytes = *d.glb_bin;
   } else {
@@ -109,8 +112,7 @@ const std::string& buffer_bytes(gltf_document& d, size_t index) {
   if (bytes.size() < length)
     gltf_fail(path + ".byteLength", std::to_string(length) + " bytes, but only " + std::to_string(bytes.size()) +
                                         " are there");
-  bytes.resize(length);
-  d.buffers[index] = std::move(bytes);
+  d.buffers[index] = bytes.substr(0, length);
   return *d.buffers[index];
 }
 
@@ -128,7 +130,7 @@ view_span buffer_view(gltf_document& d, const json& value, const std::string& pa
   const json* buffer = gltf_member(view, "buffer", at);
   if (!buffer) gltf_fail(at + ".buffer", "is missing");
   const size_t b = gltf_index(*buffer, at + ".buffer", gltf_array(d.doc, "buffers", "").size(), "buffers");
-  const std::string& bytes = buffer_bytes(d, b);
+  const std::string_view bytes = buffer_bytes(d, b);
   const uint64_t offset = gltf_count(view, "byteOffset", at, 0);
   const uint64_t length = gltf_count(view, "byteLength", at, std::nullopt);
   const uint64_t stride = gltf_count(view, "byteStride", at, 0);
@@ -191,14 +193,12 @@ size_t gltf_index(const json& value, const std::string& path, size_t size, const
   return static_cast<size_t>(index);
 }
 
-void parse_gltf(const std::string& bytes, const std::string& folder, gltf_document& d) {
+void parse_gltf(std::string bytes, const std::string& folder, gltf_document& d) {
   d.folder = folder;
-  std::string text;
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "glTF", 4) == 0)
-    split_glb(bytes, text, d.glb_bin);
-  else
-    text = bytes;
-  d.doc = json::parse(text, nullptr, false);
+  d.file = std::move(bytes);
+  std::string_view text = d.file;
+  if (text.size() >= 4 && text.substr(0, 4) == "glTF") split_glb(d.file, text, d.glb_bin);
+  d.doc = json::parse(text.data(), text.data() + text.size(), nullptr, false);
   if (d.doc.is_discarded()) gltf_fail("(document)", "is not JSON");
   if (!d.doc.is_object()) gltf_fail("(document)", "is not a JSON object");
   const json* asset = gltf_member(d.doc, "asset", "");
@@ -258,7 +258,11 @@ gltf_accessor read_accessor(gltf_document& d, const json& value, const std::stri
   a.count = static_cast<size_t>(count);
   const uint64_t element = static_cast<uint64_t>(component_size(a.component_type)) * a.components;
   const json* view_index = gltf_member(acc, "bufferView", at);
-  if (!view_index) return a;  // all zeros
+  if (!view_index) {
+    // All zeros: nothing in the file bounds the count, so this does.
+    if (count > largest_zero_count) gltf_fail(at + ".count", "is too many zeros without a buffer view");
+    return a;
+  }
   const view_span view = buffer_view(d, *view_index, at + ".bufferView");
   const uint64_t offset = gltf_count(acc, "byteOffset", at, 0);
   a.stride = static_cast<size_t>(view.stride ? view.stride : element);

@@ -5,8 +5,10 @@
 // buffer. A failed check throws gltf_error naming the JSON path.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,13 +36,16 @@ size_t gltf_index(const json& value, const std::string& path, size_t size, const
 
 struct gltf_document {
   json doc;
-  std::string folder;                // of the .gltf, for buffer files; ends in a separator or is empty
-  std::optional<std::string> glb_bin;  // the GLB binary chunk
-  std::vector<std::optional<std::string>> buffers;  // read when first used
+  std::string folder;  // of the .gltf, for buffer files; ends in a separator or is empty
+  std::string file;    // the whole file, which the GLB binary chunk stays in
+  std::optional<std::string_view> glb_bin;
+  std::vector<std::optional<std::string_view>> buffers;  // read when first used
+  std::deque<std::string> decoded;                       // buffers not in the file itself
 };
 
-// Parses .gltf text or a .glb container into doc (buffers not yet read).
-void parse_gltf(const std::string& bytes, const std::string& folder, gltf_document& d);
+// Parses .gltf text or a .glb container (taken over as d.file) into doc,
+// buffers not yet read.
+void parse_gltf(std::string bytes, const std::string& folder, gltf_document& d);
 
 // An accessor's elements: `components` numbers each, read as doubles
 // (normalised integers scaled to 0..1); none stored means all zeros.
@@ -62,7 +67,7 @@ gltf_accessor read_accessor(gltf_document& d, const json& value, const std::stri
 
 // The data of a .glb file as the container holds it: JSON and binary chunk.
 // Fails with the byte offset named when the container does not hold together.
-void split_glb(const std::string& bytes, std::string& json_text, std::optional<std::string>& bin);
+void split_glb(std::string_view bytes, std::string_view& json_text, std::optional<std::string_view>& bin);
 // The bytes of a base64 data URI's payload; false on a character outside the alphabet.
 bool decode_base64(const char* text, size_t size, std::string& out);
 std::string encode_base64(const std::string& bytes);

@@ -37,7 +37,18 @@ struct reading {
   int axes = 1;
   long points_primitives = 0, dropped_triangles = 0, dropped_lines = 0;
   bool morph_targets = false;
+  size_t placed = 0;  // corners and elements so far
 };
+
+// Corners and elements a file may place in all: a mesh placed by many
+// nodes is read once per node, so a small file could otherwise ask for
+// work and memory without end.
+constexpr size_t placed_most = size_t(1) << 24;
+
+void spend(reading& r, size_t amount, const std::string& path) {
+  if (amount > placed_most - r.placed) gltf_fail(path, "the scene places more than 16,777,216 corners and elements");
+  r.placed += amount;
+}
 
 // One placed mesh being read into one staged object.
 struct instance_reading {
@@ -56,6 +67,8 @@ const std::vector<int>& positions(instance_reading& ir, const json& value, const
   if (acc.is_object() && acc.contains("componentType") && acc["componentType"] != float_type)
     gltf_fail(path, "positions that are not floats need KHR_mesh_quantization, which is not read", st_gltf_unsupported);
   const gltf_accessor a = read_accessor(ir.r.doc, value, path, {float_type}, {3});
+  spend(ir.r, a.count, path);
+  ir.welder.reserve(a.count);
   std::vector<int> points(a.count);
   for (size_t i = 0; i < a.count; ++i) {
     const vec3 p = transform_point(ir.where.to_world, {a.get(i, 0), a.get(i, 1), a.get(i, 2)});
@@ -162,6 +175,7 @@ void read_primitive(instance_reading& ir, const json& primitive, const std::stri
   const colour_source c = colours(ir.r, primitive, *attributes, path, points.size());
   const std::vector<uint32_t> v = vertex_order(ir.r, primitive, path, points.size());
   const size_t n = v.size();
+  spend(ir.r, n, path);
   switch (mode) {
     case mode_triangles:
       for (size_t i = 0; i + 2 < n; i += 3) add_triangle(ir, points, c, v[i], v[i + 1], v[i + 2]);
@@ -195,7 +209,7 @@ void read_instance(reading& r, const mesh_instance& where, const std::string& st
   so.name = text_member(node, "name");
   if (so.name.empty()) so.name = text_member(mesh, "name");
   if (so.name.empty()) so.name = stem + "_" + std::to_string(r.mesh.objects.size());
-  instance_reading ir{r, where, {r.mesh, so, {}}, {}, {}};
+  instance_reading ir{r, where, {r.mesh, so, {}, 0}, {}, {}};
   const json& primitives = gltf_array(mesh, "primitives", at);
   for (size_t i = 0; i < primitives.size(); ++i) {
     const std::string p = at + ".primitives[" + std::to_string(i) + "]";
@@ -247,8 +261,7 @@ status_code stage_file(reading& r, const char* path) {
   std::string bytes;
   if (status_code st = read_whole_file(path, bytes)) return st;
   try {
-    parse_gltf(bytes, folder_of(path), r.doc);
-    bytes.clear();
+    parse_gltf(std::move(bytes), folder_of(path), r.doc);
     check_extensions(r.doc.doc);
     const std::string stem = file_stem(path);
     for (const mesh_instance& where : scene_meshes(r.doc)) read_instance(r, where, stem);

@@ -4,7 +4,6 @@
 // together they are a planar, convex quad of one material.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "formats/mesh_staging.h"
@@ -15,18 +14,16 @@ struct welded_triangle {
   bool both_sides;
 };
 
-// Points by exact position (-0 and 0 alike), made in the order first seen.
+// Points by exact position (coordinates never -0: the axes mapping makes
+// them 0), made in the order first seen. Open addressing with linear
+// probing over a power-of-two table of point numbers (-1 empty).
 struct point_welder {
   staged_mesh& mesh;
   staged_object& target;
-  struct key {
-    uint64_t x, y, z;
-    bool operator==(const key&) const = default;
-  };
-  struct key_hash {
-    size_t operator()(const key& k) const { return k.x * 0x9E3779B97F4A7C15ull ^ k.y * 0xC2B2AE3D27D4EB4Full ^ k.z; }
-  };
-  std::unordered_map<key, int, key_hash> point_of;
+  std::vector<int> table;
+  size_t used = 0;
+  // Makes room for `more` new points without growing the table meanwhile.
+  void reserve(size_t more);
   int point(vec3 p);
 };
 

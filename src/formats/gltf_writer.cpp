@@ -117,10 +117,11 @@ object_geometry collect(const object* obj, gltf_out& out) {
     g.vertices.has_normal.back() = 0;
   }
   std::vector<uint32_t> corners;
+  std::vector<std::pair<int, uint32_t>> copies;  // the poly's copies of shared vertices
   for (const poly* p : in_creation_order(obj->poly)) {
     float n[3];
     face_normal(p, out.axes, n);
-    std::vector<std::pair<int, uint32_t>> copies;  // this poly's copies of shared vertices
+    copies.clear();
     poly_triangles(p, corners);
     auto& list = g.triangles[material_of(out.materials, {p->color, (p->flags & pf_both_sides) != 0})];
     for (uint32_t c : corners) {
@@ -132,7 +133,12 @@ object_geometry collect(const object* obj, gltf_out& out) {
         g.vertices.has_normal[slot] = 1;
       } else if (std::memcmp(normal, n, sizeof n) != 0) {
         auto it = std::find_if(copies.begin(), copies.end(), [slot](auto& e) { return e.first == slot; });
-        if (it == copies.end()) it = copies.insert(copies.end(), {slot, g.vertices.add(&g.vertices.positions[3 * slot], n)});
+        if (it == copies.end()) {
+          // A copy of the position first: adding may move the array it lies in.
+          const float p[3] = {g.vertices.positions[3 * slot], g.vertices.positions[3 * slot + 1],
+                              g.vertices.positions[3 * slot + 2]};
+          it = copies.insert(copies.end(), {slot, g.vertices.add(p, n)});
+        }
         index = it->second;
       }
       list.push_back(index);

@@ -279,6 +279,14 @@ TEST_F(GltfReader, FaultsAreRefusedWithTheirJsonPath) {
        "buffers[0].uri"},
       {"mode", [](json& d) { d["meshes"][0]["primitives"][0]["mode"] = 9; }, st_bad_gltf,
        "meshes[0].primitives[0].mode"},
+      {"zeros without end", [](json& d) { d["accessors"][0].erase("bufferView"); d["accessors"][0]["count"] = 1e9; },
+       st_bad_gltf, "accessors[0].count"},
+      {"placed without end",
+       [](json& d) {
+         d["nodes"] = json::array();
+         for (int i = 0; i < 300000; ++i) d["nodes"].push_back({{"mesh", 0}});
+       },
+       st_bad_gltf, "meshes[0].primitives[0].attributes.POSITION"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -58,14 +58,11 @@ std::vector<poly_reading> polys_of(const object* obj) {
 }
 
 nlohmann::json document_of(const std::string& path) {
-  std::string bytes = scratch_files::read_bytes(path), text;
-  if (bytes.rfind("glTF", 0) == 0) {
-    std::optional<std::string> bin;
-    split_glb(bytes, text, bin);
-  } else {
-    text = bytes;
-  }
-  return nlohmann::json::parse(text);
+  const std::string bytes = scratch_files::read_bytes(path);
+  std::string_view text = bytes;
+  std::optional<std::string_view> bin;
+  if (bytes.rfind("glTF", 0) == 0) split_glb(bytes, text, bin);
+  return nlohmann::json::parse(text.begin(), text.end());
 }
 }  // namespace
 
