@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # glTF reading and writing against assimp on a sphere of 64,770 vertices and
 # 129,536 triangles (a globe of 254 rings and 256 segments, its quads split):
-#   reading:  `gimblet-tool info F`           against `assimp info F`
-#   writing:  `gimblet-tool convert F OUT`    against `assimp export F OUT`
-# (both read F first), for F a .glb and a .gltf, best of three runs each.
+#   reading:  `gimblet-tool info F`                against `assimp info F`
+#   writing:  `gimblet-tool convert sphere.glb F`  against `assimp export sphere.glb F`
+# (both read the same .glb first), for F a .glb and a .gltf, best of three.
 # Usage: bench/gltf_roundtrip.sh [BUILD_DIR]   (a release tree, built here)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,8 +34,8 @@ compare() {  # LABEL -- OURS... -- THEIRS...
            l, a, c, b, d, a / (b > 0 ? b : 1), c / (d > 0 ? d : 1) }'
 }
 for ext in glb gltf; do
-  f=$work/sphere.$ext
   format=$([ "$ext" = glb ] && echo glb2 || echo gltf2)
-  compare "read .$ext" -- "$tool" info "$f" -- assimp info "$f"
-  compare "write .$ext" -- "$tool" convert "$f" "$work/ours.$ext" -- assimp export "$f" "$work/theirs.$ext" "-f$format"
+  compare "read .$ext" -- "$tool" info "$work/sphere.$ext" -- assimp info "$work/sphere.$ext"
+  compare "write .$ext" -- "$tool" convert "$work/sphere.glb" "$work/ours.$ext" -- \
+    assimp export "$work/sphere.glb" "$work/theirs.$ext" "-f$format"
 done

@@ -20,14 +20,19 @@ uint32_t little32(std::string_view bytes, size_t at) {
   gltf_fail("(glb byte " + std::to_string(at) + ")", message);
 }
 
-int base64_value(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+' || c == '-') return 62;
-  if (c == '/' || c == '_') return 63;
-  return -1;
-}
+constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// The value of each character, -1 outside the alphabet; the URL-safe "-"
+// and "_" are taken too.
+struct base64_values {
+  int8_t of[256];
+  constexpr base64_values() : of() {
+    for (int c = 0; c < 256; ++c) of[c] = -1;
+    for (int i = 0; i < 64; ++i) of[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+    of['-'] = 62, of['_'] = 63;
+  }
+};
+constexpr base64_values base64;
 }  // namespace
 
 void split_glb(std::string_view bytes, std::string_view& json_text, std::optional<std::string_view>& bin) {
@@ -54,44 +59,41 @@ void split_glb(std::string_view bytes, std::string_view& json_text, std::optiona
 }
 
 bool decode_base64(const char* text, size_t size, std::string& out) {
-  out.clear();
-  out.reserve(size / 4 * 3);
-  uint32_t bits = 0;
-  int held = 0;
+  while (size > 0 && text[size - 1] == '=') --size;
+  if (size % 4 == 1) return false;
+  out.resize(size / 4 * 3 + (size % 4 ? size % 4 - 1 : 0));
+  char* to = out.data();
+  const auto value = [text](size_t i) { return base64.of[static_cast<unsigned char>(text[i])]; };
   size_t i = 0;
-  for (; i < size && text[i] != '='; ++i) {
-    const int v = base64_value(static_cast<unsigned char>(text[i]));
-    if (v < 0) return false;
-    bits = bits << 6 | static_cast<uint32_t>(v);
-    if (++held == 4) {
-      out += static_cast<char>(bits >> 16), out += static_cast<char>(bits >> 8), out += static_cast<char>(bits);
-      bits = 0, held = 0;
-    }
+  for (; i + 4 <= size; i += 4) {
+    const int a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+    if ((a | b | c | d) < 0) return false;
+    const uint32_t bits = uint32_t(a) << 18 | uint32_t(b) << 12 | uint32_t(c) << 6 | uint32_t(d);
+    *to++ = static_cast<char>(bits >> 16), *to++ = static_cast<char>(bits >> 8), *to++ = static_cast<char>(bits);
   }
-  for (; i < size; ++i)
-    if (text[i] != '=') return false;
-  if (held == 1) return false;
-  if (held == 2) out += static_cast<char>(bits >> 4);
-  if (held == 3) out += static_cast<char>(bits >> 10), out += static_cast<char>(bits >> 2);
+  uint32_t bits = 0;
+  for (size_t k = i; k < size; ++k) {
+    if (value(k) < 0) return false;
+    bits = bits << 6 | static_cast<uint32_t>(value(k));
+  }
+  if (size - i == 2) *to++ = static_cast<char>(bits >> 4);
+  if (size - i == 3) *to++ = static_cast<char>(bits >> 10), *to++ = static_cast<char>(bits >> 2);
   return true;
 }
 
-std::string encode_base64(const std::string& bytes) {
-  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+std::string encode_base64(std::string_view bytes) {
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* to = out.data();
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t i = 0;
   for (; i + 3 <= bytes.size(); i += 3) {
     const uint32_t v = uint32_t(p[i]) << 16 | uint32_t(p[i + 1]) << 8 | p[i + 2];
-    out += alphabet[v >> 18], out += alphabet[v >> 12 & 63], out += alphabet[v >> 6 & 63], out += alphabet[v & 63];
+    *to++ = alphabet[v >> 18], *to++ = alphabet[v >> 12 & 63], *to++ = alphabet[v >> 6 & 63], *to++ = alphabet[v & 63];
   }
-  if (i + 1 == bytes.size()) {
-    const uint32_t v = uint32_t(p[i]) << 16;
-    out += alphabet[v >> 18], out += alphabet[v >> 12 & 63], out += "==";
-  } else if (i + 2 == bytes.size()) {
-    const uint32_t v = uint32_t(p[i]) << 16 | uint32_t(p[i + 1]) << 8;
-    out += alphabet[v >> 18], out += alphabet[v >> 12 & 63], out += alphabet[v >> 6 & 63], out += '=';
+  if (i < bytes.size()) {
+    const uint32_t v = uint32_t(p[i]) << 16 | (i + 1 < bytes.size() ? uint32_t(p[i + 1]) << 8 : 0);
+    *to++ = alphabet[v >> 18], *to++ = alphabet[v >> 12 & 63];
+    if (i + 1 < bytes.size()) *to = alphabet[v >> 6 & 63];
   }
   return out;
 }

@@ -70,4 +70,4 @@ gltf_accessor read_accessor(gltf_document& d, const json& value, const std::stri
 void split_glb(std::string_view bytes, std::string_view& json_text, std::optional<std::string_view>& bin);
 // The bytes of a base64 data URI's payload; false on a character outside the alphabet.
 bool decode_base64(const char* text, size_t size, std::string& out);
-std::string encode_base64(const std::string& bytes);
+std::string encode_base64(std::string_view bytes);

@@ -264,6 +264,9 @@ void write_glb(text_writer& f, std::string json_text, std::string bin) {
   if (!bin.empty()) put32(f, static_cast<uint32_t>(bin.size())), put32(f, 0x004E4942), f.bytes(bin.data(), bin.size());
 }
 
+// Stands for the data URI in the serialised document until it is written.
+constexpr const char* embedded_mark = "@embedded buffer@";
+
 std::string json_text(const ojson& doc) { return doc.dump(-1, ' ', false, ojson::error_handler_t::replace); }
 
 status_code write_document(gltf_out& out, const char* path, bool binary) {
@@ -281,12 +284,20 @@ status_code write_document(gltf_out& out, const char* path, bool binary) {
     if (open_output(bin_file, bin_path.c_str(), output_kind::bytes) != st_ok) return st_cant_open;
     bin_file.stream.bytes(out.bin.data(), out.bin.size());
   } else {
-    out.doc["buffers"][0]["uri"] = "data:application/octet-stream;base64," + encode_base64(out.bin);
+    out.doc["buffers"][0]["uri"] = embedded_mark;
   }
   output_file file;
   if (open_output(file, path, output_kind::bytes) != st_ok) return st_cant_open;
   const std::string text = json_text(out.doc);
-  file.stream.bytes(text.data(), text.size());
+  // The base64 text goes straight to the file, past the JSON serialiser;
+  // "buffers" is the document's last member, so its mark is the last one.
+  const size_t mark = core_settings.external_buffer ? text.size() : text.rfind(embedded_mark);
+  file.stream.bytes(text.data(), std::min(mark, text.size()));
+  if (mark < text.size()) {
+    const std::string data = "data:application/octet-stream;base64," + encode_base64(out.bin);
+    file.stream.bytes(data.data(), data.size());
+    file.stream.bytes(text.data() + mark + std::strlen(embedded_mark), text.size() - mark - std::strlen(embedded_mark));
+  }
   // The buffer file goes first: a document never names a buffer not yet there.
   if (core_settings.external_buffer)
     if (status_code st = finish_output(bin_file)) return abandon_output(file), st;
