@@ -14,20 +14,7 @@ trap 'rm -rf "$work"' EXIT
 "$driver" make "$work/in.nff" >/dev/null
 echo "input: $(du -h "$work/in.nff" | cut -f1)"
 
-# Best of three whole-process runs: wall-clock and CPU (user + system)
-# milliseconds. On a shared machine the CPU time is the steadier figure.
-best() {
-  local best_wall=0 best_cpu=0 t wall cpu
-  for _ in 1 2 3; do
-    t=$( { TIMEFORMAT='%R %U %S'; time "$@" >/dev/null 2>&1 </dev/null; } 2>&1 )
-    read -r wall user sys <<<"$t"
-    wall=$(awk -v w="$wall" 'BEGIN { printf "%d", w * 1000 }')
-    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%d", (u + s) * 1000 }')
-    if [ "$best_wall" -eq 0 ] || [ "$wall" -lt "$best_wall" ]; then best_wall=$wall; fi
-    if [ "$best_cpu" -eq 0 ] || [ "$cpu" -lt "$best_cpu" ]; then best_cpu=$cpu; fi
-  done
-  echo "$best_wall $best_cpu"
-}
+. "$top/bench/best_of_three.sh"
 read -r ours_wall ours_cpu <<<"$(best "$driver" copy "$work/in.nff" "$work/out.nff")"
 "$driver" copy "$work/in.nff" "$work/out.nff"
 echo "gimblet read + write: wall ${ours_wall} ms, cpu ${ours_cpu} ms"

@@ -19,6 +19,8 @@ echo "== Every command and gesture on a 65,002-vertex sphere (100 ms bound)"
 "$build/bench/command_times" 1 --large 2>/dev/null | sed -n '/commands on/,$p' || true
 echo "== NFF read and write against assimp"
 bash "$top/bench/nff_roundtrip.sh" "$build"
+echo "== glTF read and write against assimp"
+bash "$top/bench/gltf_roundtrip.sh" "$build"
 echo "== Start-up"
 bash "$top/bench/startup.sh"
 echo "== Idle memory by kind and mapping"

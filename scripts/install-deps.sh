@@ -13,6 +13,7 @@ packages=(
   dpkg-dev lintian desktop-file-utils shared-mime-info
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
   nsis zip groff-base fonts-droid-fallback
+  nlohmann-json3-dev nodejs npm
 )
 
 missing=()
@@ -26,4 +27,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The Khronos glTF validator (npm, pinned by tests/gltf/package-lock.json)
+# for the glTF checks; installed again only when the lock file changes.
+gltf_checks=$(cd "$(dirname "$0")/.." && pwd)/tests/gltf
+if [ ! -e "$gltf_checks/node_modules/.package-lock.json" ] ||
+   [ "$gltf_checks/package-lock.json" -nt "$gltf_checks/node_modules/.package-lock.json" ]; then
+  (cd "$gltf_checks" && npm ci --no-audit --no-fund)
 fi

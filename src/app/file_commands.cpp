@@ -14,6 +14,7 @@
 #include "base/file_access.h"
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
+#include "model/core_settings.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editor_state.h"
@@ -23,8 +24,8 @@
 namespace {
 // The exchange formats' filters, one per line, in the requester's order.
 constexpr const char* exchange_descriptions =
-    "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)";
-constexpr const char* exchange_patterns = "*.obj\n*.stl\n*.ply";
+    "(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)\n(glTF .gltf format)\n(glTF binary .glb format)";
+constexpr const char* exchange_patterns = "*.obj\n*.stl\n*.ply\n*.gltf\n*.glb";
 // The longest message box text the toolkit shows whole.
 constexpr size_t box_text_max = 255;
 
@@ -103,6 +104,7 @@ void show_load_problems(const std::vector<failed_load>& problems) {
 // Writes and reports; the current object counts as saved on success.
 void save_to(int type, int every_object, const char* path) {
   std::string chosen = path;  // the requester's text lives only until its next call
+  core_settings.file_axes = view_settings.axes;  // which way is up in a glTF file
   status_code st = write_mesh_file(type, every_object, chosen.c_str());
   if (st != st_ok) {
     if (!file_problem().empty())
@@ -117,6 +119,7 @@ void save_to(int type, int every_object, const char* path) {
 // Shared by the File menu and the command line once a path is known.
 void load_chosen_path(int type, const char* path) {
   set_load_status(st_ok);
+  core_settings.file_axes = view_settings.axes;
   object* obj = read_mesh_file(type, path);
   if (!obj) {
     show_load_problem(path, load_status());
@@ -211,5 +214,6 @@ void export_mesh_file() {
     ui_message(editor.main_window, "Problem saving: %s.", status_message(st_unknown_filetype));
     return;
   }
-  save_to(type, 0, chosen.c_str());
+  // A glTF file is a scene: it takes every object, each as a node.
+  save_to(type, type == ft_gltf || type == ft_glb, chosen.c_str());
 }

@@ -26,7 +26,7 @@
 
 namespace {
 
-enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit };
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_flag_if_set };
 
 struct option_entry {
   const char* key;
@@ -65,6 +65,8 @@ const option_entry option_table[] = {
       {"max_vertices", ok_vertex_limit, nullptr},
       {"undo_grow", ok_flag, &core_settings.undo_grow, core_settings_record{}.undo_grow},
       {"undo_budget", ok_int32, &core_settings.undo_budget, core_settings_record{}.undo_budget},
+      // Imported glTF triangles stay triangles (welded still); written only when set.
+      {"keep_triangles", ok_flag_if_set, &core_settings.keep_triangles},
 };
 
 const option_entry* find_option(const char* key) {
@@ -93,7 +95,8 @@ int64_t truncated(double v) {
 void store_option(const option_entry& e, const char* value) {
   double real = leading_real(value);
   switch (e.kind) {
-    case ok_flag: *static_cast<uint8_t*>(e.field) = static_cast<uint8_t>(truncated(real)); break;
+    case ok_flag:
+    case ok_flag_if_set: *static_cast<uint8_t*>(e.field) = static_cast<uint8_t>(truncated(real)); break;
     case ok_int16: *static_cast<int16_t*>(e.field) = static_cast<int16_t>(truncated(real)); break;
     case ok_int32: *static_cast<int32_t*>(e.field) = static_cast<int32_t>(truncated(real)); break;
     case ok_double:
@@ -135,6 +138,9 @@ void write_option(text_writer& f, const option_entry& e) {
     }
     case ok_vertex_limit:
       if (max_vertices() != default_max_vertices) f.format("%s %d\n", e.key, max_vertices());
+      break;
+    case ok_flag_if_set:
+      if (*static_cast<uint8_t*>(e.field)) f.format("%s %d\n", e.key, *static_cast<uint8_t*>(e.field));
       break;
   }
 }

@@ -26,6 +26,15 @@ const char* const loading_messages[] = {
     "Bad vertex number",
     "Unknown filetype",
 };
+// Codes past a gap of unlisted ones.
+struct listed_message {
+  int code;
+  const char* text;
+};
+const listed_message later_messages[] = {
+    {2019, "glTF file does not hold together"},
+    {2020, "glTF feature not read"},
+};
 }  // namespace
 
 const char* status_message(int code) {
@@ -33,5 +42,7 @@ const char* status_message(int code) {
   if (index < 0) return "unknown";
   if (range == 1 && index < static_cast<int>(std::size(general_messages))) return general_messages[index];
   if (range == 2 && index < static_cast<int>(std::size(loading_messages))) return loading_messages[index];
+  for (const listed_message& m : later_messages)
+    if (m.code == code) return m.text;
   return "unknown";
 }

@@ -30,6 +30,8 @@ enum : status_code {
   st_bad_vertex_number = 2014,
   st_unknown_filetype = 2015,
   st_missing_vertex = 2018,
+  st_bad_gltf = 2019,
+  st_gltf_unsupported = 2020,
 };
 
 const char* status_message(int code);

@@ -10,6 +10,7 @@
 #include "base/file_access.h"
 #include "formats/format_3d.h"
 #include "formats/geo_format.h"
+#include "formats/gltf_format.h"
 #include "formats/load_messages.h"
 #include "formats/nff_format.h"
 #include "formats/obj_format.h"
@@ -40,6 +41,8 @@ constexpr file_type_info types[] = {
     {"(Wavefront .obj format)", "*.obj", true, true},
     {"(STL format)", "*.stl", true, false},
     {"(Stanford .ply format)", "*.ply", true, false},
+    {"(glTF .gltf format)", "*.gltf", true, true},
+    {"(glTF binary .glb format)", "*.glb", true, true},
 };
 constexpr int type_count = static_cast<int>(sizeof types / sizeof types[0]);
 
@@ -79,6 +82,8 @@ object* read_mesh_file(int type, const char* path) {
     case ft_obj: obj = read_obj_file(path); break;
     case ft_stl: obj = read_stl_file(path); break;
     case ft_ply: obj = read_ply_file(path); break;
+    case ft_gltf:
+    case ft_glb: obj = read_gltf_file(path); break;
     default: set_load_status(st_unknown_filetype); break;
   }
   end_load_messages();
@@ -97,6 +102,8 @@ status_code write_mesh_file(int type, int every_object, const char* path) {
     case ft_obj: return every_object ? write_obj_all(path) : write_obj_file(current, path);
     case ft_stl: return write_stl_file(current, path);
     case ft_ply: return write_ply_file(current, path);
+    case ft_gltf:
+    case ft_glb: return write_gltf_file(every_object, path, type == ft_glb);
     default: return st_unknown_filetype;
   }
 }

@@ -19,6 +19,8 @@ enum mesh_file_type : int {
   ft_obj = 6,  // the exchange formats, reached through Import and Export
   ft_stl = 7,
   ft_ply = 8,
+  ft_gltf = 9,  // glTF 2.0 as JSON
+  ft_glb = 10,  // glTF 2.0 binary
 };
 
 // The status a failed reader leaves for the load message (also 2018 from
@@ -31,8 +33,8 @@ status_code load_status();
 // that stops at an error after complete objects (NFF) returns none too and
 // leaves those objects in the list.
 object* read_mesh_file(int type, const char* path);
-// Runs the writer of the type (NFF and OBJ: every object when every_object
-// is set, else the current object) and returns its status; 2015 for an unknown type.
+// Runs the writer of the type (NFF, OBJ and glTF: every object when
+// every_object is set, else the current object) and returns its status; 2015 for an unknown type.
 status_code write_mesh_file(int type, int every_object, const char* path);
 
 // The type's requester text ("(NFF format)") and pattern ("*.nff"); none
@@ -40,7 +42,7 @@ status_code write_mesh_file(int type, int every_object, const char* path);
 const char* mesh_type_text(int type);
 const char* mesh_type_pattern(int type);
 bool mesh_type_readable(int type);
-// Whether one file of the type holds several objects (NFF, OBJ).
+// Whether one file of the type holds several objects (NFF, OBJ, glTF).
 bool mesh_type_holds_several(int type);
 // The type whose extension is `extension` ("nff", "3d", ... without the dot,
 // in any case, readable or not); 0 for none.
@@ -51,6 +53,6 @@ int mesh_type_named(const char* extension);
 int mesh_type_of_path(const char* path);
 // The readable extensions, as ".nff, .3d, .geo, .plg", for help texts.
 std::string readable_extensions();
-// The exchange format of a path by its extension (".obj", ".stl", ".ply", in
-// any case), or 0.
+// The exchange format of a path by its extension (".obj", ".stl", ".ply",
+// ".gltf", ".glb", in any case), or 0.
 int exchange_type_of(const char* path);

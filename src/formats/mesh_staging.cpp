@@ -69,11 +69,13 @@ std::vector<char> used_points(const staged_mesh& mesh) {
   return used;
 }
 
-status_code add_model_poly(object* obj, const std::vector<int>& points, rgb color, const std::vector<int>& slots) {
+status_code add_model_poly(object* obj, const std::vector<int>& points, const staged_poly& p, const std::vector<int>& slots) {
   vertex* corners[max_poly_corners];
   int n = static_cast<int>(points.size());
   for (int i = 0; i < n; ++i) corners[i] = &obj->vertex[slots[points[i]]];
-  return add_poly(obj, n, color, corners, 1) ? st_ok : st_out_of_memory;
+  poly* made = add_poly(obj, n, p.color, corners, 1);
+  if (made && p.both_sides) made->flags |= pf_both_sides;
+  return made ? st_ok : st_out_of_memory;
 }
 
 status_code build_one(object* obj, const staged_mesh& mesh, const staged_object& so, const std::vector<int>& points) {
@@ -107,7 +109,7 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
   }
   for (size_t i = 0; i < so.polys.size(); ++i)
     for (const std::vector<int>& corners : polys_built[i])
-      if (status_code st = add_model_poly(obj, corners, so.polys[i].color, slots)) return st;
+      if (status_code st = add_model_poly(obj, corners, so.polys[i], slots)) return st;
   for (const staged_line& l : so.lines)
     if (!add_line(obj, &obj->vertex[slots[l.a]], &obj->vertex[slots[l.b]], l.color, 1)) return st_out_of_memory;
   if (split)

@@ -17,6 +17,7 @@ constexpr rgb staged_default_color{255, 255, 255};
 struct staged_poly {
   std::vector<int> corners;  // indices into staged_mesh::points
   rgb color = staged_default_color;
+  bool both_sides = false;  // seen from both sides (pf_both_sides)
 };
 
 struct staged_line {

@@ -35,6 +35,12 @@ struct core_settings_record {
   // least 2) and segments around (at least 3).
   int16_t nff_rings = 8;
   int16_t nff_segments = 16;
+  // glTF files: the axes convention that says which way is up (the views'
+  // `axes`, 1 to 3), triangles kept as read instead of paired into quads, the
+  // .gltf's buffer in a .bin beside it instead of inside.
+  int16_t file_axes = 1;
+  uint8_t keep_triangles = 0;
+  uint8_t external_buffer = 0;
 };
 
 // The record in the core's state (core_state.settings).

@@ -56,6 +56,11 @@ const char* const help_text =
     "                    to pole (2 to 256, 8 unless given) and segments around\n"
     "                    (3 to 256, 16 unless given)\n"
     "  --scene           a POV file also gets a camera and lights\n"
+    "  --keep-triangles  glTF: keep the triangles as read instead of pairing\n"
+    "                    them into flat quads (coincident corners still weld)\n"
+    "  --axes N          glTF: the axes convention, as the editor's axes setting:\n"
+    "                    1 Y up (the default), 2 -Y up, 3 Z up\n"
+    "  --gltf-bin        .gltf: the buffer in a .bin file beside it, not inside\n"
     "  -v, --verbose     the core's messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -238,6 +243,6 @@ const tool_command apply_command = {
     "run a mesh operation on every object of a file",
     help_text,
     {"-o", "--type", "--in-type", "--object", "--direction", "--from", "--walls", "--axis", "--distance", "--about",
-     "--rings", "--segments"},
-    {"--connected", "--pairwise", "--keep-going", "--scene"},
+     "--rings", "--segments", "--axes"},
+    {"--connected", "--pairwise", "--keep-going", "--scene", "--keep-triangles", "--gltf-bin"},
     run_apply};

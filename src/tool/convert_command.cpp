@@ -12,11 +12,12 @@ namespace {
 const char* const help_text =
     "Usage: gimblet-tool convert [OPTION]... IN OUT\n"
     "Reads IN and writes its objects to OUT, each format chosen by the file's\n"
-    "extension: .nff .3d .geo .plg .obj .stl .ply, and .pov (written only).\n"
-    "NFF and OBJ hold several objects; for the other formats name one object\n"
+    "extension: .nff .3d .geo .plg .obj .stl .ply .gltf .glb, and .pov (written\n"
+    "only). NFF, OBJ and glTF hold several objects; for the other formats name one object\n"
     "with --object, or write one file per object with %n (the object's name)\n"
     "in OUT. OUT is replaced only when the whole file was written.\n\n"
-    "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply)\n"
+    "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply,\n"
+    "                    gltf, glb)\n"
     "  --in-type FORMAT  read IN as FORMAT\n"
     "  --object NAME     write only the object NAME\n"
     "  --keep-going      when reading IN stops at an error after complete objects,\n"
@@ -27,6 +28,11 @@ const char* const help_text =
     "                    256; 16 unless given)\n"
     "  --scene           a POV file also gets a camera and lights looking at the\n"
     "                    object, so povray renders it as it is\n"
+    "  --keep-triangles  glTF: keep the triangles as read instead of pairing\n"
+    "                    them into flat quads (coincident corners still weld)\n"
+    "  --axes N          glTF: the axes convention, as the editor's axes setting:\n"
+    "                    1 Y up (the default), 2 -Y up, 3 Z up\n"
+    "  --gltf-bin        .gltf: the buffer in a .bin file beside it, not inside\n"
     "  -v, --verbose     the readers' and writers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -52,6 +58,7 @@ int run_convert(const tool_arguments& a) {
 }  // namespace
 
 const tool_command convert_command = {
-    "convert", "convert a mesh file to another format", help_text, {"--type", "--in-type", "--object", "--rings", "--segments"},
-    {"--keep-going", "--scene"},
+    "convert", "convert a mesh file to another format", help_text,
+    {"--type", "--in-type", "--object", "--rings", "--segments", "--axes"},
+    {"--keep-going", "--scene", "--keep-triangles", "--gltf-bin"},
     run_convert};

@@ -27,7 +27,10 @@ const char* const help_text =
     "  cone RADIUS HEIGHT SEGMENTS        segments at least 3\n"
     "  box WIDTH HEIGHT DEPTH\n\n"
     "  -o OUT            the file to write (required)\n"
-    "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply)\n"
+    "  --type FORMAT     write OUT as FORMAT (nff, 3d, geo, plg, pov, obj, stl, ply,\n"
+    "                    gltf, glb)\n"
+    "  --axes N          glTF: the axes convention (1 Y up, 2 -Y up, 3 Z up)\n"
+    "  --gltf-bin        .gltf: the buffer in a .bin file beside it, not inside\n"
     "  --radius          polyhedra: SIZE is the circumscribed radius\n"
     "  --caps KIND       cylinder and cone ends: flat (one polygon, the default),\n"
     "                    fan (triangles about a centre vertex) or none\n"
@@ -134,6 +137,6 @@ int run_generate(const tool_arguments& a) {
 const tool_command generate_command = {"generate",
                                        "make a solid of the Create menu and write it",
                                        help_text,
-                                       {"-o", "--type", "--caps"},
-                                       {"--radius", "--scene"},
+                                       {"-o", "--type", "--caps", "--axes"},
+                                       {"--radius", "--scene", "--gltf-bin"},
                                        run_generate};

@@ -28,11 +28,15 @@ const char* const help_text =
     "  --keep-going     when reading a FILE stops at an error after complete\n"
     "                   objects, describe those too (the exit status stays 1)\n"
     "  --type FORMAT    read every FILE as FORMAT (nff, 3d, geo, plg, obj, stl,\n"
-    "                   ply) instead of choosing by extension\n"
+    "                   ply, gltf, glb) instead of choosing by extension\n"
     "  --rings N        classic NFF spheres: N rings from pole to pole (2 to\n"
     "                   256; 8 unless given)\n"
     "  --segments N     classic NFF spheres and cones: N segments around (3 to\n"
     "                   256; 16 unless given)\n"
+    "  --keep-triangles  glTF: keep the triangles as read instead of pairing\n"
+    "                    them into flat quads (coincident corners still weld)\n"
+    "  --axes N          glTF: the axes convention, as the editor's axes setting:\n"
+    "                    1 Y up (the default), 2 -Y up, 3 Z up\n"
     "  -v, --verbose    the readers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -186,6 +190,6 @@ int run_info(const tool_arguments& a) {
 const tool_command info_command = {"info",
                                    "describe the objects of mesh files",
                                    help_text,
-                                   {"--type", "--rings", "--segments"},
-                                   {"--json", "--keep-going"},
+                                   {"--type", "--rings", "--segments", "--axes"},
+                                   {"--json", "--keep-going", "--keep-triangles"},
                                    run_info};

@@ -89,9 +89,17 @@ long ranged_count(const tool_arguments& a, const char* option, long fallback, lo
   return n;
 }
 
+// The glTF choices of a run: the axes convention that says which way is up,
+// triangles kept when read, the buffer of a .gltf in a .bin beside it.
+void set_gltf_choices(const tool_arguments& a) {
+  core_settings.file_axes = static_cast<int16_t>(a.has("--axes") ? choice_operand(a.value("--axes"), "--axes", {"1", "2", "3"}) + 1 : 1);
+  core_settings.keep_triangles = a.has("--keep-triangles") ? 1 : 0;
+  core_settings.external_buffer = a.has("--gltf-bin") ? 1 : 0;
+}
+
 }  // namespace
 
-const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply"; }
+const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply, gltf, glb"; }
 
 int chosen_format(const std::string& path, const tool_arguments& a, const char* option, bool writing) {
   int type = 0;
@@ -111,6 +119,7 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
                                          const char* command) {
   core_settings.nff_rings = static_cast<int16_t>(ranged_count(a, "--rings", core_settings.nff_rings, 2, 256));
   core_settings.nff_segments = static_cast<int16_t>(ranged_count(a, "--segments", core_settings.nff_segments, 3, 256));
+  set_gltf_choices(a);
   set_load_status(st_ok);
   object* last = read_mesh_file(type, path.c_str());
   std::optional<tool_failure> stopped;
@@ -177,6 +186,7 @@ void report_failure(const char* command, const tool_failure& f) {
 
 void write_objects(const std::string& out, int type, const tool_arguments& a) {
   core_settings.pov_scene = a.has("--scene") ? 1 : 0;
+  set_gltf_choices(a);
   if (a.has("--object")) {
     object* obj = find_object(a.value("--object").c_str());
     if (!obj) throw usage_error{"there is no object named '" + a.value("--object") + "'"};

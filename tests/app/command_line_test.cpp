@@ -74,7 +74,7 @@ TEST(CommandLine, AnswersPrintWhereTheyBelong) {
   const answer help = answer_of(parse({"--help"}));
   EXPECT_EQ(help.exit_code, 0);
   EXPECT_EQ(help.out.rfind("Usage: gimblet [OPTION]... [FILE]...\n", 0), 0u);
-  EXPECT_NE(help.out.find("(.nff, .3d, .geo, .plg, .obj, .stl, .ply, in any case)"), std::string::npos);
+  EXPECT_NE(help.out.find("(.nff, .3d, .geo, .plg, .obj, .stl, .ply, .gltf, .glb, in any case)"), std::string::npos);
   EXPECT_NE(help.out.find("--version"), std::string::npos);
   EXPECT_EQ(help.err, "");
 

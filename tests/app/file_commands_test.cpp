@@ -79,7 +79,7 @@ TEST_F(LoadSave, RequesterTextsAndFilters) {
   size_t asked = hl_file_requests().size();
   load_mesh_file(ft_pov);
   load_mesh_file(0);
-  save_mesh_file(ft_ply + 1, 0);
+  save_mesh_file(ft_glb + 1, 0);
   EXPECT_EQ(hl_file_requests().size(), asked);
 }
 
@@ -314,8 +314,10 @@ TEST_F(LoadSave, ImportAndExportChooseTheFormatByExtension) {
   const hl_file_request& r = hl_file_requests().back();
   EXPECT_EQ(r.title, "Import 3D file");
   // Every mesh file first, then each exchange format.
-  EXPECT_EQ(r.description, "(All mesh files)\n(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)");
-  EXPECT_EQ(r.pattern, "*.nff;*.3d;*.geo;*.plg;*.obj;*.stl;*.ply\n*.obj\n*.stl\n*.ply");
+  EXPECT_EQ(r.description,
+            "(All mesh files)\n(Wavefront .obj format)\n(STL format)\n(Stanford .ply format)\n(glTF .gltf format)\n"
+            "(glTF binary .glb format)");
+  EXPECT_EQ(r.pattern, "*.nff;*.3d;*.geo;*.plg;*.obj;*.stl;*.ply;*.gltf;*.glb\n*.obj\n*.stl\n*.ply\n*.gltf\n*.glb");
   EXPECT_FALSE(r.save);
   // An unknown extension, a failed read and a failed write are shown; nothing is added.
   std::string bad = write_text("bad.ply", "ply\n");
@@ -342,10 +344,11 @@ TEST_F(LoadSave, TypeFollowsTheExtensionInAnyCase) {
       {"a.nff", ft_nff},       {"A.NFF", ft_nff},        {"dir/b.3d", ft_3d},       {"c.Geo", ft_geo},
       {"x.y.plg", ft_plg},     {"scene.pov", 0},         {"noext", 0},              {".nff", 0},
       {"dir.nff/file", 0},     {"dir\\mesh.PLG", ft_plg}, {"", 0},                  {"a.nffx", 0},
-      {"m.OBJ", ft_obj},       {"s.stl", ft_stl},        {"p.Ply", ft_ply},
+      {"m.OBJ", ft_obj},       {"s.stl", ft_stl},        {"p.Ply", ft_ply},         {"w.glTF", ft_gltf},
+      {"b.GLB", ft_glb},
   };
   for (const auto& c : cases) EXPECT_EQ(mesh_type_of_path(c.path), c.type) << c.path;
-  EXPECT_EQ(readable_extensions(), ".nff, .3d, .geo, .plg, .obj, .stl, .ply");
+  EXPECT_EQ(readable_extensions(), ".nff, .3d, .geo, .plg, .obj, .stl, .ply, .gltf, .glb");
 }
 
 TEST_F(LoadSave, LoadByNameReadsLikeTheMenuAndReportsProblems) {

@@ -231,6 +231,19 @@ TEST_F(OptionsFile, VertexLimitIsReadClampedAndWrittenOnlyWhenChanged) {
   EXPECT_EQ(max_vertices(), 65535);
 }
 
+// keep_triangles (glTF import): read as a flag, written last and only when set.
+TEST_F(OptionsFile, KeepTrianglesIsWrittenOnlyWhenSet) {
+  write_file("gim.opt", "keep_triangles 1\n");
+  ASSERT_EQ(read_options(), 0);
+  EXPECT_EQ(core_settings.keep_triangles, 1);
+  ASSERT_EQ(write_options(), 0);
+  const std::string text = read_file("gim.opt");
+  EXPECT_EQ(text.substr(text.size() - 18), "\nkeep_triangles 1\n");
+  core_settings.keep_triangles = 0;
+  ASSERT_EQ(write_options(), 0);
+  EXPECT_EQ(read_file("gim.opt").find("keep_triangles"), std::string::npos);
+}
+
 TEST_F(OptionsFile, WriteThenReadRoundTrips) {
   view_settings.vgrid_x = 12.25;
   view_settings.poly_color = ui_rgb(1, 2, 3);

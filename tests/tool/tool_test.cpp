@@ -202,6 +202,13 @@ TEST_F(Tool, ConvertChoosesFormatsAndObjects) {
     if (std::strchr(os_path_separators, c)) c = '_';
   EXPECT_EQ(json_count(name, "vertices"), 3) << name;
   EXPECT_EQ(run("convert two.obj x.stl --object nobody").status, 2);
+  // glTF holds every object; --gltf-bin puts the buffer beside it; read back
+  // with --keep-triangles the square stays two triangles.
+  ASSERT_EQ(run("convert two.obj both.gltf --gltf-bin").status, 0);
+  EXPECT_TRUE(exists(path("both.bin")));
+  EXPECT_NE(run("info both.gltf").out.find("both.gltf: 2 objects"), std::string::npos);
+  EXPECT_EQ(json_total("both.gltf", "polys"), 2);
+  EXPECT_NE(run("info --keep-triangles both.gltf").out.find("\"square\": 4 vertices, 2 polys"), std::string::npos);
 }
 
 TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
@@ -237,6 +244,7 @@ TEST_F(Tool, UsageErrorsExitTwoAndWriteNothing) {
       "convert two.obj out.obj --max-vertices 19",
       "convert two.obj out.obj --max-vertices 65536",
       "convert two.obj out.obj --max-vertices many",
+      "convert two.obj out.obj --axes 4",
   };
   for (const char* args : cases) {
     const run_result r = run(args);
@@ -261,7 +269,9 @@ TEST_F(Tool, RefusalsExitOneWithTheStatusAndLeaveOutputAlone) {
       {"apply tesselate 20 g.obj -o out.stl --max-vertices 762", "(error 1001)", "not enough memory"},
       {"convert big.obj out.stl --max-vertices 762", "(error 2014)", "761"},
       {"generate box 1 1 1 -o sub.stl", "(error 1002)", "not a regular file"},
+      {"convert bad.gltf out.stl", "(error 2019)", "nodes[0].mesh: meshes[2] does not exist"},
   };
+  write_text("bad.gltf", R"({"asset": {"version": "2.0"}, "nodes": [{"mesh": 2}]})");
   ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
   ASSERT_EQ(run("generate globe 1 30 30 -o big.obj").status, 0);  // 872 vertices
   std::filesystem::create_directory(path("sub.stl"));
