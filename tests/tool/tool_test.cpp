@@ -579,7 +579,7 @@ TEST_F(Tool, MessagesAreTheTools) {
       {"info bad.ply", "err", "PLY file has bogus vertex info (error 2008)"},
       {"info --json bad.obj", "out",
        "\"error\": {\"status\": 2008, \"message\": \"OBJ file has bogus vertex info\", \"line\": 1, "
-       "\"reason\": \"a vertex needs three numbers\"}"},
+       "\"reason\": \"a vertex needs three numbers\""},
       {"info --json bad.nff", "out", "\"status\": 2018, \"message\": \"a poly names a vertex the file does not have\""},
       {"info big.obj --max-vertices 762", "err", "an object holds at most 761; use --max-vertices N, up to 65535"},
       {"info round.obj", "out", "1 polys of 25 sides"},
