@@ -30,27 +30,6 @@ std::string extension_of(const std::string& path) {
   throw tool_failure{code, what, file_problem()};
 }
 
-// A name usable as part of a file name: no folder separators of this system.
-std::string file_name_part(const char* name) {
-  std::string part = *name ? name : "object";
-  for (char& c : part)
-    if (std::strchr(os_path_separators, c)) c = '_';
-  return part;
-}
-
-std::string with_name(const std::string& pattern, const char* name) {
-  std::string out;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
-      out += file_name_part(name);
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-
 void write_current(const std::string& out, int type, int every_object) {
   if (status_code st = write_mesh_file(type, every_object, out.c_str())) fail(st, "cannot write " + out);
 }
@@ -71,6 +50,27 @@ void write_each(const std::string& pattern, int type) {
 }
 
 }  // namespace
+
+// A name usable as part of a file name: no folder separators of this system.
+std::string file_name_part(const char* name) {
+  std::string part = *name ? name : "object";
+  for (char& c : part)
+    if (std::strchr(os_path_separators, c)) c = '_';
+  return part;
+}
+
+std::string with_name(const std::string& pattern, const char* name) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+      out += file_name_part(name);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
 
 const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply"; }
 

@@ -22,6 +22,7 @@ enum : int {
   display_options = 10,
   more_options = 11,
   console = 12,
+  preview = 13,
 };
 }  // namespace display_item
 

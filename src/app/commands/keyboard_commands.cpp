@@ -6,6 +6,7 @@
 
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
+#include "app/preview_window.h"
 #include "app/operation_requesters.h"
 #include "model/check.h"
 #include "model/core_state.h"
@@ -140,6 +141,7 @@ void side_key() { select_view_with_gadget(3, gadget_side); }
 void move_mode_key() { select_mode_with_gadget(mode_move_selection, gadget_move_selection); }
 void rotate_mode_key() { select_mode_with_gadget(mode_rotate, gadget_rotate); }
 void object_list_key() { toggle_object_list(); }
+void preview_key() { toggle_preview(); }
 
 struct single_key {
   int key;
@@ -157,7 +159,7 @@ constexpr single_key single_keys[] = {
     {'f', front_key},                      {'t', top_key},              {'s', side_key},
     {'i', print_debug_summary},            {'m', move_mode_key},        {'r', rotate_mode_key},
     {'n', next_object_key},                {'o', object_list_key},      {'q', quit_command},
-    {'x', crosshair_key},                  {'y', debug_key},
+    {'x', crosshair_key},                  {'y', debug_key},            {'P', preview_key},
 };
 
 void run_single_key(int key) {
