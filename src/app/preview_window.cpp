@@ -142,8 +142,8 @@ void preview_key(ui_window* w, int key) {
   redraw_now();
 }
 
-// Dragging right turns the eye to the right about the objects, dragging up
-// raises it: the objects turn with the pointer.
+// The objects turn with the pointer: dragging right shows more of their left
+// side (the eye turns left about them), dragging up more of their underside.
 void drag_to(const ui_event* e) {
   scene_view& v = preview_window.view;
   v.azimuth = std::remainder(preview_window.drag_azimuth - (e->x - preview_window.drag_x) * degrees_per_pixel, 360.0);

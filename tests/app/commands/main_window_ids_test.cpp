@@ -115,6 +115,7 @@ constexpr item_case item_cases[] = {
     {menu_display, display_item::display_options, "Display Options..."},
     {menu_display, display_item::more_options, "More Options..."},
     {menu_display, display_item::console, "Console"},
+    {menu_display, display_item::preview, "Preview"},
 };
 
 TEST_F(main_window_ids_test, MenuItemsNameTheItemsTheFileLabelsSo) {
