@@ -4,6 +4,7 @@
 #include "app/preview_window.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -25,13 +26,17 @@ constexpr double key_turn = 15.0, zoom_step = 1.25;
 
 ui_window* preview() { return ui_find_window(editor.display, "preview"); }
 
+// Mixes whole 64-bit words (a multiply and a rotate each), fast enough to run
+// over the largest object every time the program waits.
 struct hasher {
-  uint64_t h = 1469598103934665603ull;  // FNV-1a
-  void add(const void* data, size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  uint64_t h = 0x9e3779b97f4a7c15ull;
+  void word(uint64_t v) { h = std::rotl((h ^ v) * 0xff51afd7ed558ccdull, 29); }
+  void add(double v) { word(std::bit_cast<uint64_t>(v)); }
+  void add(vec3 p) {
+    add(p.x);
+    add(p.y);
+    add(p.z);
   }
-  template <class T> void add(const T& v) { add(&v, sizeof v); }
 };
 
 std::vector<const object*> shown_objects() {
@@ -44,24 +49,22 @@ std::vector<const object*> shown_objects() {
   return objects;
 }
 
+uint64_t colour_word(rgb c) { return uint64_t{c.red} << 16 | uint64_t{c.green} << 8 | c.blue; }
+
 void hash_object(hasher& h, const object* obj) {
-  h.add(obj->serial);
-  h.add(obj->vertices);
+  h.word(uint64_t{obj->serial} << 32 | obj->vertices);
   for (int i = 0; i < obj->vertices; ++i) {
     h.add(obj->vertex[i].position);
-    h.add(obj->vertex[i].flags);
+    h.word(obj->vertex[i].flags);
   }
   for (const poly* p = obj->poly; p; p = p->next) {
-    h.add(p->n);
-    h.add(p->flags);
-    h.add(p->color);
-    for (int k = 0; k < p->n; ++k) h.add(vertex_slot(obj, p->vertices[k]));
+    h.word(uint64_t{p->n} << 48 | uint64_t{p->flags} << 32 | colour_word(p->color));
+    for (int k = 0; k < p->n; ++k) h.word(reinterpret_cast<uintptr_t>(p->vertices[k]));
   }
   for (const line* l = obj->line; l; l = l->next) {
-    h.add(l->flags);
-    h.add(l->color);
-    h.add(vertex_slot(obj, l->a));
-    h.add(vertex_slot(obj, l->b));
+    h.word(uint64_t{l->flags} << 32 | colour_word(l->color));
+    h.word(reinterpret_cast<uintptr_t>(l->a));
+    h.word(reinterpret_cast<uintptr_t>(l->b));
   }
 }
 
@@ -71,9 +74,7 @@ uint64_t signature(const ui_window* w, const std::vector<const object*>& objects
   h.add(v.azimuth);
   h.add(v.elevation);
   h.add(v.zoom);
-  h.add(v.wireframe);
-  h.add(w->client_w);
-  h.add(w->client_h);
+  h.word(uint64_t{v.wireframe} << 40 | uint64_t(uint16_t(w->client_w)) << 16 | uint16_t(w->client_h));
   for (const object* obj : objects) hash_object(h, obj);
   return h.h | 1;  // never 0, which means "not drawn"
 }
