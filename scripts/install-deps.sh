@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils shared-mime-info
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  libstb-dev f3d file
 )
 
 missing=()
