@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "app/generator_requesters.h"
 #include "base/file_access.h"
 #include "formats/load_save.h"
+#include "formats/nff_format.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editor_state.h"
@@ -93,6 +95,8 @@ void load_mesh_file(int type) {
       ui_file_requester(editor.main_window, title.c_str(), mesh_type_pattern(type), title.c_str(), 0);
   if (!path) return;
   std::string chosen = path;  // the requester's text lives only until its next call
+  // A classic NFF scene's spheres and cones become polys: how finely is asked first.
+  if (type == ft_nff && is_classic_nff_file(chosen.c_str()) && !ask_scene_tessellation()) return;
   load_chosen_path(type, chosen.c_str());
 }
 

@@ -9,6 +9,7 @@
 #include "generators/globe.h"
 #include "generators/parametric_solids.h"
 #include "generators/polyhedra.h"
+#include "model/core_settings.h"
 #include "toolkit/toolkit.h"
 #include "views/editor_state.h"
 
@@ -171,3 +172,28 @@ void open_create_torus() { run_creation_requester("create_torus", torus_callback
 void open_create_cylinder() { open_round_requester(false); }
 void open_create_cone() { open_round_requester(true); }
 void open_create_box() { run_creation_requester("create_box", box_callback, nullptr, nullptr); }
+
+namespace {
+// ---- "nff_scene".
+void choose_tessellation(ui_window* w) {
+  core_settings.nff_rings = static_cast<int16_t>(ui_get_long(w, scene_rings));
+  core_settings.nff_segments = static_cast<int16_t>(ui_get_long(w, scene_segments));
+  generator_requesters.scene_read = true;
+}
+
+const int scene_chain[] = {scene_rings, scene_segments};
+const creation_requester scene_requester = {scene_read, scene_cancel, scene_chain, 2, choose_tessellation};
+
+int16_t scene_callback(ui_event* e) {
+  handle_creation_event(scene_requester, e);
+  return 0;
+}
+}  // namespace
+
+bool ask_scene_tessellation() {
+  // Without the requester (a resource file of an older version) the settings stand.
+  if (!ui_find_window(editor.display, "nff_scene")) return true;
+  generator_requesters.scene_read = false;
+  run_creation_requester("nff_scene", scene_callback, nullptr, nullptr);
+  return generator_requesters.scene_read;
+}

@@ -27,6 +27,7 @@ constexpr requester_default defaults[] = {
     {"move", move_apply},                {"stellate", st_apply},             {"extrude", ex_apply},
     {"flip_swap", fs_apply},             {"spin", sp_apply},                 {"merge_verts", mv_apply},
     {"object_stats", stats_close},       {"set_colors", sc_apply},           {"tesselate", tesselate_apply},
+    {"nff_scene", scene_read},
 };
 
 int requester_default_gadget(const char* name) {

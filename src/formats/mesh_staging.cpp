@@ -17,6 +17,7 @@
 #include "model/feedback.h"
 #include "model/lines.h"
 #include "model/object.h"
+#include "model/poly_split.h"
 #include "model/polys.h"
 #include "model/vertices.h"
 
@@ -25,12 +26,20 @@ namespace {
 // slot when max_vertices is raised (a closed triangle mesh has two).
 int max_elements() { return std::max(static_cast<int>(std::numeric_limits<int16_t>::max()), 4 * max_vertices()); }
 
-// Polys after fanning: a poly over the model's corner limit becomes n - 2 triangles.
-long built_poly_count(const staged_object& so) {
-  long count = 0;
-  for (const staged_poly& p : so.polys)
-    count += static_cast<long>(p.corners.size()) > max_poly_corners ? static_cast<long>(p.corners.size()) - 2 : 1;
-  return count;
+// The corner lists of one staged poly as the model holds it: the poly
+// itself, or the pieces of at most max_poly_corners corners it splits into.
+std::vector<std::vector<int>> model_polys(const staged_mesh& mesh, const staged_poly& p) {
+  if (static_cast<int>(p.corners.size()) <= max_poly_corners) return {p.corners};
+  std::vector<vec3> corners;
+  for (int i : p.corners) corners.push_back(mesh.points[i]);
+  std::vector<std::vector<std::uint32_t>> pieces;
+  split_poly(corners, max_poly_corners, pieces);
+  std::vector<std::vector<int>> out;
+  for (const auto& piece : pieces) {
+    out.emplace_back();
+    for (std::uint32_t i : piece) out.back().push_back(p.corners[i]);
+  }
+  return out;
 }
 
 // The file points the object holds, ascending (declaration order survives a
@@ -59,20 +68,11 @@ std::vector<char> used_points(const staged_mesh& mesh) {
   return used;
 }
 
-status_code add_staged_poly(object* obj, const staged_poly& p, const std::vector<int>& slots) {
-  int n = static_cast<int>(p.corners.size());
+status_code add_model_poly(object* obj, const std::vector<int>& points, rgb color, const std::vector<int>& slots) {
   vertex* corners[max_poly_corners];
-  if (n <= max_poly_corners) {
-    for (int i = 0; i < n; ++i) corners[i] = &obj->vertex[slots[p.corners[i]]];
-    return add_poly(obj, n, p.color, corners, 1) ? st_ok : st_out_of_memory;
-  }
-  for (int i = 1; i + 1 < n; ++i) {
-    corners[0] = &obj->vertex[slots[p.corners[0]]];
-    corners[1] = &obj->vertex[slots[p.corners[i]]];
-    corners[2] = &obj->vertex[slots[p.corners[i + 1]]];
-    if (!add_poly(obj, 3, p.color, corners, 1)) return st_out_of_memory;
-  }
-  return st_ok;
+  int n = static_cast<int>(points.size());
+  for (int i = 0; i < n; ++i) corners[i] = &obj->vertex[slots[points[i]]];
+  return add_poly(obj, n, color, corners, 1) ? st_ok : st_out_of_memory;
 }
 
 status_code build_one(object* obj, const staged_mesh& mesh, const staged_object& so, const std::vector<int>& points) {
@@ -82,7 +82,14 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
                    vertex_limit_text().c_str());
     return st_bad_vertex_number;
   }
-  long polys = built_poly_count(so);
+  // Large polys are split before anything is built: the pieces count against the limit.
+  std::vector<std::vector<std::vector<int>>> polys_built;
+  long polys = 0, split = 0;
+  for (const staged_poly& p : so.polys) {
+    polys_built.push_back(model_polys(mesh, p));
+    polys += static_cast<long>(polys_built.back().size());
+    if (p.corners.size() > static_cast<size_t>(max_poly_corners)) ++split;
+  }
   if (polys > max_elements() || static_cast<long>(so.lines.size()) > max_elements()) {
     console_printf("Object '%s' has %ld polys and %ld lines (an object holds at most %d of each).\n",
                    so.name.c_str(), polys, static_cast<long>(so.lines.size()), max_elements());
@@ -96,16 +103,15 @@ status_code build_one(object* obj, const staged_mesh& mesh, const staged_object&
     if (!add_vertex(obj, mesh.points[i], nullptr, nullptr, 0, 1)) return st_out_of_memory;
     slots[i] = obj->vertices - 1;
   }
-  int fanned = 0;
-  for (const staged_poly& p : so.polys) {
-    if (static_cast<int>(p.corners.size()) > max_poly_corners) ++fanned;
-    if (status_code st = add_staged_poly(obj, p, slots)) return st;
-  }
+  for (size_t i = 0; i < so.polys.size(); ++i)
+    for (const std::vector<int>& corners : polys_built[i])
+      if (status_code st = add_model_poly(obj, corners, so.polys[i].color, slots)) return st;
   for (const staged_line& l : so.lines)
     if (!add_line(obj, &obj->vertex[slots[l.a]], &obj->vertex[slots[l.b]], l.color, 1)) return st_out_of_memory;
-  if (fanned)
-    console_printf("Object '%s': %d poly%s of more than %d corners fanned into triangles.\n",
-                   so.name.c_str(), fanned, fanned > 1 ? "s" : "", max_poly_corners);
+  if (split)
+    console_notice("Object '%s': %ld face%s of more than %d corners split into %ld polys of at most %d.\n",
+                   so.name.c_str(), split, split > 1 ? "s" : "", max_poly_corners,
+                   polys - static_cast<long>(so.polys.size()) + split, max_poly_corners);
   return st_ok;
 }
 }  // namespace

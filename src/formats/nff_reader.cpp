@@ -202,7 +202,6 @@ status_code read_object_attributes() {
       return st_nff_problem;
     }
     if (key != "shading") {
-      std::printf("%s\n", key.c_str());
       scan_error("Object assignment unknown.\n");
       return st_nff_problem;
     }
@@ -353,7 +352,11 @@ object* read_nff_file(const char* path) {
   }
   const char* magic = scan_next_token();
   if (!magic) return fail(st_nothing_in_file);
-  if (std::strcmp(magic, "nff") != 0 && std::strcmp(magic, "s8") != 0) return fail(st_not_nff);
+  if (std::strcmp(magic, "nff") != 0 && std::strcmp(magic, "s8") != 0) {
+    // No magic word: perhaps the classic dialect, which has none.
+    scan_close();
+    return read_classic_nff_file(path);
+  }
   if (status_code st = read_header()) return fail(st);
   int count = 0;
   object* last = nullptr;

@@ -1,12 +1,18 @@
 // The NFF writer: a header, then one block per object that has both vertices
-// and polys. Polys are written in list order (newest first).
+// and polys. Polys are written in list order (newest first). The reader
+// refuses a file of no block, so such a file is never written: an object
+// without polys is refused, and every object at once only when one has polys.
 #include "formats/file_output.h"
 #include "formats/nff_format.h"
+#include "formats/write_losses.h"
+#include "base/file_access.h"
 #include "base/text_writer.h"
 #include "model/feedback.h"
 #include "model/object.h"
 
 namespace {
+constexpr format_holds nff_holds{"NFF", false, true};
+
 void write_vertices(text_writer& out, const object* obj) {
   out.integer(obj->vertices).ch('\n');
   for (int i = 1; i <= obj->vertices; ++i) {
@@ -40,7 +46,7 @@ void write_polys(text_writer& out, const object* obj) {
 
 void write_block(text_writer& out, const object* obj) {
   console_printf("Writing object '%s'\n", obj->name);
-  if (obj->vertices == 0 || obj->polys == 0) return;
+  if (obj->vertices == 0 || note_write_losses(obj, nff_holds) != st_ok) return;
   write_name_token(out, obj->name);
   out.ch('\n');
   write_vertices(out, obj);
@@ -66,7 +72,14 @@ status_code write_file(const object* obj, const char* path) {
 
 status_code write_nff_file(const object* obj, const char* path) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
+  if (obj->polys == 0) return note_write_losses(obj, nff_holds);
   return write_file(obj, path);
 }
 
-status_code write_nff_all(const char* path) { return write_file(nullptr, path); }
+status_code write_nff_all(const char* path) {
+  for (const object* o = object_list.first_object; o; o = o->next)
+    if (o->vertices > 0 && o->polys > 0) return write_file(nullptr, path);
+  console_notice("Nothing written: no object has polys, and NFF holds polys only.\n");
+  set_file_problem("no object has polys");
+  return st_nothing_in_file;
+}

@@ -1,5 +1,8 @@
 // The OBJ reader: stages the whole file line by line (vertices, faces, lines,
-// objects, materials), then builds the objects. Corner forms v, v/vt, v//vn
+// objects, materials), then builds the objects. "o" starts an object; "g"
+// and "usemtl" change only the group and colour inside it, unless the file
+// has no "o" at all: then each group is an object, as long as no two groups
+// share a vertex (else the file is one object). Corner forms v, v/vt, v//vn
 // and v/vt/vn; every number is checked against what was read before it.
 #include <cmath>
 #include <map>
@@ -22,6 +25,7 @@ struct obj_reading {
   long line = 0;
   long ignored = 0;  // lines of kinds this program has no use for
   std::string directory;
+  bool has_objects = false;  // the file has "o" lines: only they start objects
 };
 
 std::vector<std::string> split_words(const std::string& text) {
@@ -79,8 +83,9 @@ status_code read_corner(obj_reading& r, const std::string& word, int& point) {
 
 staged_object& current(obj_reading& r) { return r.mesh.objects.back(); }
 
-// "o" and "g" start an object; while the open one holds nothing yet it takes
-// the new name instead, so "o" right before "g" makes one object.
+// "o" starts an object, and so does "g" in a file without "o" lines; while
+// the open one holds nothing yet it takes the new name instead, so "o"
+// right before "g" makes one object.
 void start_object(obj_reading& r, const std::string& name) {
   staged_object& open = current(r);
   if (open.polys.empty() && open.lines.empty() && open.own_points.empty()) {
@@ -192,7 +197,8 @@ status_code read_statement(obj_reading& r, const std::string& text) {
   if (kw == "l") return read_polyline(r, words);
   if (kw == "vt") ++r.texture_points;
   else if (kw == "vn") ++r.normals;
-  else if (kw == "o" || kw == "g") start_object(r, rest_of_line(text));
+  else if (kw == "o" || (kw == "g" && !r.has_objects)) start_object(r, rest_of_line(text));
+  else if (kw == "g") return st_ok;  // a group inside an object: the object stays one
   else if (kw == "usemtl") use_material(r, rest_of_line(text));
   else if (kw == "mtllib") {
     for (size_t i = 1; i < words.size(); ++i) read_materials(r, words[i]);
@@ -216,6 +222,52 @@ status_code stage_obj(obj_reading& r, const std::string& text) {
   return st_ok;
 }
 
+// Whether any line's first word is "o".
+bool has_object_lines(const std::string& text) {
+  for (size_t start = 0; start < text.size();) {
+    size_t first = text.find_first_not_of(" \t", start);
+    if (first != std::string::npos && text.compare(first, 2, "o ") == 0) return true;
+    if (first != std::string::npos && text.compare(first, 2, "o\t") == 0) return true;
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
+
+// Whether a point is used by the polys or lines of two staged objects.
+bool objects_share_points(const staged_mesh& mesh) {
+  std::vector<int> owner(mesh.points.size(), -1);
+  auto claim = [&](int point, int object) {
+    if (owner[point] >= 0 && owner[point] != object) return true;
+    owner[point] = object;
+    return false;
+  };
+  for (size_t k = 0; k < mesh.objects.size(); ++k) {
+    const int object = static_cast<int>(k);
+    for (const staged_poly& p : mesh.objects[k].polys)
+      for (int i : p.corners)
+        if (claim(i, object)) return true;
+    for (const staged_line& l : mesh.objects[k].lines)
+      if (claim(l.a, object) || claim(l.b, object)) return true;
+  }
+  return false;
+}
+
+// Groups that share points are parts of one model (a cube with a group per
+// material): they become one object named after the file.
+void join_groups(staged_mesh& mesh, const std::string& name) {
+  staged_object all{name, {}, {}, {}};
+  for (staged_object& so : mesh.objects) {
+    all.own_points.insert(all.own_points.end(), so.own_points.begin(), so.own_points.end());
+    all.polys.insert(all.polys.end(), so.polys.begin(), so.polys.end());
+    all.lines.insert(all.lines.end(), so.lines.begin(), so.lines.end());
+  }
+  console_printf("%d groups share vertices: read as one object '%s'.\n", static_cast<int>(mesh.objects.size()),
+                 name.c_str());
+  mesh.objects.assign(1, std::move(all));
+}
+
 }  // namespace
 
 std::string obj_material_path(const char* obj_path) {
@@ -237,10 +289,12 @@ object* read_obj_file(const char* path) {
   size_t slash = whole.find_last_of('/');
   r.directory = slash == std::string::npos ? "" : whole.substr(0, slash + 1);
   r.mesh.objects.push_back(staged_object{file_stem(path), {}, {}, {}});
+  r.has_objects = has_object_lines(text);
   if (status_code st = stage_obj(r, text)) {
     set_load_status(st);
     return nullptr;
   }
+  if (!r.has_objects && r.mesh.objects.size() > 1 && objects_share_points(r.mesh)) join_groups(r.mesh, file_stem(path));
   if (r.ignored)
     console_printf("%ld line%s of kinds without use here skipped.\n", r.ignored,
                    r.ignored > 1 ? "s" : "");

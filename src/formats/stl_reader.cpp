@@ -214,7 +214,7 @@ object* read_stl_file(const char* path) {
     return nullptr;
   }
   if (s.dropped)
-    console_printf("%ld triangle%s with coinciding corners dropped.\n", s.dropped,
+    console_notice("%ld triangle%s with coinciding corners dropped.\n", s.dropped,
                    s.dropped > 1 ? "s" : "");
   return build_staged_mesh(s.mesh);
 }

@@ -8,6 +8,7 @@
 
 #include "formats/file_output.h"
 #include "formats/stl_format.h"
+#include "formats/write_losses.h"
 #include "model/feedback.h"
 #include "model/object.h"
 
@@ -72,11 +73,10 @@ void write_text(text_writer& f, const object* obj, const std::vector<triangle>& 
 
 status_code write_stl_file(const object* obj, const char* path, int ascii) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
+  if (status_code st = note_write_losses(obj, {"STL", false, false})) return st;
   output_file out;
   if (open_output(out, path, ascii ? output_kind::text : output_kind::bytes) != st_ok) return st_cant_open;
   console_printf("Writing object '%s'\n", obj->name);
-  if (obj->lines) console_printf("%d line%s not written: STL holds triangles only.\n", obj->lines,
-                                 obj->lines > 1 ? "s" : "");
   std::vector<triangle> triangles = fan_triangles(obj);
   if (ascii)
     write_text(out.stream, obj, triangles);

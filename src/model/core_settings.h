@@ -23,6 +23,12 @@ struct core_settings_record {
   uint8_t merge_by_grid = 1;
   // The colour given to new polys and lines.
   rgb current_colour{255, 255, 255};
+  // POV export also writes a camera and lights looking at the object.
+  uint8_t pov_scene = 0;
+  // Classic NFF spheres and cones become polys: rings from pole to pole (at
+  // least 2) and segments around (at least 3).
+  int16_t nff_rings = 8;
+  int16_t nff_segments = 16;
 };
 
 // The record in the core's state (core_state.settings).

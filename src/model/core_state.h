@@ -19,6 +19,8 @@ struct core_state_record {
   object_list_record objects;
   // The most slots one vertex array may have (model/vertex_limit.h).
   int max_vertices = default_max_vertices;
+  // How the program's user raises it, for vertex_limit_text.
+  const char* vertex_limit_hint = "raise max_vertices in gim.opt";
   // The selection was just duplicated: duplicating it again is refused until
   // it is moved, flipped or swapped, or select all / none is used.
   uint8_t copy_made = 0;

@@ -67,6 +67,11 @@ struct feedback_record {
   // current object), 0 to cancel. May wait for the user while other
   // commands run: the caller holds its object by handle across the call.
   int (*ask_overflow)() = feedback_defaults::answer_cancel;
+  // A console line that tells of a change to the user's geometry on the way
+  // in or out (facets dropped, faces split, elements a format cannot hold
+  // left out), already given to console_text: a program that shows no other
+  // console text still shows this.
+  void (*notice)(const char* text) = feedback_defaults::drop_text;
 };
 
 // The record in the core's state (core_state.feedback).
@@ -81,3 +86,5 @@ extern feedback_record& feedback;
 // Console text through feedback.console_text; printf-style formatting.
 void console_print(const char* text);
 void console_printf(const char* fmt, ...) CORE_PRINTF(1, 2);
+// A console line that is also a notice (feedback.notice).
+void console_notice(const char* fmt, ...) CORE_PRINTF(1, 2);

@@ -15,6 +15,8 @@ void set_max_vertices(long value) {
 std::string vertex_limit_text() {
   std::string text = "an object holds at most " + std::to_string(max_vertices_per_object());
   if (max_vertices() < max_max_vertices)
-    text += "; raise max_vertices in gim.opt, up to " + std::to_string(max_max_vertices);
+    text += std::string("; ") + core_state.vertex_limit_hint + ", up to " + std::to_string(max_max_vertices);
   return text;
 }
+
+void set_vertex_limit_hint(const char* hint) { core_state.vertex_limit_hint = hint; }

@@ -19,3 +19,6 @@ void set_max_vertices(long value);
 // The text inside the parentheses of a "too many vertices" message: the
 // object limit and, below the widest setting, how to raise it.
 std::string vertex_limit_text();
+// How the user raises the limit in this program ("raise max_vertices in
+// gim.opt" unless set); a string that lives as long as the program.
+void set_vertex_limit_hint(const char* hint);

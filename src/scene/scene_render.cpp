@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/object.h"
+#include "model/poly_triangles.h"
 
 namespace {
 
@@ -131,19 +132,12 @@ uint32_t shaded_pixel(rgb c, int shade) {
 
 uint32_t plain_pixel(rgb c) { return 0xff000000u | uint32_t{c.red} << 16 | uint32_t{c.green} << 8 | c.blue; }
 
-// Until the shared ear clipper is merged: a fan over the corners, which
-// covers every convex poly exactly.
-bool triangulate_corners(int n, std::vector<uint32_t>& out) {
-  out.clear();
-  for (int i = 2; i < n; ++i) out.insert(out.end(), {0u, static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
-  return true;
-}
-
 struct object_picture {
   const eye_space& eye;
   const scene_view& view;
   depth_picture& pic;
   std::vector<projected> at;  // by vertex slot
+  std::vector<vec3> corners;
   std::vector<uint32_t> triangles;
 };
 
@@ -172,7 +166,11 @@ void draw_poly(object_picture& o, const object* obj, const poly* p) {
     draw_triangle(o.pic, corner(0), corner(1), corner(2), pixel);
     return;
   }
-  triangulate_corners(p->n, o.triangles);
+  // Concave polys too: the ear clipper splits in the poly's own plane (a fan
+  // when the corners do not make a simple polygon).
+  o.corners.clear();
+  for (int k = 0; k < p->n; ++k) o.corners.push_back(p->vertices[k]->position);
+  triangulate_poly(o.corners, o.triangles);
   for (size_t t = 0; t + 2 < o.triangles.size(); t += 3)
     draw_triangle(o.pic, corner(o.triangles[t]), corner(o.triangles[t + 1]), corner(o.triangles[t + 2]), pixel);
 }
@@ -246,7 +244,7 @@ void render_scene(std::span<const object* const> objects, const scene_view& view
   depth_clear(pic, width, height, view.background);
   if (pic.width == 0 || pic.height == 0) return;
   const eye_space eye = place_eye(objects, view, pic.width, pic.height);
-  object_picture o{eye, view, pic, {}, {}};
+  object_picture o{eye, view, pic, {}, {}, {}};
   for (const object* obj : objects)
     if (obj && obj->vertices > 0) draw_object(o, obj);
 }

@@ -52,6 +52,10 @@ const char* const help_text =
     "  --object NAME     write only the object NAME\n"
     "  --keep-going      when reading IN stops at an error after complete objects,\n"
     "                    still work on and write those (the exit status stays 1)\n"
+    "  --rings N, --segments N  classic NFF spheres and cones: rings from pole\n"
+    "                    to pole (2 to 256, 8 unless given) and segments around\n"
+    "                    (3 to 256, 16 unless given)\n"
+    "  --scene           a POV file also gets a camera and lights\n"
     "  -v, --verbose     the core's messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -233,6 +237,7 @@ const tool_command apply_command = {
     "apply",
     "run a mesh operation on every object of a file",
     help_text,
-    {"-o", "--type", "--in-type", "--object", "--direction", "--from", "--walls", "--axis", "--distance", "--about"},
-    {"--connected", "--pairwise", "--keep-going"},
+    {"-o", "--type", "--in-type", "--object", "--direction", "--from", "--walls", "--axis", "--distance", "--about",
+     "--rings", "--segments"},
+    {"--connected", "--pairwise", "--keep-going", "--scene"},
     run_apply};

@@ -21,6 +21,12 @@ const char* const help_text =
     "  --object NAME     write only the object NAME\n"
     "  --keep-going      when reading IN stops at an error after complete objects,\n"
     "                    still write those objects (the exit status stays 1)\n"
+    "  --rings N         classic NFF spheres: N rings from pole to pole (2 to\n"
+    "                    256; 8 unless given)\n"
+    "  --segments N      classic NFF spheres and cones: N segments around (3 to\n"
+    "                    256; 16 unless given)\n"
+    "  --scene           a POV file also gets a camera and lights looking at the\n"
+    "                    object, so povray renders it as it is\n"
     "  -v, --verbose     the readers' and writers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -46,5 +52,6 @@ int run_convert(const tool_arguments& a) {
 }  // namespace
 
 const tool_command convert_command = {
-    "convert", "convert a mesh file to another format", help_text, {"--type", "--in-type", "--object"}, {"--keep-going"},
+    "convert", "convert a mesh file to another format", help_text, {"--type", "--in-type", "--object", "--rings", "--segments"},
+    {"--keep-going", "--scene"},
     run_convert};

@@ -31,6 +31,8 @@ const char* const help_text =
     "  --radius          polyhedra: SIZE is the circumscribed radius\n"
     "  --caps KIND       cylinder and cone ends: flat (one polygon, the default),\n"
     "                    fan (triangles about a centre vertex) or none\n"
+    "  --scene           a POV file also gets a camera and lights looking at the\n"
+    "                    object, so povray renders it as it is\n"
     "  -v, --verbose     the generator's and writer's messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -133,5 +135,5 @@ const tool_command generate_command = {"generate",
                                        "make a solid of the Create menu and write it",
                                        help_text,
                                        {"-o", "--type", "--caps"},
-                                       {"--radius"},
+                                       {"--radius", "--scene"},
                                        run_generate};

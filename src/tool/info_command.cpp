@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "base/file_access.h"
@@ -28,6 +29,10 @@ const char* const help_text =
     "                   objects, describe those too (the exit status stays 1)\n"
     "  --type FORMAT    read every FILE as FORMAT (nff, 3d, geo, plg, obj, stl,\n"
     "                   ply) instead of choosing by extension\n"
+    "  --rings N        classic NFF spheres: N rings from pole to pole (2 to\n"
+    "                   256; 8 unless given)\n"
+    "  --segments N     classic NFF spheres and cones: N segments around (3 to\n"
+    "                   256; 16 unless given)\n"
     "  -v, --verbose    the readers' messages on stderr\n"
     "  --max-vertices N  the most vertex slots an object may take (20 to 65535;\n"
     "                    65535 unless given)\n\n"
@@ -57,6 +62,13 @@ std::string json_string(const char* text) {
   return out + "\"";
 }
 
+// Polys by corner count, every count (the editor's statistics stop at 19).
+std::map<int, long> polys_by_sides(const object* obj) {
+  std::map<int, long> sides;
+  for (const poly* p = obj->poly; p; p = p->next) ++sides[p->n];
+  return sides;
+}
+
 std::string json_point(vec3 p) { return "[" + number(p.x) + ", " + number(p.y) + ", " + number(p.z) + "]"; }
 
 // Bounds: the extents over every vertex; a single vertex is its own bounds.
@@ -71,9 +83,8 @@ std::string object_json(const object* obj) {
                   ", \"polys\": " + std::to_string(s.polys) + ", \"lines\": " + std::to_string(s.lines);
   j += ", \"sides\": {";
   bool first = true;
-  for (int n = 0; n < histogram_sizes; ++n) {
-    if (!s.sides[n]) continue;
-    j += std::string(first ? "" : ", ") + "\"" + std::to_string(n) + "\": " + std::to_string(s.sides[n]);
+  for (auto [n, count] : polys_by_sides(obj)) {
+    j += std::string(first ? "" : ", ") + "\"" + std::to_string(n) + "\": " + std::to_string(count);
     first = false;
   }
   j += "}";
@@ -95,8 +106,7 @@ void print_object_text(const object* obj) {
   const object_statistics s = measure_object(obj);
   std::printf("  object %s: %d vertices, %d polys, %d lines\n", json_string(obj->name).c_str(), s.vertices, s.polys,
               s.lines);
-  for (int n = 0; n < histogram_sizes; ++n)
-    if (s.sides[n]) std::printf("    %ld polys of %d sides\n", s.sides[n], n);
+  for (auto [n, count] : polys_by_sides(obj)) std::printf("    %ld polys of %d sides\n", count, n);
   if (s.has_distances) {
     vec3 min, max;
     bounds_of(s, &min, &max);
@@ -113,9 +123,14 @@ void print_object_text(const object* obj) {
 }
 
 // The JSON entry's error member: ", \"error\": {...}".
+// The line and the reader's words for it when a reader named one, and the
+// file's problem when one is known.
 std::string error_json(const tool_failure& f) {
-  return ", \"error\": {\"status\": " + std::to_string(f.code) + ", \"message\": " + json_string(status_message(f.code)) +
-         "}";
+  std::string j = ", \"error\": {\"status\": " + std::to_string(f.code) +
+                  ", \"message\": " + json_string(failure_text(f).c_str());
+  if (f.line) j += ", \"line\": " + std::to_string(f.line) + ", \"reason\": " + json_string(f.detail.c_str());
+  if (!f.reason.empty()) j += ", \"problem\": " + json_string(f.reason.c_str());
+  return j + "}";
 }
 
 // One file: its text (or JSON entry) on stdout; false when it could not be
@@ -130,7 +145,7 @@ bool describe_file(const std::string& path, int type, const tool_arguments& a, s
   try {
     stopped = read_objects(path, type, a, "info");
   } catch (const tool_failure& f) {
-    std::fputs(step_messages().c_str(), stderr);  // the reader's lines say where it stopped
+    print_step_messages();  // the reader's lines say where it stopped
     report_failure("info", f);
     json_files += (json_files.empty() ? "" : ", ") + entry + error_json(f) + "}";
     return false;
@@ -168,5 +183,9 @@ int run_info(const tool_arguments& a) {
 
 }  // namespace
 
-const tool_command info_command = {"info", "describe the objects of mesh files", help_text, {"--type"}, {"--json", "--keep-going"},
+const tool_command info_command = {"info",
+                                   "describe the objects of mesh files",
+                                   help_text,
+                                   {"--type", "--rings", "--segments"},
+                                   {"--json", "--keep-going"},
                                    run_info};

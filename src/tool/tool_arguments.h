@@ -17,8 +17,11 @@ struct usage_error {
 
 struct tool_failure {
   status_code code = st_ok;
-  std::string what;    // "cannot read g.obj"
-  std::string reason;  // the file's problem, "" when none is known
+  std::string what{};    // "cannot read g.obj"
+  std::string reason{};  // the file's problem, "" when none is known
+  int format = 0;        // the file type read or written, 0 for none
+  long line = 0;         // the line the reader stopped at, 0 when none was named
+  std::string detail{};  // what the reader said of that line
 };
 
 struct tool_arguments {

@@ -2,13 +2,16 @@
 // writers (read_mesh_file, write_mesh_file), which write atomically.
 #include "tool/tool_files.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "base/file_access.h"
 #include "base/os.h"
 #include "formats/load_save.h"
+#include "model/core_settings.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "tool/tool_session.h"
@@ -26,12 +29,18 @@ std::string extension_of(const std::string& path) {
   return path.substr(dot + 1);
 }
 
-[[noreturn]] void fail(status_code code, const std::string& what) {
-  throw tool_failure{code, what, file_problem()};
+// The failure of reading or writing a file of the type: the file's
+// problem and the line the reader's messages of this step name.
+tool_failure file_failure(status_code code, const std::string& what, int type) {
+  tool_failure f{code, what, file_problem(), type};
+  reader_line_of(step_messages(), f.line, f.detail);
+  return f;
 }
 
+[[noreturn]] void fail(status_code code, const std::string& what, int type) { throw file_failure(code, what, type); }
+
 void write_current(const std::string& out, int type, int every_object) {
-  if (status_code st = write_mesh_file(type, every_object, out.c_str())) fail(st, "cannot write " + out);
+  if (status_code st = write_mesh_file(type, every_object, out.c_str())) fail(st, "cannot write " + out, type);
 }
 
 // One file per object of the list, each named by the pattern.
@@ -47,6 +56,16 @@ void write_each(const std::string& pattern, int type) {
     set_current_object(obj);
     write_current(with_name(pattern, obj->name), type, 0);
   }
+}
+
+// The option's whole number within least..most, or `fallback` without it.
+long ranged_count(const tool_arguments& a, const char* option, long fallback, long least, long most) {
+  if (!a.has(option)) return fallback;
+  const long n = count_operand(a.value(option), option);
+  if (n < least || n > most)
+    throw usage_error{std::string(option) + " must be " + std::to_string(least) + " to " + std::to_string(most) +
+                      ", not " + a.value(option)};
+  return n;
 }
 
 }  // namespace
@@ -90,6 +109,8 @@ int chosen_format(const std::string& path, const tool_arguments& a, const char* 
 
 std::optional<tool_failure> read_objects(const std::string& path, int type, const tool_arguments& a,
                                          const char* command) {
+  core_settings.nff_rings = static_cast<int16_t>(ranged_count(a, "--rings", core_settings.nff_rings, 2, 256));
+  core_settings.nff_segments = static_cast<int16_t>(ranged_count(a, "--segments", core_settings.nff_segments, 3, 256));
   set_load_status(st_ok);
   object* last = read_mesh_file(type, path.c_str());
   std::optional<tool_failure> stopped;
@@ -98,13 +119,13 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
     // objects a reader kept before the error that stopped it.
     const int kept = object_list.object_count;
     const status_code code = load_status() ? load_status() : status_code{st_nothing_in_file};
-    if (kept == 0) fail(code, "cannot read " + path);
+    if (kept == 0) fail(code, "cannot read " + path, type);
     const std::string objects = "the " + std::to_string(kept) + " object" + (kept == 1 ? "" : "s");
     if (!a.has("--keep-going"))
-      fail(code, "cannot read " + path + " (" + objects + " before the error used only with --keep-going)");
-    stopped = tool_failure{code, "cannot read all of " + path + " (--keep-going: " + objects + " before the error kept)",
-                           file_problem()};
-    if (!a.verbose) std::fputs(step_messages().c_str(), stderr);
+      fail(code, "cannot read " + path + " (" + objects + " before the error used only with --keep-going)", type);
+    stopped = file_failure(code, "cannot read all of " + path + " (--keep-going: " + objects + " before the error kept)",
+                           type);
+    if (!a.verbose) print_step_messages();
     report_failure(command, *stopped);
     last = object_list.last_object;
   }
@@ -113,12 +134,49 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
   return stopped;
 }
 
+std::string failure_text(const tool_failure& f) {
+  if (f.code == st_missing_vertex) return "a poly names a vertex the file does not have";
+  std::string text = status_message(f.code);
+  // The loading messages were written for NFF; another format's refusal names its own.
+  if (f.format && f.format != ft_nff)
+    if (size_t at = text.find("NFF"); at != std::string::npos) {
+      std::string name = type_name(f.format);
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      text.replace(at, 3, name);
+    }
+  return text;
+}
+
+bool reader_line_of(const std::string& messages, long& line, std::string& detail) {
+  for (size_t at = 0; at < messages.size();) {
+    size_t end = messages.find('\n', at);
+    if (end == std::string::npos) end = messages.size();
+    const std::string text = messages.substr(at, end - at);
+    at = end + 1;
+    char* after = nullptr;
+    if (text.rfind("Line ", 0) != 0) continue;
+    const long number = std::strtol(text.c_str() + 5, &after, 10);
+    if (after == text.c_str() + 5 || number <= 0) continue;
+    line = number;
+    if (*after == ':') {
+      detail = after + 1 + (after[1] == ' ');
+    } else if (at < messages.size()) {  // "Line N." and the report on the next line
+      end = messages.find('\n', at);
+      detail = messages.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    }
+    while (!detail.empty() && (detail.back() == '.' || detail.back() == ' ')) detail.pop_back();
+    return true;
+  }
+  return false;
+}
+
 void report_failure(const char* command, const tool_failure& f) {
-  std::fprintf(stderr, "gimblet-tool %s: %s: %s (error %d)%s%s\n", command, f.what.c_str(), status_message(f.code),
+  std::fprintf(stderr, "gimblet-tool %s: %s: %s (error %d)%s%s\n", command, f.what.c_str(), failure_text(f).c_str(),
                static_cast<int>(f.code), f.reason.empty() ? "" : "; ", f.reason.c_str());
 }
 
 void write_objects(const std::string& out, int type, const tool_arguments& a) {
+  core_settings.pov_scene = a.has("--scene") ? 1 : 0;
   if (a.has("--object")) {
     object* obj = find_object(a.value("--object").c_str());
     if (!obj) throw usage_error{"there is no object named '" + a.value("--object") + "'"};

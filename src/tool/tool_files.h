@@ -33,6 +33,11 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
                                          const char* command);
 // "gimblet-tool COMMAND: WHAT: MESSAGE (error N); REASON" on stderr.
 void report_failure(const char* command, const tool_failure& f);
+// The failure's status in words, naming the failed file's own format.
+std::string failure_text(const tool_failure& f);
+// The first "Line N: what" (or "Line N." with the report on the next line)
+// among a reader's messages: true with the number and what it says.
+bool reader_line_of(const std::string& messages, long& line, std::string& detail);
 
 // Writes the list's objects to `out` in format `type`: all of them when the
 // format holds several; else the one named by --object; else one file per

@@ -20,7 +20,8 @@ void print_usage(FILE* out) {
              out);
   for (const tool_command* c : commands) std::fprintf(out, "  %-9s %s\n", c->name, c->summary);
   std::fputs("\n'gimblet-tool COMMAND --help' describes a command. Every command takes\n"
-             "-v, --verbose (the core's messages on stderr), -h, --help and\n"
+             "-v, --verbose (all the core's messages on stderr; without it only those\n"
+             "saying what was dropped, split or left out), -h, --help and\n"
              "--max-vertices N: the most vertex slots an object may take, 20 to 65535\n"
              "(65535 unless given; the editor's default is 762).\n"
              "Exit status: 0 success, 1 a file or an operation failed (the status code\n"
@@ -34,11 +35,16 @@ const tool_command* find_command(const char* name) {
   return nullptr;
 }
 
-// The core's messages on stderr: all of them when asked for, else after a
-// failure those of the step that failed (they say where it stopped).
+// The core's messages on stderr: all of them when asked for, else its
+// notices (what was dropped, split or left out) and after a failure the
+// lines of the step that failed (they say where it stopped).
 void show_core_messages(bool verbose, bool failed) {
-  const std::string text = verbose ? all_core_messages() : failed ? step_messages() : std::string();
-  if (!text.empty()) std::fputs(text.c_str(), stderr);
+  if (verbose) {
+    std::fputs(all_core_messages().c_str(), stderr);
+    return;
+  }
+  std::fputs(unshown_notices(!failed).c_str(), stderr);
+  if (failed) print_step_messages();
 }
 
 // --max-vertices, within what the model allows.

@@ -22,6 +22,12 @@ void begin_core_step();
 std::string step_messages();
 // Everything written in the run so far.
 std::string all_core_messages();
+// The step's text on stderr; its notices count as shown.
+void print_step_messages();
+// Notices (feedback.notice: geometry dropped, split or left out) not yet
+// shown, those of the current step only when `with_step`; they count as
+// shown from now on.
+std::string unshown_notices(bool with_step);
 
 // A new empty object with room for `capacity` vertices, made current.
 // None when it cannot be made.

@@ -145,6 +145,18 @@ TEST_F(LoadSave, ALoadThatStopsPartWayShowsTheProblem) {
   EXPECT_NE(take_console().find("Stopped at an error after 1 object; it is kept.\n"), std::string::npos);
 }
 
+// Saving an object NFF holds nothing of is refused with the reason, and no
+// file is made.
+TEST_F(LoadSave, SavingAnObjectWithoutPolysAsNffIsRefused) {
+  object* dots = make_object("dots", {{0, 0, 0}, {1, 0, 0}}, {});
+  set_current_object(dots);
+  hl_queue_file_answer(path("dots.nff").c_str());
+  save_mesh_file(ft_nff, 0);
+  EXPECT_EQ(hl_last_message(), "Problem saving: There was nothing in that file (the object has no polys).");
+  EXPECT_FALSE(std::filesystem::exists(path("dots.nff")));
+  EXPECT_NE(take_console().find("Object 'dots' not written: it has no polys"), std::string::npos);
+}
+
 TEST_F(LoadSave, SaveClearsOnlyTheCurrentObjectsChanges) {
   object* other = make_object("other", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {1, 2, 3}}});
   first->unsaved_changes = 3;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/generator_requesters.h"
 #include "model/journal.h"
 #include "model/vertices.h"
@@ -177,3 +178,33 @@ TEST_F(generator_requesters_test, GrowthNearTheLimitThroughTheRequester) {
 }
 
 }  // namespace
+
+// A classic NFF scene asks through "nff_scene" how finely its spheres become
+// polys before it is read (Return in the last field reads); cancelling reads
+// nothing. A Sense8 NFF file asks nothing.
+TEST_F(generator_requesters_test, AClassicNffSceneAsksItsTessellation) {
+  write_file("scene.nff", "v\nfrom 0 0 5\nat 0 0 0\nup 0 1 0\nangle 30\nhither 1\nresolution 8 8\n"
+                          "l 1 1 1\ns 0 0 0 1\n");
+  write_file("tri.nff", "nff\ntri\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 2 0xfff\n");
+  const int before = object_count();
+  hl_queue_file_answer("scene.nff");
+  type_chain("nff_scene", {"3", "5"});
+  load_mesh_file(ft_nff);
+  EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
+  ASSERT_EQ(object_count(), before + 1);
+  EXPECT_STREQ(current()->name, "scene");
+  EXPECT_EQ(current()->vertices, 2 + 2 * 5);
+  EXPECT_EQ(current()->polys, 3 * 5);
+  EXPECT_NE(new_console().find("Classic NFF scene: viewpoint and 1 light ignored"), std::string::npos);
+
+  hl_queue_file_answer("scene.nff");
+  hl_queue_gadget_click("nff_scene", scene_cancel);
+  load_mesh_file(ft_nff);
+  EXPECT_EQ(object_count(), before + 1);
+
+  hl_queue_file_answer("tri.nff");
+  load_mesh_file(ft_nff);
+  EXPECT_EQ(object_count(), before + 2);
+  EXPECT_STREQ(current()->name, "tri");
+  EXPECT_TRUE(hl_messages().empty()) << hl_last_message();
+}

@@ -7,6 +7,7 @@
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
 #include "model/polys.h"
+#include "model/lines.h"
 #include "support/allocation_failure.h"
 
 namespace {
@@ -46,9 +47,32 @@ TEST_F(Nff, WritesEveryObjectSkippingThoseWithoutPolys) {
   EXPECT_NE(text.find("a\n3\n"), std::string::npos);
   EXPECT_EQ(text.find("b\n"), std::string::npos);
   EXPECT_NE(text.find("c\n3\n"), std::string::npos);
-  EXPECT_EQ(take_console(), "Writing object 'a'\nWriting object 'b'\nWriting object 'c'\n");
+  EXPECT_EQ(take_console(), "Writing object 'a'\nWriting object 'b'\n"
+                            "Object 'b' not written: it has no polys, and NFF holds polys only.\n"
+                            "Writing object 'c'\n");
   object* empty = make_object("e", {}, {});
   EXPECT_EQ(write_nff_file(empty, path("e.nff").c_str()), st_nothing_in_file);
+}
+
+// Our own reader refuses a file of no object block, so no such file is
+// written: an object without polys is refused with a notice, and so is a
+// list in which no object has polys.
+TEST_F(Nff, NeverWritesAFileItsReaderRefuses) {
+  object* points = make_object("points", {{0, 0, 0}, {1, 0, 0}}, {});
+  add_line(points, &points->vertex[0], &points->vertex[1], rgb{1, 2, 3}, 1);
+  take_console();
+  EXPECT_EQ(write_nff_file(points, path("p.nff").c_str()), st_nothing_in_file);
+  EXPECT_EQ(take_console(), "Object 'points' not written: it has no polys, and NFF holds polys only.\n");
+  EXPECT_EQ(write_nff_all(path("all.nff").c_str()), st_nothing_in_file);
+  EXPECT_EQ(take_console(), "Nothing written: no object has polys, and NFF holds polys only.\n");
+  EXPECT_TRUE(scratch_entries().empty());
+  object* mixed = make_object("mixed", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{{0, 1, 2}, {0, 0, 0}}});
+  add_line(mixed, &mixed->vertex[0], &mixed->vertex[1], rgb{1, 2, 3}, 1);
+  take_console();
+  ASSERT_EQ(write_nff_file(mixed, path("m.nff").c_str()), st_ok);
+  EXPECT_EQ(take_console(), "Writing object 'mixed'\nObject 'mixed': 1 line left out (NFF holds no lines).\n");
+  reset_object_list();
+  ASSERT_NE(read_nff_file(path("m.nff").c_str()), nullptr);
 }
 
 TEST_F(Nff, ReadsHeaderAttributesAndColours) {

@@ -42,7 +42,7 @@ TEST_F(Obj, ObjectsLinesAndMaterials) {
   write_text("t.mtl", "newmtl red\nKd 1 0 0\nnewmtl half\nKd 0.5 2 -1\n");
   object* last = read("mtllib t.mtl\no first\n" + std::string(square) +
                       "usemtl red\nf 1 2 3\nusemtl half\nf 1 3 4\n"
-                      "g second\nv 5 5 5\nf 1 3 5\nl 3 4 5\n");
+                      "o second\nv 5 5 5\nf 1 3 5\nl 3 4 5\n");
   ASSERT_NE(last, nullptr) << take_console();
   ASSERT_EQ(object_count(), 2);
   object* first = object_list.first_object;
@@ -60,10 +60,58 @@ TEST_F(Obj, ObjectsLinesAndMaterials) {
 }
 
 TEST_F(Obj, AGroupWithoutANameKeepsTheLastName) {
-  ASSERT_NE(read("o a\n" + std::string(square) + "f 1 2 3\ng\nf 1 3 4\n"), nullptr);
+  ASSERT_NE(read("g a\n" + std::string(square) + "f 1 2 3\ng\nv 5 5 5\nv 6 5 5\nv 5 6 5\nf 5 6 7\n"), nullptr);
   ASSERT_EQ(object_count(), 2);
   EXPECT_STREQ(object_list.first_object->name, "a");
   EXPECT_STREQ(object_list.first_object->next->name, "a");
+}
+
+// "o" starts objects; "g" and "usemtl" only group and colour polys inside
+// one, unless the file has no "o": then each group is an object, as long as
+// no two groups share a vertex.
+TEST_F(Obj, GroupsAreObjectsOnlyInFilesWithoutObjectsAndWhenApart) {
+  write_text("t.mtl", "newmtl red\nKd 1 0 0\nnewmtl blue\nKd 0 0 1\n");
+  const std::string cube_points = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\nv 1 0 1\nv 1 1 1\nv 0 1 1\n";
+  const std::string cube_faces = "g bottom\nusemtl red\nf 1 4 3 2\ng top\nusemtl blue\nf 5 6 7 8\n"
+                                 "g sides\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
+  const std::string apart = "g left\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3\n"
+                            "g right\nv 5 0 0\nv 6 0 0\nv 5 1 0\nf 4 5 6\n";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<std::string> objects;
+    const char* console;  // a piece of the console text, "" for none
+  } cases[] = {
+      {"groups inside an object", "mtllib t.mtl\no cube\n" + cube_points + cube_faces, {"cube"}, ""},
+      {"groups sharing vertices, no object", "mtllib t.mtl\n" + cube_points + cube_faces, {"t"},
+       "4 groups share vertices: read as one object 't'.\n"},
+      {"groups apart, no object", apart, {"left", "right"}, ""},
+      {"groups apart inside objects", "o one\n" + apart + "o two\nv 9 9 9\nv 8 9 9\nv 9 8 9\nf 7 8 9\n",
+       {"one", "two"}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reset_object_list();
+    take_console();
+    ASSERT_NE(read(c.text), nullptr);
+    std::vector<std::string> names;
+    for (const object* o = object_list.first_object; o; o = o->next) names.push_back(o->name);
+    EXPECT_EQ(names, c.objects);
+    EXPECT_NE(take_console().find(c.console), std::string::npos);
+  }
+  // The one cube keeps its eight corners shared and each face's colour.
+  reset_object_list();
+  object* cube = read("mtllib t.mtl\no cube\n" + cube_points + cube_faces);
+  ASSERT_NE(cube, nullptr);
+  EXPECT_EQ(cube->vertices, 8);
+  EXPECT_EQ(cube->polys, 6);
+  int red = 0, blue = 0;
+  for (const poly* p = cube->poly; p; p = p->next) {
+    red += p->color == rgb{255, 0, 0};
+    blue += p->color == rgb{0, 0, 255};
+  }
+  EXPECT_EQ(red, 1);
+  EXPECT_EQ(blue, 5);
 }
 
 TEST_F(Obj, MissingMaterialsCostOnlyColours) {
@@ -93,17 +141,22 @@ TEST_F(Obj, MaterialFilesWithByteOrderMarks) {
   EXPECT_EQ(file_problem(), "");
 }
 
-TEST_F(Obj, LongFacesAreFannedWithAConsoleLine) {
-  for (int n : {80, 81}) {
+TEST_F(Obj, LongFacesAreSplitWithAConsoleLine) {
+  for (int n : {80, 81, 200}) {
     std::string text, face = "f";
     for (int i = 0; i < n; ++i) text += "v " + std::to_string(i) + " " + std::to_string(i * i) + " 0\n";
     for (int i = 1; i <= n; ++i) face += " " + std::to_string(i);
     take_console();
     object* obj = read(text + face + "\n");
     ASSERT_NE(obj, nullptr);
-    EXPECT_EQ(obj->polys, n == 80 ? 1 : 79);
-    EXPECT_EQ(obj->poly->n, n == 80 ? 80 : 3);
-    EXPECT_EQ(take_console().find("fanned") != std::string::npos, n == 81);
+    EXPECT_EQ(obj->polys, n == 80 ? 1 : n == 81 ? 2 : 3);  // 78 triangles' worth to a piece
+    int corners = 0;
+    for (const poly* p = obj->poly; p; p = p->next) {
+      EXPECT_LE(p->n, 80);
+      corners += p->n;
+    }
+    EXPECT_EQ(corners, n + 2 * (obj->polys - 1));  // each cut adds its diagonal's two ends again
+    EXPECT_EQ(take_console().find("1 face of more than 80 corners split into") != std::string::npos, n > 80);
     delete_object(obj);
   }
 }

@@ -119,6 +119,19 @@ TEST_F(SceneRender, LinesInTheirColourWireframeOverFacesHiddenPolysLeftOut) {
   EXPECT_TRUE(background(40, 30));
 }
 
+// An L facing the front view, its notch at the upper right; listed from a
+// corner whose fan would reach across the notch.
+TEST_F(SceneRender, ConcavePolysKeepTheirNotch) {
+  const object* l = make_object("L", {{2, -2, 0}, {-2, -2, 0}, {-2, 2, 0}, {0, 2, 0}, {0, 0, 0}, {2, 0, 0}},
+                                {{{0, 1, 2, 3, 4, 5}, red}});
+  draw({l}, "front");
+  EXPECT_TRUE(background(35, 15)) << "inside the notch, where a fan from the first corner reaches";
+  EXPECT_TRUE(background(43, 21));
+  EXPECT_GT(at(pic, 21, 43).r, 0);
+  EXPECT_GT(at(pic, 21, 21).r, 0);
+  EXPECT_GT(at(pic, 43, 43).r, 0);
+}
+
 TEST_F(SceneRender, NamedViewsLookAlongTheEditorsAxes) {
   const struct {
     const char* name;

@@ -6,6 +6,8 @@
 // tool's text ends its lines with CR LF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -402,6 +404,182 @@ TEST_F(Tool, AssimpAgreesOnFilesOtherProgramsWrite) {
     EXPECT_EQ(json_total(c.file, "objects"), c.meshes) << c.file;
     EXPECT_EQ(json_total(c.file, "vertices"), c.vertices) << c.file;
     EXPECT_EQ(json_total(c.file, "polys"), c.faces) << c.file;
+  }
+}
+
+// A classic NFF scene with every primitive: the tessellation options change
+// the counts; the scene's camera and lights are ignored with one line.
+TEST_F(Tool, ClassicNffScenesWithTheirTessellation) {
+  write_text("scene.nff",
+             "v\nfrom 0 -10 2\nat 0 0 0\nup 0 0 1\nangle 40\nhither 1\nresolution 64 48\nb 0 0 0\nl 5 5 5\n"
+             "f 1 0 0 0.5 0.5 10 0 1\ns 0 0 0 1\nc 3 0 0 1 3 0 2 1\nc -3 0 0 1 -3 0 2 0\n"
+             "p 3\n0 0 4\n1 0 4\n0 1 4\npp 3\n0 0 5 0 0 1\n1 0 5 0 0 1\n0 1 5 0 0 1\n");
+  const struct {
+    const char* options;
+    long vertices, polys;
+  } cases[] = {
+      {"", 114 + 32 + 17 + 3 + 3, 128 + 16 + 16 + 1 + 1},
+      {"--rings 4 --segments 6 ", 20 + 12 + 7 + 3 + 3, 24 + 6 + 6 + 1 + 1},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(std::string("info --json ") + c.options + "scene.nff");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"vertices\": " + std::to_string(c.vertices) + ", \"polys\": " + std::to_string(c.polys)),
+              std::string::npos)
+        << c.options << r.out;
+  }
+  EXPECT_NE(run("info -v scene.nff").err.find("Classic NFF scene: viewpoint, 1 light and background ignored"),
+            std::string::npos);
+  EXPECT_EQ(run("info --rings 1 scene.nff").status, 2);
+  EXPECT_EQ(run("info --segments 257 scene.nff").status, 2);
+  write_text("junk.nff", "s 0 0 0 1\nsphere 1\n");
+  const run_result junk = run("info junk.nff");
+  EXPECT_EQ(junk.status, 1);
+  EXPECT_NE(junk.err.find("Line 2: 'sphere' is no classic NFF entry"), std::string::npos) << junk.err;
+}
+
+// What is dropped, split or left out is said on stderr without -v.
+TEST_F(Tool, LossesAreSaidWithoutVerbose) {
+  std::string big_face = "f";
+  std::string points;
+  for (int i = 0; i < 100; ++i) {
+    points += "v " + std::to_string(i) + " " + std::to_string(i * i) + " 0\n";
+    big_face += " " + std::to_string(i + 1);
+  }
+  write_text("big.obj", points + big_face + "\n");
+  write_text("lined.obj", std::string(triangle_obj) + "v 5 5 5\nl 1 4\n");
+  write_text("lines.obj", "v 0 0 0\nv 1 0 0\nl 1 2\n");
+  write_text("flat.stl",
+             "solid s\nfacet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 0 0 0\nvertex 1 0 0\nendloop\nendfacet\n"
+             "facet normal 0 0 1\nouter loop\nvertex 0 0 0\nvertex 1 0 0\nvertex 0 1 0\nendloop\nendfacet\nendsolid s\n");
+  const struct {
+    const char* args;
+    int status;
+    const char* err;
+    const char* absent;  // a file the command must not leave, or ""
+    long lines;          // of stderr
+  } cases[] = {
+      {"info big.obj", 0, "Object 'big': 1 face of more than 80 corners split into 2 polys of at most 80.", "", 1},
+      {"info flat.stl", 0, "1 triangle with coinciding corners dropped.", "", 1},
+      {"convert lined.obj out.stl", 0, "Object 'lined': 1 line left out (STL holds no lines).", "", 2},
+      {"convert lined.obj out.stl", 0, "Object 'lined': 1 vertex of no poly left out (STL holds polys only).", "", 2},
+      {"convert lined.obj out.nff", 0, "Object 'lined': 1 line left out (NFF holds no lines).", "", 1},
+      {"convert lined.obj out.pov", 0, "Object 'lined': 1 line left out (POV holds no lines).", "", 2},
+      {"convert lines.obj none.nff", 1, "Nothing written: no object has polys, and NFF holds polys only.",
+       "none.nff", 2},
+      {"convert lines.obj none.stl", 1, "Object 'lines' not written: it has no polys, and STL holds polys only.",
+       "none.stl", 2},
+      {"convert lines.obj none.stl", 1, "(error 2001); the object has no polys", "none.stl", 2},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args << ": " << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), c.lines) << c.args << ": " << r.err;
+    if (*c.absent) EXPECT_FALSE(exists(path(c.absent))) << c.args;
+  }
+  // Our own reader takes whatever the NFF writer wrote.
+  EXPECT_EQ(run("info out.nff").status, 0);
+}
+
+// The tool's messages speak of the tool and of the file's own format.
+TEST_F(Tool, MessagesAreTheTools) {
+  write_text("bad.obj", "v 1 2\n");
+  write_text("bad.ply", "ply\nformat ascii 1.0\nelement vertex 1\nproperty float x\nend_header\n1\n");
+  write_text("bad.nff", "nff\nversion 2.0\ntri\n3\n0 0 0\n1 0 0\n0 1 0\n1\n3 0 1 7 0xfff\n");
+  std::string corners = "f", points;
+  for (int i = 1; i <= 25; ++i) {
+    points += "v " + std::to_string(std::cos(i / 4.0)) + " " + std::to_string(std::sin(i / 4.0)) + " 0\n";
+    corners += " " + std::to_string(i);
+  }
+  write_text("round.obj", points + corners + "\n");
+  ASSERT_EQ(run("generate globe 1 30 30 -o big.obj").status, 0);
+  const struct {
+    const char* args;
+    const char* stream;  // "out" or "err"
+    const char* text;
+  } cases[] = {
+      {"info bad.obj", "err", "cannot read bad.obj: OBJ file has bogus vertex info (error 2008)"},
+      {"info bad.ply", "err", "PLY file has bogus vertex info (error 2008)"},
+      {"info --json bad.obj", "out",
+       "\"error\": {\"status\": 2008, \"message\": \"OBJ file has bogus vertex info\", \"line\": 1, "
+       "\"reason\": \"a vertex needs three numbers\"}"},
+      {"info --json bad.nff", "out", "\"status\": 2018, \"message\": \"a poly names a vertex the file does not have\""},
+      {"info big.obj --max-vertices 762", "err", "an object holds at most 761; use --max-vertices N, up to 65535"},
+      {"info round.obj", "out", "1 polys of 25 sides"},
+      {"info --json round.obj", "out", "\"sides\": {\"25\": 1}"},
+  };
+  for (const auto& c : cases) {
+    const run_result r = run(c.args);
+    EXPECT_NE((std::string(c.stream) == "out" ? r.out : r.err).find(c.text), std::string::npos)
+        << c.args << ":\n" << r.out << r.err;
+    EXPECT_EQ(r.err.find("gim.opt"), std::string::npos) << c.args;
+    if (std::string(c.args).find(".nff") == std::string::npos)
+      EXPECT_EQ(r.err.find("NFF file"), std::string::npos) << c.args << ": " << r.err;
+  }
+  EXPECT_EQ(run("info -v bad.nff").err.find("Deleting object"), std::string::npos);
+}
+
+// OBJ groups: inside an object they only group; without any "o" each group
+// is an object unless groups share vertices.
+TEST_F(Tool, ObjGroupsFollowTheirObjects) {
+  const std::string quad_points = "v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nv 0 0 1\nv 1 0 1\n";
+  write_text("shared.obj", quad_points + "g a\nf 1 2 3 4\ng b\nf 1 2 6 5\n");
+  write_text("apart.obj", quad_points + "g a\nf 1 2 3\ng b\nf 4 5 6\n");
+  write_text("inside.obj", "o one\n" + quad_points + "g a\nf 1 2 3\ng b\nf 4 5 6\n");
+  EXPECT_EQ(json_total("shared.obj", "objects"), 1);
+  EXPECT_EQ(json_total("apart.obj", "objects"), 2);
+  EXPECT_EQ(json_total("inside.obj", "objects"), 1);
+  EXPECT_EQ(json_total("inside.obj", "polys"), 2);
+}
+
+// Every poly reaches the POV file; --scene makes it render on its own, and
+// povray's picture of it is not empty. A missing povray fails under CI and
+// skips elsewhere.
+TEST_F(Tool, PovExportRendersWithItsScene) {
+  ASSERT_EQ(run("generate globe 1 8 16 -o g.pov --scene").status, 0);
+  const std::string text = read_text(path("g.pov"));
+  long triangles = 0;
+  for (size_t at = 0; (at = text.find("triangle {", at)) != std::string::npos; ++at) ++triangles;
+  EXPECT_EQ(triangles, 32 + 2 * 96);
+  if (!posix_system) GTEST_SKIP() << "povray runs only beside the Linux build";
+  if (std::system("command -v povray >/dev/null 2>&1") != 0) {
+    if (std::getenv("CI")) FAIL() << "povray is not installed";
+    GTEST_SKIP() << "povray is not installed";
+  }
+  std::system(("cd '" + dir + "' && timeout 120 povray -D +W80 +H60 +FP +Og.ppm g.pov >povray.log 2>&1").c_str());
+  const std::string picture = read_bytes(path("g.ppm"));
+  ASSERT_EQ(picture.compare(0, 2, "P6"), 0) << read_text(path("povray.log"));
+  // Bright pixels: the lit globe against the dark background.
+  const size_t pixels = 80 * 60, start = picture.size() - 3 * pixels;
+  long bright = 0;
+  for (size_t i = start; i + 2 < picture.size(); i += 3)
+    bright += static_cast<unsigned char>(picture[i]) + static_cast<unsigned char>(picture[i + 1]) > 200;
+  EXPECT_GT(bright, static_cast<long>(pixels / 20)) << "the globe is missing from the picture";
+}
+
+// assimp writes these files itself; the tool reads them with assimp's counts.
+TEST_F(Tool, FilesAssimpWrites) {
+  if (!posix_system) GTEST_SKIP() << "assimp runs only beside the Linux build";
+  if (std::system("command -v assimp >/dev/null 2>&1") != 0) {
+    if (std::getenv("CI")) FAIL() << "assimp is not installed";
+    GTEST_SKIP() << "assimp is not installed";
+  }
+  ASSERT_EQ(run("generate globe 1 8 12 -o g.obj").status, 0);
+  const struct {
+    const char* file;
+    long objects, vertices, polys;
+  } cases[] = {
+      {"a.obj", 1, 86, 96},   // assimp's own info: 86 vertices
+      {"a.ply", 1, 360, 96},  // the exporter gives each face its own corners
+      {"a.stl", 1, 86, 168},  // assimp's info: 168 faces; the reader joins coinciding corners
+  };
+  for (const auto& c : cases) {
+    std::system(("cd '" + dir + "' && timeout 120 assimp export g.obj " + c.file + " >/dev/null 2>&1").c_str());
+    ASSERT_TRUE(exists(path(c.file))) << c.file;
+    EXPECT_EQ(json_total(c.file, "objects"), c.objects) << c.file;
+    EXPECT_EQ(json_total(c.file, "vertices"), c.vertices) << c.file;
+    EXPECT_EQ(json_total(c.file, "polys"), c.polys) << c.file;
   }
 }
 
