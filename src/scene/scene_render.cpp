@@ -51,7 +51,7 @@ eye_space place_eye(std::span<const object* const> objects, const scene_view& vi
   object_bounds(objects, low, high);
   const vec3 centre = (low + high) * 0.5;
   double radius = std::sqrt(dot(high - centre, high - centre));
-  if (!(radius > 0.0)) radius = 1.0;
+  if (!(radius > 0.0) || !std::isfinite(radius)) radius = 1.0;
   eye_space s;
   s.frame = view_frame(view);
   const double distance = radius / std::sin(half_field);
@@ -114,11 +114,16 @@ void draw_clipped(depth_picture& pic, const projected& a, const projected& b, co
     depth_triangle(pic, to_point(poly[0]), to_point(poly[i - 1]), to_point(poly[i]), pixel);
 }
 
+// A vertex at an infinite or undefined place (or so far off that its
+// projection overflows) draws nothing of what it is part of.
+bool finite(const projected& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.d); }
+
 bool inside_picture(const depth_picture& pic, const projected& p) {
   return p.x >= -1.0 && p.y >= -1.0 && p.x <= pic.width + 1.0 && p.y <= pic.height + 1.0;
 }
 
 void draw_triangle(depth_picture& pic, const projected& a, const projected& b, const projected& c, uint32_t pixel) {
+  if (!finite(a) || !finite(b) || !finite(c)) return;
   if (inside_picture(pic, a) && inside_picture(pic, b) && inside_picture(pic, c))
     depth_triangle(pic, to_point(a), to_point(b), to_point(c), pixel);
   else
@@ -185,6 +190,7 @@ bool drawable(const poly* p) {
 // Lines and overlays stay inside the picture's guard band so the line's
 // integer steps stay small.
 void draw_edge(depth_picture& pic, const projected& a, const projected& b, uint32_t pixel, double bias) {
+  if (!finite(a) || !finite(b)) return;
   std::vector<projected> seg{a, b};
   if (!inside_picture(pic, a) || !inside_picture(pic, b)) {
     const double right = pic.width + 1.0, bottom = pic.height + 1.0;

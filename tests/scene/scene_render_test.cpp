@@ -5,6 +5,7 @@
 // wireframe overlay, hidden polys, and the named views.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "model/lines.h"
@@ -156,6 +157,21 @@ TEST_F(SceneRender, NamedViewsLookAlongTheEditorsAxes) {
   EXPECT_LT(iso.f.x, 0);
   EXPECT_LT(iso.f.y, 0);
   EXPECT_GT(iso.f.z, 0);
+}
+
+TEST_F(SceneRender, PolysOfUnplaceableVerticesAreLeftOutTheOthersDrawn) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  object* obj = make_object("odd", {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {nan, 0, 0}, {0, inf, 0}},
+                            {{{0, 1, 2}, red}, {{0, 1, 3}, green}, {{0, 4, 2}, green}});
+  add_line(obj, &obj->vertex[0], &obj->vertex[3], blue, 1);
+  draw({obj}, "front");
+  int red_pixels = 0, others = 0;
+  for (uint32_t p : pic.pixels) {
+    red_pixels += (p & 0xffff) == 0 && p != 0xff000000u;
+    others += p != scene_view{}.background && (p & 0xffff) != 0;
+  }
+  EXPECT_GT(red_pixels, 0);
+  EXPECT_EQ(others, 0);
 }
 
 TEST_F(SceneRender, NothingToDrawLeavesTheBackground) {
