@@ -8,18 +8,20 @@
 # Included instead, it only defines floor_violations (for its own test).
 cmake_minimum_required(VERSION 3.25)
 
-set(floor_program_folders base model formats generators operations toolkit views app tool main)
+set(floor_program_folders base raster model formats generators operations scene toolkit views app tool main)
 set(floor_core base model formats generators operations)
 # folder -> the folders its files may include (its own among them).
 set(floor_may_base base)
+set(floor_may_raster base raster)  # under the base's rules: the toolkit's and the core's side share it
 set(floor_may_model base model)
 set(floor_may_formats ${floor_core})
 set(floor_may_generators ${floor_core})
 set(floor_may_operations ${floor_core})
-set(floor_may_toolkit base toolkit)  # the platform layers (toolkit/qt, ...) too
-set(floor_may_views ${floor_core} toolkit views)
-set(floor_may_app ${floor_core} toolkit views app)
-set(floor_may_tool ${floor_core} tool)
+set(floor_may_scene ${floor_core} raster scene)  # the solid picture: the editor's and the tool's
+set(floor_may_toolkit base raster toolkit)  # the platform layers (toolkit/qt, ...) too
+set(floor_may_views ${floor_core} raster scene toolkit views)
+set(floor_may_app ${floor_core} raster scene toolkit views app)
+set(floor_may_tool ${floor_core} raster scene tool)
 set(floor_may_main ${floor_program_folders})
 
 # The lines of one file of src/<folder> that include above or across.

@@ -1,5 +1,6 @@
 # Install rules and the Debian package: the programs with their manual pages,
-# the resource file, the desktop entry with its icon and the mesh MIME types.
+# the resource file, the desktop entry with its icon, the mesh MIME types and
+# the thumbnailer entry.
 # Included from the top CMakeLists.txt after the programs are defined.
 
 # Every installed program has its manual page packaging/<program>.1; a new
@@ -37,6 +38,9 @@ install(FILES ${gimblet_packaging}/gimblet.desktop DESTINATION ${CMAKE_INSTALL_D
 install(FILES ${gimblet_packaging}/gimblet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${gimblet_packaging}/gimblet-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
   RENAME gimblet.xml)
+# File managers that follow the freedesktop thumbnailer convention draw
+# thumbnails of every mesh type above with gimblet-tool render.
+install(FILES ${gimblet_packaging}/gimblet.thumbnailer DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers)
 install(FILES ${gimblet_packaging}/copyright ${gimblet_gzipped}/changelog.gz ${gimblet_gzipped}/NEWS.md.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

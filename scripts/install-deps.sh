@@ -14,6 +14,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
   nsis zip groff-base fonts-droid-fallback
   nlohmann-json3-dev nodejs npm
+  libstb-dev f3d file
 )
 
 missing=()

@@ -3,7 +3,8 @@
 # built again): cpack makes the .deb, lintian must report no error and the
 # desktop entry must validate; the package is installed with apt-get, then,
 # from an empty folder with an empty HOME, the installed program answers
-# --version and is started under its own Xvfb through the desktop entry's
+# --version, the thumbnailer entry's command makes a PNG of the size asked
+# for, and the editor is started under its own Xvfb through the desktop entry's
 # command line with an NFF file. The check waits for the title naming the
 # loaded object, saves the options from the File menu, expects them in
 # ~/.config/gimblet/gim.opt, quits, and removes the package again (also when
@@ -63,6 +64,25 @@ version=$(cd "$run" && "${clean_env[@]}" gimblet --version) || fail "gimblet --v
 grep -q '1 polys of 3 sides' "$work/tool.log" || fail "gimblet-tool info printed: $(cat "$work/tool.log")"
 rm -f "$work/meshes/wedge.obj" "$work/meshes/wedge.mtl"
 
+# The thumbnailer entry's command run as a file manager runs it: the file as
+# a URI (a space in its name escaped), an output path and a size; a PNG of
+# that size must come out.
+thumbnailer=/usr/share/thumbnailers/gimblet.thumbnailer
+[ -f "$thumbnailer" ] || fail "$thumbnailer is not installed"
+grep -q '^MimeType=.*model/x-nff;' "$thumbnailer" || fail "$thumbnailer does not list model/x-nff"
+cp "$nff" "$work/meshes/a wedge.nff"
+thumb_line=$(sed -n 's/^Exec=//p' "$thumbnailer" | head -1)
+thumb_line=${thumb_line//%s/128}
+thumb_line=${thumb_line//%u/file://$work/meshes/a%20wedge.nff}
+thumb_line=${thumb_line//%i/$work/meshes/a wedge.nff}
+thumb_line=${thumb_line//%o/$work/thumb.png}
+read -ra thumb_command <<<"$thumb_line"
+(cd "$run" && "${clean_env[@]}" "${thumb_command[@]}") >"$work/thumb.log" 2>&1 ||
+  fail "the thumbnailer command failed: $(cat "$work/thumb.log")"
+file "$work/thumb.png" | grep -q 'PNG image data, 128 x 128, 8-bit/color RGB' ||
+  fail "the thumbnailer made no 128 x 128 PNG: $(file "$work/thumb.png")"
+rm -f "$work/thumb.png" "$work/meshes/a wedge.nff"
+
 start_xvfb
 
 # The command line of the installed desktop entry, its %F being the file.
@@ -101,4 +121,5 @@ dpkg-query -W -f='${Status}' gimblet 2>/dev/null | grep -q "install ok installed
 [ -e /usr/bin/gimblet ] && fail "/usr/bin/gimblet is left after removal"
 [ -e /usr/bin/gimblet-tool ] && fail "/usr/bin/gimblet-tool is left after removal"
 [ -e /usr/share/gimblet ] && fail "/usr/share/gimblet is left after removal"
+[ -e /usr/share/thumbnailers/gimblet.thumbnailer ] && fail "the thumbnailer entry is left after removal"
 echo "install_check: passed"

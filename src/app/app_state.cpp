@@ -5,6 +5,7 @@
 #include "app/file_places.h"
 #include "app/generator_requesters.h"
 #include "app/object_list_window.h"
+#include "app/preview_window.h"
 #include "app/operation_requesters.h"
 #include "app/settings.h"
 #include "app/stats_colors.h"
@@ -16,6 +17,7 @@ void reset_app_state() {
   reset_settings();
   reset_file_places();
   reset_object_list_window();
+  reset_preview_window();
   reset_keyboard_state();
   reset_requester_choices();
   reset_generator_requesters();

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/file_commands.h"
 #include "app/message_requesters.h"
+#include "app/preview_window.h"
 #include "app/startup.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
@@ -24,6 +25,7 @@ int mode_tracks_motion(int mode) {
 
 void run_main_loop() {
   while (app.running == 1) {
+    refresh_preview();
     ui_wait_event(editor.display);
     ui_handle_events(editor.display, mode_tracks_motion(current_mode()));
   }

@@ -20,3 +20,4 @@ extern const tool_command info_command;
 extern const tool_command convert_command;
 extern const tool_command generate_command;
 extern const tool_command apply_command;
+extern const tool_command render_command;

@@ -39,27 +39,6 @@ tool_failure file_failure(status_code code, const std::string& what, int type) {
 
 [[noreturn]] void fail(status_code code, const std::string& what, int type) { throw file_failure(code, what, type); }
 
-// A name usable as part of a file name: no folder separators of this system.
-std::string file_name_part(const char* name) {
-  std::string part = *name ? name : "object";
-  for (char& c : part)
-    if (std::strchr(os_path_separators, c)) c = '_';
-  return part;
-}
-
-std::string with_name(const std::string& pattern, const char* name) {
-  std::string out;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
-      out += file_name_part(name);
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-
 void write_current(const std::string& out, int type, int every_object) {
   if (status_code st = write_mesh_file(type, every_object, out.c_str())) fail(st, "cannot write " + out, type);
 }
@@ -98,6 +77,27 @@ void set_gltf_choices(const tool_arguments& a) {
 }
 
 }  // namespace
+
+// A name usable as part of a file name: no folder separators of this system.
+std::string file_name_part(const char* name) {
+  std::string part = *name ? name : "object";
+  for (char& c : part)
+    if (std::strchr(os_path_separators, c)) c = '_';
+  return part;
+}
+
+std::string with_name(const std::string& pattern, const char* name) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 'n') {
+      out += file_name_part(name);
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
 
 const char* tool_format_names() { return "nff, 3d, geo, plg, pov, obj, stl, ply, gltf, glb"; }
 

@@ -8,6 +8,12 @@
 
 #include "tool/tool_arguments.h"
 
+// A name usable as part of a file name: folder separators of this system
+// become '_', an empty name "object".
+std::string file_name_part(const char* name);
+// The pattern with every "%n" replaced by file_name_part(name).
+std::string with_name(const std::string& pattern, const char* name);
+
 // "nff, 3d, geo, plg, pov, obj, stl, ply", for help texts.
 const char* tool_format_names();
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-const tool_command* const commands[] = {&info_command, &convert_command, &generate_command, &apply_command};
+const tool_command* const commands[] = {&info_command, &convert_command, &generate_command, &apply_command, &render_command};
 
 void print_usage(FILE* out) {
   std::fputs("Usage: gimblet-tool COMMAND [ARGUMENT]...\n"

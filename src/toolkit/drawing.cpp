@@ -88,6 +88,12 @@ void ui_draw_rectangle(ui_window* w, int left, int top, int right, int bottom) {
   ui_present(w, left, top, right, bottom);
 }
 
+void ui_draw_image(ui_window* w, int x, int y, int width, int height, const ui_pixel* pixels) {
+  if (!w || width <= 0 || height <= 0) return;
+  raster_copy_in(w->fb, x, y, width, height, pixels);
+  ui_present(w, x, y, x + width, y + height, ui_present_clock_weight);
+}
+
 void ui_polygon_begin(ui_window* w, int x, int y) {
   if (!w) return;
   w->draw.polygon_count = 0;

@@ -96,6 +96,9 @@ void ui_draw_pixel(ui_window* w, int x, int y);
 void ui_draw_pixel_row(ui_window* w, int y, const int32_t* xs, int n);
 void ui_draw_text(ui_window* w, const char* text, int length);
 void ui_draw_rectangle(ui_window* w, int left, int top, int right, int bottom);
+// A picture drawn elsewhere (width x height pixels, row-major) with its top
+// left at (x, y), as it is: colour and draw mode do not apply.
+void ui_draw_image(ui_window* w, int x, int y, int width, int height, const ui_pixel* pixels);
 void ui_polygon_begin(ui_window* w, int x, int y);
 void ui_polygon_point(ui_window* w, int x, int y);
 void ui_polygon_fill(ui_window* w);

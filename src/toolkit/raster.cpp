@@ -214,3 +214,12 @@ void raster_polygon_outlined(raster_image& img, const int* xs, const int* ys, in
     for (int x = 0; x < mask.width; ++x)
       if (raster_get(mask, x, y)) raster_plot(img, left + x, top + y, p, mode);
 }
+
+void raster_copy_in(raster_image& img, int x, int y, int width, int height, const ui_pixel* pixels) {
+  const int x0 = std::max(x, 0), x1 = std::min(x + width, img.width);
+  const int y0 = std::max(y, 0), y1 = std::min(y + height, img.height);
+  if (x0 >= x1) return;
+  for (int row = y0; row < y1; ++row)
+    std::copy_n(pixels + static_cast<long>(row - y) * width + (x0 - x), x1 - x0,
+                img.pixels.begin() + static_cast<long>(row) * img.width + x0);
+}

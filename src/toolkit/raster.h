@@ -36,3 +36,6 @@ void raster_polygon(raster_image& img, const int* xs, const int* ys, int n, ui_p
 // The filled polygon with its closed outline (every edge, corners included);
 // each covered pixel is touched once.
 void raster_polygon_outlined(raster_image& img, const int* xs, const int* ys, int n, ui_pixel p, raster_mode mode);
+// Copies a width x height block of pixels (row-major) with its top left at
+// (x, y); the part outside the image is left out.
+void raster_copy_in(raster_image& img, int x, int y, int width, int height, const ui_pixel* pixels);

@@ -23,6 +23,7 @@ enum : int {
   more_options = 11,
   console = 12,
   other_objects = 13,  // appended to the classic items
+  preview = 14,
 };
 }  // namespace display_item
 

@@ -7,6 +7,7 @@
 #include "app/file_commands.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
+#include "app/preview_window.h"
 #include "app/operation_requesters.h"
 #include "model/check.h"
 #include "model/core_state.h"
@@ -143,6 +144,7 @@ void rotate_mode_key() { select_mode_with_gadget(mode_rotate, gadget_rotate); }
 void object_list_key() { toggle_object_list(); }
 void save_key() { save_mesh_file(ft_nff, 0); }
 void load_key() { load_mesh_file(ft_nff); }
+void preview_key() { toggle_preview(); }
 
 struct single_key {
   int key;
@@ -164,7 +166,7 @@ constexpr single_key single_keys[] = {
     // The keys of today's programs, beside the classic ones.
     {key_ctrl('Z'), undo_key},             {key_ctrl('Y'), redo_key},
     {key_ctrl('S'), save_key},             {key_ctrl('O'), load_key},
-    {key_ctrl('Q'), quit_command},
+    {key_ctrl('Q'), quit_command},         {'P', preview_key},
 };
 
 void run_single_key(int key) {

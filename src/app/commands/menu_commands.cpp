@@ -16,6 +16,7 @@
 #include "app/operation_requesters.h"
 #include "app/options_file.h"
 #include "app/options_requesters.h"
+#include "app/preview_window.h"
 #include "app/stats_colors.h"
 #include "generators/polyhedra.h"
 #include "model/core_settings.h"
@@ -289,6 +290,7 @@ void disp_options_item(int) { open_disp_options(); }
 void more_options_item(int) { open_more_options(); }
 // Brings back a console the user closed.
 void console_item(int) { ui_show_console(editor.console); }
+void preview_item(int) { toggle_preview(); }
 
 constexpr menu_item_command display_items[] = {
     {display_item::coordinates, coords_item}, {display_item::crosshair, crosshair_item},
@@ -298,7 +300,7 @@ constexpr menu_item_command display_items[] = {
     {display_item::grid, grid_item}, {display_item::snap, snap_item},
     {display_item::poly_normals, pnorm_item}, {display_item::vertex_normals, vnorm_item},
     {display_item::display_options, disp_options_item}, {display_item::more_options, more_options_item},
-    {display_item::console, console_item},
+    {display_item::console, console_item}, {display_item::preview, preview_item},
 };
 
 struct menu_table {

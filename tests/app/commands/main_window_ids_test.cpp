@@ -118,6 +118,7 @@ constexpr item_case item_cases[] = {
     {menu_display, display_item::more_options, "More Options..."},
     {menu_display, display_item::console, "Console"},
     {menu_display, display_item::other_objects, "Other Objects"},
+    {menu_display, display_item::preview, "Preview"},
 };
 
 TEST_F(main_window_ids_test, MenuItemsNameTheItemsTheFileLabelsSo) {
