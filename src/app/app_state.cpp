@@ -6,6 +6,7 @@
 #include "app/generator_requesters.h"
 #include "app/object_list_window.h"
 #include "app/operation_requesters.h"
+#include "app/recovery_files.h"
 #include "app/settings.h"
 #include "app/stats_colors.h"
 
@@ -20,4 +21,5 @@ void reset_app_state() {
   reset_requester_choices();
   reset_generator_requesters();
   reset_set_colors();
+  reset_recovery();
 }

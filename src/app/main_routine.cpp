@@ -5,10 +5,13 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/autosave.h"
 #include "app/command_line.h"
 #include "app/file_commands.h"
+#include "app/held_commands.h"
 #include "app/message_requesters.h"
 #include "app/startup.h"
+#include "base/os.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editing_modes.h"
@@ -22,16 +25,32 @@ int mode_tracks_motion(int mode) {
          mode == mode_distance_tool;
 }
 
+}  // namespace
+
+// Autosave runs whenever the loop goes back to wait, and the wait is timed
+// while changes are not yet written. A termination request (a signal, the
+// end of the session) ends the loop with the work written for recovery.
 void run_main_loop() {
   while (app.running == 1) {
-    ui_wait_event(editor.display);
+    if (os_termination_requested()) {
+      save_work_before_exit();
+      request_quit("%s", "");
+      break;
+    }
+    const int wait_ms = autosave_before_wait();
+    if (wait_ms < 0) {
+      ui_wait_event(editor.display);
+    } else if (!ui_wait_event_for(editor.display, wait_ms)) {
+      if (!os_termination_requested()) autosave_interval_passed();
+      continue;
+    }
+    if (os_termination_requested()) continue;
     ui_handle_events(editor.display, mode_tracks_motion(current_mode()));
   }
 }
 
-}  // namespace
-
 int gim_main(const std::vector<std::string>& files) {
+  os_watch_termination();
   reset_program_state();
   editor.display = ui_open_display();
   if (!editor.display) {
@@ -66,7 +85,6 @@ void update_title() {
 }
 
 void quit_command() {
-  const object* obj = object_list.current_object;
-  if (obj && obj->unsaved_changes != 0 && !warn_unsaved()) return;
+  if (!unsaved_work_may_go()) return;
   request_quit("%s", "");  // quitting says nothing
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/autosave.h"
 #include "app/file_places.h"
 #include "app/settings.h"
 #include "base/file_access.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit };
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_autosave };
 
 struct option_entry {
   const char* key;
@@ -59,6 +60,8 @@ const option_entry option_table[] = {
       // Kept by the model; written only when raised or lowered from 762, so
       // a file saved with the defaults is the same as before the key existed.
       {"max_vertices", ok_vertex_limit, nullptr},
+      // Seconds between autosaves, 0 for none; written only when not 30.
+      {"autosave", ok_autosave, &settings.autosave_seconds},
 };
 
 const option_entry* find_option(const char* key) {
@@ -97,6 +100,7 @@ void store_option(const option_entry& e, const char* value) {
       if (e.field == &view_settings.bg_color) settings.bg_color_given = true;
       break;
     case ok_vertex_limit: set_max_vertices(static_cast<long>(std::clamp<int64_t>(truncated(real), 0, INT32_MAX))); break;
+    case ok_autosave: *static_cast<int32_t*>(e.field) = clamp_autosave_seconds(truncated(real)); break;
   }
 }
 
@@ -119,6 +123,10 @@ void write_option(text_writer& f, const option_entry& e) {
     }
     case ok_vertex_limit:
       if (max_vertices() != default_max_vertices) f.format("%s %d\n", e.key, max_vertices());
+      break;
+    case ok_autosave:
+      if (*static_cast<int32_t*>(e.field) != default_autosave_seconds)
+        f.format("%s %d\n", e.key, *static_cast<int32_t*>(e.field));
       break;
   }
 }

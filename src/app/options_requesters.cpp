@@ -2,6 +2,7 @@
 // main window; their fields are filled from the settings at every opening.
 #include "app/options_requesters.h"
 
+#include "app/autosave.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
@@ -103,6 +104,7 @@ void fill_more_options(ui_window* w) {
   ui_set_long(w, mo_action_buf, core_settings.action_buf);
   ui_set_long(w, mo_operation_buf, core_settings.operation_buf);
   ui_set_long(w, mo_max_vertices, max_vertices());
+  ui_set_long(w, mo_autosave, settings.autosave_seconds);
 }
 
 void apply_more_options(ui_window* w) {
@@ -116,14 +118,16 @@ void apply_more_options(ui_window* w) {
   core_settings.action_buf = static_cast<int16_t>(ui_get_long(w, mo_action_buf));
   core_settings.operation_buf = static_cast<int16_t>(ui_get_long(w, mo_operation_buf));
   set_max_vertices(ui_get_long(w, mo_max_vertices));
+  settings.autosave_seconds = clamp_autosave_seconds(ui_get_long(w, mo_autosave));
 }
 
 const int more_chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};
 const settings_requester more_options = {mo_apply, mo_cancel, more_chain, 4, apply_more_options};
 
 int16_t more_options_callback(ui_event* e) {
-  // The vertex limit sits below the chain's last field and applies like it.
-  if (e->kind == ev_text_done && e->gadget_id == mo_max_vertices)
+  // The vertex limit and the autosave interval sit below the chain's last
+  // field and apply like it.
+  if (e->kind == ev_text_done && (e->gadget_id == mo_max_vertices || e->gadget_id == mo_autosave))
     apply_and_close(more_options, e->window);
   else
     handle_settings_event(more_options, e);

@@ -1,6 +1,9 @@
 // The modal loop. The display has a single modal slot: a nested run replaces
 // the outer window in it, and closing the inner window empties the slot, so
-// every enclosing loop ends too.
+// every enclosing loop ends too. A termination request closes the window as
+// the user's close would (every requester takes that as its cancel), so the
+// program's own loop gets back control to save and quit.
+#include "base/os.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit_private.h"
 
@@ -11,6 +14,11 @@ void ui_run_modal(ui_window* w) {
   ui_display* d = w->display;
   d->modal = w;
   while (d->modal) {
+    if (os_termination_requested()) {
+      ui_deliver_close(w);
+      if (d->modal == w) d->modal = nullptr;
+      return;
+    }
     ui_wait_event(d);
     ui_handle_events(d, 0);
   }

@@ -217,6 +217,10 @@ struct ui_display {
   // clock was last looked at (see ui_present_changes).
   std::chrono::steady_clock::time_point last_shown = std::chrono::steady_clock::now();
   int draws_unclocked = 0;
+  // Called by a platform layer when the system ends the session and the
+  // process will not get back to its loop (Windows' WM_ENDSESSION); set by
+  // the program to save what it can.
+  void (*before_forced_exit)() = nullptr;
 };
 
 // ---- Operations for the program --------------------------------------
