@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "app/recovery_files.h"
 #include "app/settings.h"
@@ -51,8 +53,13 @@ void save_work_before_exit() {
 
 bool work_left_for_recovery() { return recovery.left_for_recovery; }
 
+// Kept whole, so a file named relative to the folder the editor started in
+// is still found from any other.
 void note_object_origin(const object* obj, int type, const char* path) {
-  if (obj) recovery.origins[obj->serial] = object_origin{type, path ? path : "", 0};
+  if (!obj) return;
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(path ? path : "", error);
+  recovery.origins[obj->serial] = object_origin{type, error ? std::string(path ? path : "") : whole.string(), 0};
 }
 
 object_origin object_origin_of(const object* obj) {

@@ -47,7 +47,8 @@ int ask(const orphan_work& work) {
   for (size_t i = 0; i < work.files.size() && i < rows_listed; ++i) {
     ui_move_cursor(w, 2, static_cast<int>(i) + 1);
     const orphan_file& f = work.files[i];
-    ui_printf(w, "%-28.28s %s", f.name.empty() ? "(unnamed)" : f.name.c_str(), local_time(f.saved_at).c_str());
+    ui_printf(w, "%-17.17s %-14.14s %s", f.name.empty() ? "(unnamed)" : f.name.c_str(),
+              f.source.empty() ? "(no file)" : file_name(f.source).c_str(), local_time(f.saved_at).c_str());
   }
   if (work.files.size() > rows_listed) {
     ui_move_cursor(w, 2, static_cast<int>(rows_listed) + 1);

@@ -63,7 +63,7 @@ bool make_folder(const std::string& folder) {
   return true;
 }
 
-// The object's name and the time from a recovery file's first lines.
+// The object's name, origin and time from a recovery file's first lines.
 void read_header(orphan_file& file) {
   FILE* f = nullptr;
   if (open_text_file(file.path.c_str(), f) != st_ok) return;
@@ -73,6 +73,10 @@ void read_header(orphan_file& file) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     if (line.rfind("#gimblet name ", 0) == 0) file.name = line.substr(14);
     if (line.rfind("#gimblet saved ", 0) == 0) file.saved_at = std::strtoll(line.c_str() + 15, nullptr, 10);
+    if (line.rfind("#gimblet source ", 0) == 0) {
+      const size_t blank = line.find(' ', 16);
+      if (blank != std::string::npos) file.source = line.substr(blank + 1);
+    }
   }
   std::fclose(f);
 }
@@ -189,7 +193,7 @@ orphan_work find_orphan_work() {
         by_serial.emplace_back(std::strtol(name.c_str() + s.size() + 1, nullptr, 10), name);
     std::sort(by_serial.begin(), by_serial.end());
     for (const auto& [serial, name] : by_serial) {
-      orphan_file file{in_folder(name), "", 0};
+      orphan_file file{in_folder(name), "", "", 0};
       read_header(file);
       work.files.push_back(file);
     }

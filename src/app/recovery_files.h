@@ -65,7 +65,8 @@ bool removals_pending();
 // A recovery file of an editor that is gone.
 struct orphan_file {
   std::string path;
-  std::string name;   // the object's, from the file's header
+  std::string name;    // the object's, from the file's header
+  std::string source;  // the file it came from, from the header; "" when none
   int64_t saved_at = 0;
 };
 // The files of editors that are gone, oldest session first; their sessions'

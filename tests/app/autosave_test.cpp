@@ -10,6 +10,7 @@
 
 #include "app/app_state.h"
 #include "app/autosave.h"
+#include "app/file_commands.h"
 #include "app/main_routine.h"
 #include "app/options_file.h"
 #include "app/recovery_files.h"
@@ -128,6 +129,9 @@ TEST_F(autosave_test, RecoveryFileNamesWhereTheObjectCameFrom) {
   EXPECT_EQ(origin.type, ft_3d);
   EXPECT_EQ(origin.path, (dir / "cube.3d").string());
   EXPECT_GT(origin.saved_at, 0);
+  // A name relative to the working folder (the command line's) is kept whole.
+  load_mesh_path("cube.3d");
+  EXPECT_EQ(object_origin_of(current()).path, (dir / "cube.3d").string());
 }
 
 TEST_F(autosave_test, AnIdleEditorWaitsOnlyUntilTheIntervalEnds) {

@@ -64,6 +64,7 @@ TEST_F(recover_work_test, RecoverBringsTheObjectsBackUnsaved) {
   const auto listed = hl_texts_drawn(ui_find_window(editor.display, "recover_work"));
   ASSERT_GE(listed.size(), 2u);
   EXPECT_EQ(listed[listed.size() - 2].rfind("globe ", 0), 0u);
+  EXPECT_NE(listed[listed.size() - 2].find(" globe.nff "), std::string::npos);  // where it came from
   EXPECT_EQ(listed.back().rfind("torus ", 0), 0u);
 
   ASSERT_EQ(object_count(), 3);  // start-up's empty object and the two
