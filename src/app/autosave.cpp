@@ -8,6 +8,7 @@
 
 #include "app/recovery_files.h"
 #include "app/settings.h"
+#include "base/os.h"
 #include "model/object.h"
 
 namespace {
@@ -35,7 +36,9 @@ int autosave_before_wait() {
   if (pending == 0) return -1;
   const int64_t due = recovery.last_written_ms + int64_t{settings.autosave_seconds} * 1000;
   const int64_t now = autosave_now();
-  if (pending >= autosave_operations || now >= due) {
+  // After a failed write only the interval brings the next try, not every
+  // event past the 25th operation.
+  if ((pending >= autosave_operations && !recovery.write_failed) || now >= due) {
     write_now();
     return edits_not_written() ? static_cast<int>(int64_t{settings.autosave_seconds} * 1000) : -1;
   }
@@ -44,6 +47,11 @@ int autosave_before_wait() {
 
 void autosave_interval_passed() {
   if (settings.autosave_seconds > 0) write_now();
+}
+
+int autosave_wait(bool timed_out) {
+  if (timed_out && !os_termination_requested()) autosave_interval_passed();
+  return autosave_before_wait();
 }
 
 void save_work_before_exit() {

@@ -29,6 +29,9 @@ void restart_autosave_interval();
 int autosave_before_wait();
 // The wait ran out: writes every object with edits not in its file.
 void autosave_interval_passed();
+// Both in one, for a loop: writes when the last timed wait ran out (and no
+// termination is requested), then returns autosave_before_wait().
+int autosave_wait(bool timed_out);
 // A termination request or a fatal path: writes every changed object
 // whatever the setting and leaves the files for the next start.
 void save_work_before_exit();

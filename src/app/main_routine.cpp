@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 
 #include "app/app_state.h"
 #include "app/autosave.h"
@@ -31,17 +32,19 @@ int mode_tracks_motion(int mode) {
 // while changes are not yet written. A termination request (a signal, the
 // end of the session) ends the loop with the work written for recovery.
 void run_main_loop() {
+  bool timed_out = false;
   while (app.running == 1) {
     if (os_termination_requested()) {
       save_work_before_exit();
       request_quit("%s", "");
       break;
     }
-    const int wait_ms = autosave_before_wait();
+    const int wait_ms = autosave_wait(timed_out);
+    timed_out = false;
     if (wait_ms < 0) {
       ui_wait_event(editor.display);
     } else if (!ui_wait_event_for(editor.display, wait_ms)) {
-      if (!os_termination_requested()) autosave_interval_passed();
+      timed_out = true;
       continue;
     }
     if (os_termination_requested()) continue;
@@ -61,7 +64,14 @@ int gim_main(const std::vector<std::string>& files) {
   if (started == startup_exit_zero) return 0;
   if (started != 0) return started;
   for (const std::string& path : files) load_mesh_path(path.c_str());
-  run_main_loop();
+  try {
+    run_main_loop();
+  } catch (const std::bad_alloc&) {
+    // Memory ran out where nothing could answer it: the program ends, but
+    // the recovery files are written first if they still can be.
+    save_work_before_exit();
+    throw;
+  }
   shut_down();
   return 0;
 }

@@ -127,7 +127,7 @@ int warn_unsaved_objects(const std::vector<std::string>& names) {
   }
   if (names.size() > shown) {
     ui_move_cursor(w, 2, static_cast<int>(shown) + 1);
-    ui_printf(w, "and %zu more", names.size() - shown);
+    ui_printf(w, "and %d more", static_cast<int>(names.size() - shown));
   }
   return wait_for_answer(w);
 }

@@ -52,7 +52,7 @@ int ask(const orphan_work& work) {
   }
   if (work.files.size() > rows_listed) {
     ui_move_cursor(w, 2, static_cast<int>(rows_listed) + 1);
-    ui_printf(w, "and %zu more", work.files.size() - rows_listed);
+    ui_printf(w, "and %d more", static_cast<int>(work.files.size() - rows_listed));
   }
   w->answer = recover_later;
   ui_run_modal(w);

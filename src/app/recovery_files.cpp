@@ -165,8 +165,16 @@ int sync_recovery_files(bool only_removals) {
     const std::string path = in_folder(recovery.session + "-" + std::to_string(o->serial) + file_suffix);
     object_origin origin = recovery.origins[o->serial];
     origin.saved_at = static_cast<int64_t>(std::time(nullptr));
-    if (write_3d_recovery(o, path.c_str(), origin) != st_ok) continue;  // the previous file stays whole
+    if (const status_code st = write_3d_recovery(o, path.c_str(), origin)) {
+      // The previous file stays whole; the next autosave tries again.
+      if (!recovery.write_failed && editor.console)
+        ui_console_printf(editor.console, "Autosave could not write '%s': %s (%s).\n", path.c_str(),
+                          status_message(st), file_problem().c_str());
+      recovery.write_failed = true;
+      continue;
+    }
     recovery.written[o->serial] = {o->edit_count, path};
+    recovery.write_failed = false;
     ++count;
   }
   return count;

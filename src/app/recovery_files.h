@@ -20,7 +20,8 @@ struct recovery_record {
   std::string folder;   // where the files go; "" until the session starts or when none
   std::string session;  // this editor's name in the folder
   os_file lock = os_no_file;
-  bool lock_failed = false;  // said once, then autosave stays off for the run
+  bool lock_failed = false;   // said once, then autosave stays off for the run
+  bool write_failed = false;  // the last write failed (said once until one succeeds)
   // What was last written for an object, by serial: its edit count then and
   // the file.
   struct written_file {

@@ -197,6 +197,7 @@ int start_up() {
   start_recovery_session();
   restart_autosave_interval();
   editor.display->before_forced_exit = save_work_before_exit;
+  editor.display->idle_work = autosave_wait;
   return 0;
 }
 

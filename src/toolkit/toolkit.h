@@ -221,6 +221,10 @@ struct ui_display {
   // process will not get back to its loop (Windows' WM_ENDSESSION); set by
   // the program to save what it can.
   void (*before_forced_exit)() = nullptr;
+  // Called by ui_run_modal before each wait, with whether the last timed
+  // wait ran out: how long the wait may last in milliseconds, or -1 for
+  // no limit. The program's work while the user is asked (autosave).
+  int (*idle_work)(bool timed_out) = nullptr;
 };
 
 // ---- Operations for the program --------------------------------------

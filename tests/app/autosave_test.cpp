@@ -5,6 +5,7 @@
 // and kept), a clean quit (removed), and the "autosave" option.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -37,6 +38,7 @@ class autosave_test : public app_session {
   }
   void TearDown() override {
     os_clear_termination();
+    os_reset_faults();
     app_session::TearDown();
   }
   // "C" adds a vertex at the selection centre: one journalled operation.
@@ -66,6 +68,22 @@ TEST_F(autosave_test, WritesAfterTwentyFiveOperationsOrTheInterval) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(object_digest(back), object_digest(object_list.first_object));
   EXPECT_EQ(back->vertices, 26);
+}
+
+TEST_F(autosave_test, AFailedWriteIsSaidOnceAndTriedAgainAfterTheInterval) {
+  new_console();
+  os_fault_at(os_op::create, 1, ENOSPC);
+  edits(25);
+  EXPECT_EQ(autosave_before_wait(), 30000);
+  EXPECT_TRUE(files().empty());
+  EXPECT_NE(new_console().find("Autosave could not write"), std::string::npos);
+  edits(30);  // more operations do not bring a try at every event (it would succeed now)
+  EXPECT_EQ(autosave_before_wait(), 30000);
+  EXPECT_TRUE(files().empty());
+  advance_clock(30000);
+  EXPECT_EQ(autosave_before_wait(), -1);
+  EXPECT_EQ(files().size(), 1u);
+  EXPECT_EQ(new_console(), "");
 }
 
 TEST_F(autosave_test, ZeroTurnsItOff) {
@@ -143,6 +161,16 @@ TEST_F(autosave_test, AnIdleEditorWaitsOnlyUntilTheIntervalEnds) {
   ASSERT_EQ(hl_timed_waits().size(), 1u);
   EXPECT_EQ(hl_timed_waits()[0], 20000);
   EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(autosave_test, AQuestionWaitingForTheUserDoesNotHoldAutosaveBack) {
+  edits(1);
+  advance_clock(5000);
+  hl_queue_key("gim", 'q');  // "warn_unsaved" waits; nothing answers it
+  EXPECT_THROW(run(), headless_stall);
+  ASSERT_EQ(hl_timed_waits().size(), 1u);
+  EXPECT_EQ(hl_timed_waits()[0], 25000);
+  EXPECT_EQ(files().size(), 1u);  // written when the wait ran out
 }
 
 TEST_F(autosave_test, TerminationWritesEvenWhenOffAndKeepsTheFiles) {
