@@ -23,7 +23,11 @@ std::string recovery_path() {
 void write_recovery_of_sphere(benchmark::State& state, int rings, int segments) {
   reset_object_list();
   if (rings * segments + 2 > 762) set_max_vertices(65535);
-  object* obj = new_object(rings * segments + 2 + 20);
+  object* obj = new_object(rings * segments + 2 + 1);  // the array keeps one free slot
+  if (!obj) {
+    state.SkipWithError("object not made");
+    return;
+  }
   set_current_object(obj);
   build_sphere(obj, 100.0, rings, segments);
   const object_origin origin{ft_3d, "/home/me/models/sphere.3d", 1700000000};

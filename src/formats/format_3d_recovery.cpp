@@ -107,6 +107,7 @@ status_code read_line_element(object* obj, const char* text) {
 status_code write_3d_recovery(const object* obj, const char* path, const object_origin& origin) {
   if (!obj || obj->vertices == 0) return st_nothing_in_file;
   output_file out;
+  out.durable = false;  // a sync would stall the editor; see output_file
   if (open_output(out, path) != st_ok) return st_cant_open;
   write_header(out.stream, obj, origin);
   write_points(out.stream, obj);

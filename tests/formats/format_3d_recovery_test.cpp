@@ -3,6 +3,9 @@
 // same file taken by a reader that knows nothing of the added lines.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "base/os.h"
 #include "formats/format_3d.h"
 #include "formats/format_fixture.h"
 #include "formats/load_save.h"
@@ -98,4 +101,14 @@ TEST_F(Format3dRecovery, RefusesWhatItCannotHold) {
   EXPECT_EQ(read_3d_file(p.c_str()), nullptr);
   EXPECT_EQ(load_status(), st_bad_face);
   EXPECT_EQ(object_count(), before);
+}
+
+// A recovery file only has to outlive the process: it is renamed into place
+// without waiting for the disk (a sync would stall the editor at every
+// autosave), so a failing sync cannot fail it.
+TEST_F(Format3dRecovery, IsWrittenWithoutASync) {
+  object* obj = awkward_object();
+  os_fault_at(os_op::sync, 1, EIO);
+  EXPECT_EQ(write_3d_recovery(obj, path("r.3d").c_str(), {}), st_ok);
+  os_reset_faults();
 }
