@@ -141,6 +141,8 @@ int main(int argc, char** argv) {
   fs::create_directories(dir);
   fs::copy_file(GIMBLET_SOURCE_DIR "/resources/gim_194.prf", dir / "gim_194.prf");
   fs::current_path(dir);
+  // Recovery files and the editor's lock stay in the scratch folder.
+  ::setenv("XDG_STATE_HOME", (dir / "state").c_str(), 1);
   hl_reset();
   reset_program_state();
   editor.display = ui_open_display();

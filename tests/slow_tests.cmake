@@ -9,3 +9,5 @@ set_tests_properties(
   soak_test.JournalledChangesUndoAndRedoExactly
   PROPERTIES LABELS "core;slow")
 set_tests_properties(Tool.LargeObjectsByDefault PROPERTIES LABELS "tool;slow")
+set_tests_properties(kill_recovery_test.SigkillLeavesEveryFileWholeAtAnAutosavePoint
+  kill_recovery_test.SigtermLosesNothing PROPERTIES LABELS "editor;slow")

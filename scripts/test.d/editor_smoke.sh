@@ -28,8 +28,9 @@ start_xvfb
 export QT_QPA_PLATFORM=xcb
 
 cp "$top/resources/gim_194.prf" "$work/"
-# The user's own saved options must not change what the test sees.
-(cd "$work" && XDG_CONFIG_HOME="$work/config" exec "$editor") >"$work/editor.log" 2>&1 &
+# The user's own saved options must not change what the test sees, and its
+# recovery files stay in the scratch folder.
+(cd "$work" && XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" exec "$editor") >"$work/editor.log" 2>&1 &
 editor_pid=$!
 
 smoke_session "$editor_pid" "$work/editor.log"

@@ -7,6 +7,7 @@
 #include "app/object_list_window.h"
 #include "app/preview_window.h"
 #include "app/operation_requesters.h"
+#include "app/recovery_files.h"
 #include "app/settings.h"
 #include "app/stats_colors.h"
 
@@ -22,4 +23,5 @@ void reset_app_state() {
   reset_requester_choices();
   reset_generator_requesters();
   reset_set_colors();
+  reset_recovery();
 }

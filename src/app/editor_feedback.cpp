@@ -2,6 +2,7 @@
 // elements come from the settings: drawing in the background colour wipes.
 #include "app/editor_feedback.h"
 
+#include "app/autosave.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
 #include "app/object_list_window.h"
@@ -58,7 +59,12 @@ void current_object_changed() {
 void current_counts_changed() { refresh_object_list(1); }
 
 void alert(const char* text) { ui_message(editor.main_window, "%s", text); }
-void journal_fatal(const char* text) { request_quit("%s", text); }
+// The program ends: what the recovery files lack is written first, and they
+// stay for the next start.
+void journal_fatal(const char* text) {
+  save_work_before_exit();
+  request_quit("%s", text);
+}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/generator_requesters.h"
+#include "app/autosave.h"
 #include "base/file_access.h"
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
@@ -113,14 +114,19 @@ void save_to(int type, int every_object, const char* path) {
       ui_message(editor.main_window, "Problem saving: %s.", status_message(st));
     return;
   }
-  if (object_list.current_object) object_list.current_object->unsaved_changes = 0;
+  if (!object_list.current_object) return;
+  object_list.current_object->unsaved_changes = 0;
+  note_object_origin(object_list.current_object, type, chosen.c_str());
 }
 
 // Shared by the File menu and the command line once a path is known.
 void load_chosen_path(int type, const char* path) {
   set_load_status(st_ok);
   core_settings.file_axes = view_settings.axes;
+  const uint32_t serial_before = object_list.last_serial;
   object* obj = read_mesh_file(type, path);
+  for (const object* o = object_list.first_object; o; o = o->next)
+    if (o->serial > serial_before) note_object_origin(o, type, path);
   if (!obj) {
     show_load_problem(path, load_status());
     return;

@@ -3,13 +3,17 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <new>
 
 #include "app/app_state.h"
+#include "app/autosave.h"
 #include "app/command_line.h"
 #include "app/file_commands.h"
+#include "app/held_commands.h"
 #include "app/message_requesters.h"
 #include "app/preview_window.h"
 #include "app/startup.h"
+#include "base/os.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/editing_modes.h"
@@ -23,17 +27,35 @@ int mode_tracks_motion(int mode) {
          mode == mode_distance_tool;
 }
 
+}  // namespace
+
+// Autosave runs whenever the loop goes back to wait, and the wait is timed
+// while changes are not yet written. A termination request (a signal, the
+// end of the session) ends the loop with the work written for recovery.
 void run_main_loop() {
+  bool timed_out = false;
   while (app.running == 1) {
+    if (os_termination_requested()) {
+      save_work_before_exit();
+      request_quit("%s", "");
+      break;
+    }
     refresh_preview();
-    ui_wait_event(editor.display);
+    const int wait_ms = autosave_wait(timed_out);
+    timed_out = false;
+    if (wait_ms < 0) {
+      ui_wait_event(editor.display);
+    } else if (!ui_wait_event_for(editor.display, wait_ms)) {
+      timed_out = true;
+      continue;
+    }
+    if (os_termination_requested()) continue;
     ui_handle_events(editor.display, mode_tracks_motion(current_mode()));
   }
 }
 
-}  // namespace
-
 int gim_main(const std::vector<std::string>& files) {
+  os_watch_termination();
   reset_program_state();
   editor.display = ui_open_display();
   if (!editor.display) {
@@ -44,7 +66,14 @@ int gim_main(const std::vector<std::string>& files) {
   if (started == startup_exit_zero) return 0;
   if (started != 0) return started;
   load_mesh_paths(files);
-  run_main_loop();
+  try {
+    run_main_loop();
+  } catch (const std::bad_alloc&) {
+    // Memory ran out where nothing could answer it: the program ends, but
+    // the recovery files are written first if they still can be.
+    save_work_before_exit();
+    throw;
+  }
   shut_down();
   return 0;
 }
@@ -68,7 +97,6 @@ void update_title() {
 }
 
 void quit_command() {
-  const object* obj = object_list.current_object;
-  if (obj && obj->unsaved_changes != 0 && !warn_unsaved()) return;
+  if (!unsaved_work_may_go()) return;
   request_quit("%s", "");  // quitting says nothing
 }

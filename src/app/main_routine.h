@@ -22,7 +22,13 @@ void request_quit(const char* fmt, ...) UI_PRINTF(1, 2);
 // "Gimblet V1.94 - " followed by the current object's name.
 void update_title();
 
+// The main loop, until the run flag is cleared: waits (timed while
+// autosave has changes to write), delivers input, and on a termination
+// request writes the recovery files and quits.
+void run_main_loop();
+
 // Quitting from the File menu, the key "q" or closing the main window: asks
-// through "warn_unsaved" when the current object has unsaved changes and
-// quits unless the user declines.
+// when any object has unsaved changes ("warn_unsaved" for the current one
+// alone, else "warn_unsaved_objects" naming them) and quits unless the user
+// declines.
 void quit_command();

@@ -115,6 +115,23 @@ int warn_unsaved() {
   return wait_for_answer(w);
 }
 
+int warn_unsaved_objects(const std::vector<std::string>& names) {
+  constexpr size_t shown = 4;  // rows 1 to 5: four names and the rest counted
+  if (already_waiting("warn_unsaved_objects")) return 0;
+  ui_window* w = ui_open_window_by_name("warn_unsaved_objects", editor.screen);
+  if (!w) return 0;
+  ui_set_callback(w, unsaved_callback);
+  for (size_t i = 0; i < names.size() && i < shown; ++i) {
+    ui_move_cursor(w, 2, static_cast<int>(i) + 1);
+    ui_printf(w, "%.40s", names[i].c_str());
+  }
+  if (names.size() > shown) {
+    ui_move_cursor(w, 2, static_cast<int>(shown) + 1);
+    ui_printf(w, "and %d more", static_cast<int>(names.size() - shown));
+  }
+  return wait_for_answer(w);
+}
+
 void open_about() {
   ui_window* w = ui_open_window_by_name("about_gim", editor.screen);
   if (w) ui_set_callback(w, close_on_anything);

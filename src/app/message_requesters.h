@@ -5,6 +5,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 // Gadgets of "warn_overflow" and "warn_unsaved" (1 goes on, 2 cancels),
 // "about_gim", "shortcuts" and "get_name".
@@ -18,6 +19,9 @@ enum : int { name_field = 1, name_accept = 2, name_cancel = 3 };
 int warn_overflow();
 // 1 when the user chose to lose the current object's unsaved changes.
 int warn_unsaved();
+// 1 when the user chose to lose the unsaved changes of the objects named
+// (the first few are listed, the rest counted).
+int warn_unsaved_objects(const std::vector<std::string>& names);
 void open_about();
 void open_shortcuts();
 // Asks for a name, starting from `initial`: the accepted text, or nothing

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/autosave.h"
 #include "app/file_places.h"
 #include "app/settings.h"
 #include "base/file_access.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_flag_if_set };
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_flag_if_set, ok_autosave };
 
 struct option_entry {
   const char* key;
@@ -67,6 +68,8 @@ const option_entry option_table[] = {
       {"undo_budget", ok_int32, &core_settings.undo_budget, core_settings_record{}.undo_budget},
       // Imported glTF triangles stay triangles (welded still); written only when set.
       {"keep_triangles", ok_flag_if_set, &core_settings.keep_triangles},
+      // Seconds between autosaves, 0 for none; written only when not 30.
+      {"autosave", ok_autosave, &settings.autosave_seconds},
 };
 
 const option_entry* find_option(const char* key) {
@@ -106,6 +109,7 @@ void store_option(const option_entry& e, const char* value) {
       if (e.field == &view_settings.bg_color) settings.bg_color_given = true;
       break;
     case ok_vertex_limit: set_max_vertices(static_cast<long>(std::clamp<int64_t>(truncated(real), 0, INT32_MAX))); break;
+    case ok_autosave: *static_cast<int32_t*>(e.field) = clamp_autosave_seconds(truncated(real)); break;
   }
 }
 
@@ -141,6 +145,10 @@ void write_option(text_writer& f, const option_entry& e) {
       break;
     case ok_flag_if_set:
       if (*static_cast<uint8_t*>(e.field)) f.format("%s %d\n", e.key, *static_cast<uint8_t*>(e.field));
+      break;
+    case ok_autosave:
+      if (*static_cast<int32_t*>(e.field) != default_autosave_seconds)
+        f.format("%s %d\n", e.key, *static_cast<int32_t*>(e.field));
       break;
   }
 }

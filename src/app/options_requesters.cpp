@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/requester_keys.h"
+#include "app/autosave.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
 #include "model/vertex_limit.h"
@@ -108,6 +109,7 @@ void fill_more_options(ui_window* w) {
   ui_set_long(w, mo_action_buf, core_settings.action_buf);
   ui_set_long(w, mo_operation_buf, core_settings.operation_buf);
   ui_set_long(w, mo_max_vertices, max_vertices());
+  ui_set_long(w, mo_autosave, settings.autosave_seconds);
 }
 
 void apply_more_options(ui_window* w) {
@@ -121,14 +123,16 @@ void apply_more_options(ui_window* w) {
   core_settings.action_buf = int16_field(w, mo_action_buf, 0);
   core_settings.operation_buf = int16_field(w, mo_operation_buf, 0);
   set_max_vertices(ui_get_long(w, mo_max_vertices));
+  settings.autosave_seconds = clamp_autosave_seconds(ui_get_long(w, mo_autosave));
 }
 
 const int more_chain[] = {mo_rot_degrees, mo_scale_step, mo_action_buf, mo_operation_buf};
 const settings_requester more_options = {mo_apply, mo_cancel, more_chain, 4, apply_more_options};
 
 int16_t more_options_callback(ui_event* e) {
-  // The vertex limit sits below the chain's last field and applies like it.
-  if (e->kind == ev_text_done && e->gadget_id == mo_max_vertices)
+  // The vertex limit and the autosave interval sit below the chain's last
+  // field and apply like it.
+  if (e->kind == ev_text_done && (e->gadget_id == mo_max_vertices || e->gadget_id == mo_autosave))
     apply_and_close(more_options, e->window);
   else
     handle_settings_event(more_options, e);

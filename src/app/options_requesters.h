@@ -11,7 +11,7 @@ enum : int {
 enum : int {
   mo_rot_free = 1, mo_rot_step, mo_rot_degrees, mo_scale_free, mo_scale_step_on, mo_scale_step, mo_center_box,
   mo_center_average, mo_assume_poly, mo_default_undo, mo_action_buf, mo_operation_buf, mo_apply, mo_cancel,
-  mo_max_vertices,
+  mo_max_vertices, mo_autosave,
 };
 
 void open_disp_options();

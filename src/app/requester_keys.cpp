@@ -11,6 +11,7 @@
 #include "app/message_requesters.h"
 #include "app/operation_requesters.h"
 #include "app/options_requesters.h"
+#include "app/recover_work.h"
 #include "app/stats_colors.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr requester_default defaults[] = {
     {"flip_swap", fs_apply},             {"spin", sp_apply},                 {"merge_verts", mv_apply},
     {"object_stats", stats_close},       {"set_colors", sc_apply},           {"tesselate", tesselate_apply},
     {"nff_scene", scene_read},
+    {"warn_unsaved_objects", question_accept}, {"recover_work", recover_accept},
 };
 
 int requester_default_gadget(const char* name) {

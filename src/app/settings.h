@@ -13,6 +13,8 @@ struct settings_record {
   // True once the options file gave bg_color: the display's default colours
   // are then not applied at start-up.
   bool bg_color_given = false;
+  // Seconds between autosaves (option "autosave"); 0 turns autosave off.
+  int32_t autosave_seconds = 30;
 };
 
 extern settings_record settings;

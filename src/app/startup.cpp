@@ -4,6 +4,7 @@
 #include "app/startup.h"
 
 #include "app/app_state.h"
+#include "app/autosave.h"
 #include "app/commands/main_window_commands.h"
 #include "app/commands/menu_commands.h"
 #include "app/editor_feedback.h"
@@ -11,6 +12,8 @@
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "app/options_file.h"
+#include "app/recover_work.h"
+#include "app/recovery_files.h"
 #include "app/requester_keys.h"
 #include "app/settings.h"
 #include "model/core_settings.h"
@@ -190,10 +193,19 @@ int start_up() {
   project_object(object_list.current_object);
   redraw_view();
   if (view_settings.show_coords) show_coordinates(false);
+  offer_recovered_work();
+  start_recovery_session();
+  restart_autosave_interval();
+  editor.display->before_forced_exit = save_work_before_exit;
+  editor.display->idle_work = autosave_wait;
   return 0;
 }
 
 void shut_down() {
+  if (work_left_for_recovery())
+    leave_recovery_session();
+  else
+    end_recovery_session();
   delete_all_objects();
   release_drag_edges();
   if (editor.console) ui_destroy_console(editor.console);

@@ -21,5 +21,10 @@ constexpr int fixed_text_max = 1 + 309 + 1 + 6;
 // "inf"/"nan" as the C library spells them) at out, without a terminating
 // zero; returns the end. out needs room for fixed_text_max characters.
 char* format_fixed(char* out, double value);
+// Longest text format_exact writes ("-2.2250738585072014e-308").
+constexpr int exact_text_max = 32;
+// Writes the shortest decimal text that reads back as exactly value (finite
+// values only); returns the end. out needs room for exact_text_max characters.
+char* format_exact(char* out, double value);
 // Writes value as "%d" would; out needs room for 11 characters.
 char* format_int(char* out, int32_t value);

@@ -70,6 +70,40 @@ bool os_stderr_is_terminal();
 // terminal or the system cannot tell.
 int os_terminal_columns();
 
+// ---- The running editor: its process, its state folder, its lock, and
+// requests to end it (os_session_posix.cpp, os_session_win.cpp).
+
+// This process's id.
+long os_process_id();
+// The folder where the program keeps state between runs:
+// $XDG_STATE_HOME/gimblet, else ~/.local/state/gimblet; %LOCALAPPDATA%\Gimblet
+// on Windows. "" when the environment names no such place.
+std::string os_state_folder();
+// Opens (creating it when missing, never following a link) the file at path
+// and takes an exclusive advisory lock on it without waiting; the lock lasts
+// until os_unlock_file or the end of the process, however it ends. 0 with
+// file set; EWOULDBLOCK when another open file holds the lock (another
+// editor, or another open in this one); or an error number.
+int os_lock_file(const char* path, os_file& file);
+// Releases the lock and closes the file.
+void os_unlock_file(os_file file);
+// Writes text at the start of a locked file, replacing what it held.
+int os_write_lock_text(os_file file, const std::string& text);
+
+// Makes SIGTERM, SIGHUP and SIGINT set the termination flag instead of
+// ending the process (the handler only sets a flag and wakes the wait).
+void os_watch_termination();
+// Whether a termination was requested (a signal, or os_request_termination).
+bool os_termination_requested();
+// Requests termination as a signal would: Windows' log-off and shut-down
+// messages, and tests.
+void os_request_termination();
+// Forgets a request (tests).
+void os_clear_termination();
+// A descriptor that becomes readable when termination is requested, for a
+// window system's wait to watch; -1 where there is none.
+int os_termination_wakeup();
+
 // The fault hook, a file-system shim for tests: an armed fault makes the nth
 // call of its operation from now on (1 = the next) fail with its error,
 // once; os_short_write makes a write store only the first half of its bytes

@@ -30,6 +30,12 @@ struct text_writer {
     end = format_fixed(end, value);
     return *this;
   }
+  // The shortest text that reads back as exactly value (finite values).
+  text_writer& exact(double value) {
+    room(exact_text_max);
+    end = format_exact(end, value);
+    return *this;
+  }
   text_writer& integer(int32_t value) {
     room(11);
     end = format_int(end, value);

@@ -156,7 +156,7 @@ status_code finish_output(output_file& out) {
   int error = out.stream.error();
   if (!error) {
     os_copy_metadata(file, out.target.c_str());
-    error = os_sync(file);
+    error = out.durable ? os_sync(file) : 0;
   }
   int closing = os_close(out.stream.release());
   if (!error) error = closing;

@@ -14,6 +14,10 @@ struct output_file {
   text_writer stream;     // writes into the temporary
   std::string target;     // the file replaced: the user's path with links resolved
   std::string temporary;  // where the text is written meanwhile
+  // Synced to the disk before it replaces the target. Recovery files, which
+  // must outlive the process but not the system, skip the wait: the rename
+  // alone keeps them whole when the process dies at any moment.
+  bool durable = true;
   output_file() = default;
   output_file(const output_file&) = delete;
   output_file& operator=(const output_file&) = delete;

@@ -11,6 +11,7 @@
 
 #include "base/file_access.h"
 #include "formats/file_output.h"
+#include "formats/format_3d_recovery.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "base/number_text.h"
@@ -90,7 +91,7 @@ status_code read_point_line(object* obj, const char* rest, long line_number) {
 }
 
 // Reads the lines after the header (which took `line_number` lines).
-status_code read_lines(FILE* f, object* obj, long line_number) {
+status_code read_lines(FILE* f, object* obj, long line_number, object_origin* origin) {
   char text[line_size];
   while (read_text_line(text, sizeof text, f)) {
     ++line_number;
@@ -99,6 +100,8 @@ status_code read_lines(FILE* f, object* obj, long line_number) {
       st = read_poly_line(obj, text + 5);
     } else if (std::strncmp(text, "point ", 6) == 0) {
       st = read_point_line(obj, text + 6, line_number);
+    } else if (std::strncmp(text, recovery_line_prefix, sizeof recovery_line_prefix - 1) == 0) {
+      st = read_recovery_line(obj, text + sizeof recovery_line_prefix - 1, origin);
     } else if (text[0] != '\0' && text[0] != '#' && text[0] != '\n') {
       // A piece of an overlong line has no line end of its own.
       bool ended = std::strchr(text, '\n') != nullptr;
@@ -134,7 +137,7 @@ status_code write_3d_file(const object* obj, const char* path) {
   return finish_output(out);
 }
 
-object* read_3d_file(const char* path) {
+object* read_3d_file(const char* path, object_origin* origin) {
   FILE* f = nullptr;
   if (status_code st = open_text_file(path, f)) return fail(nullptr, nullptr, st);
   char text[line_size];
@@ -152,7 +155,7 @@ object* read_3d_file(const char* path) {
   long capacity = n < 0 ? 0 : n > max_vertices() - 20 ? max_vertices() : n + 20;
   object* obj = new_object(static_cast<int>(capacity));
   if (!obj) return fail(f, nullptr, st_out_of_memory);
-  status_code st = read_lines(f, obj, 3);
+  status_code st = read_lines(f, obj, 3, origin);
   if (st != st_ok) return fail(f, obj, st);
   std::fclose(f);
   feedback.object_moved(obj);

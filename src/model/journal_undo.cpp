@@ -44,6 +44,7 @@ void end_operation(object* obj) {
   feedback.progress(1.0);
   refresh_moved_normals(obj);
   obj->unsaved_changes++;
+  obj->edit_count++;
   if (!obj->undo_active) return;
   obj->current_op = static_cast<int16_t>(next_op(obj, obj->current_op));
   obj->newest_op = obj->current_op;
@@ -162,6 +163,7 @@ void undo(object* obj) {
   if (!obj || !obj->undo_active || obj->current_op == obj->oldest_op) return;
   obj->current_op = static_cast<int16_t>(obj->current_op == 0 ? obj->operation_bufsize - 1 : obj->current_op - 1);
   obj->unsaved_changes--;
+  obj->edit_count++;
   std::vector<int> positions = record_positions(obj, obj->current_op);
   for (auto it = positions.rbegin(); it != positions.rend(); ++it) replay_record(obj, *it, true);
   after_replay(obj, !positions.empty());
@@ -173,5 +175,6 @@ void redo(object* obj) {
   for (int position : positions) replay_record(obj, position, false);
   obj->current_op = static_cast<int16_t>(next_op(obj, obj->current_op));
   obj->unsaved_changes++;
+  obj->edit_count++;
   after_replay(obj, !positions.empty());
 }

@@ -40,6 +40,10 @@ struct object {
   int16_t current_op = 0;
   int16_t newest_op = 0;
   int16_t unsaved_changes = 0;
+  // Counts every operation ended, undone or redone: unlike unsaved_changes it
+  // never returns to an earlier value, so a copy taken at a save point
+  // tells whether the object changed since.
+  uint32_t edit_count = 0;
   uint8_t undo_active = 0;
   // The lines and polys named by line/poly action records: a record starting
   // at ring byte p keeps its element in entry p / 5 (records are at least 5

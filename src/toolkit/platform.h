@@ -118,8 +118,14 @@ const char* ui_file_requester(ui_window* w, const char* title, const char* patte
 // Colour dialog opening on black, with 16 custom colours kept between calls.
 // An RGB ui_color, or ui_no_color on cancel.
 ui_color ui_color_requester(ui_screen* s, ui_window* w, ui_color current);
-// Returns once at least one event is pending for the program.
+// Returns once at least one event is pending for the program, or a
+// termination was requested (os_termination_requested, base/os.h).
 void ui_wait_event(ui_display* d);
+// The same, but gives up after timeout_ms milliseconds: true when an event
+// is pending, false when the time ran out or termination was requested
+// first. The headless layer, whose input is all queued beforehand, returns
+// false at once when nothing is queued.
+bool ui_wait_event_for(ui_display* d, int timeout_ms);
 // Dispatches every pending event to the window callbacks and returns when
 // none is left. track_motion asks for continuous mouse-motion reports.
 void ui_handle_events(ui_display* d, int track_motion);

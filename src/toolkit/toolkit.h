@@ -223,6 +223,14 @@ struct ui_display {
   // clock was last looked at (see ui_present_changes).
   std::chrono::steady_clock::time_point last_shown = std::chrono::steady_clock::now();
   int draws_unclocked = 0;
+  // Called by a platform layer when the system ends the session and the
+  // process will not get back to its loop (Windows' WM_ENDSESSION); set by
+  // the program to save what it can.
+  void (*before_forced_exit)() = nullptr;
+  // Called by ui_run_modal before each wait, with whether the last timed
+  // wait ran out: how long the wait may last in milliseconds, or -1 for
+  // no limit. The program's work while the user is asked (autosave).
+  int (*idle_work)(bool timed_out) = nullptr;
 };
 
 // ---- Operations for the program --------------------------------------

@@ -213,3 +213,15 @@ TEST_F(OptionsRequesters, FieldsClampToWhatTheirSettingsHold) {
   hl_dispatch();
   EXPECT_EQ(view_settings.lt_verts, 32767);
 }
+
+// Field 16 holds the autosave interval in seconds: 0 turns autosave off.
+TEST_F(OptionsRequesters, MoreOptionsCarryTheAutosaveInterval) {
+  open_more_options();
+  ui_window* w = window("more_options");
+  EXPECT_EQ(ui_get_long(w, 16), 30);
+  hl_queue_type_text(w, 16, "0", hl_end_stay);
+  hl_queue_text_return(w, 16);
+  hl_dispatch();
+  EXPECT_FALSE(ui_window_is_open(w));
+  EXPECT_EQ(settings.autosave_seconds, 0);
+}

@@ -1,5 +1,8 @@
 // Quitting: the unsaved-changes warning answered both ways, changes in other
 // objects, closing the main window, and a whole run of the main routine.
+#include <string>
+#include <vector>
+
 #include "app/app_state.h"
 #include "app/main_routine.h"
 #include "model/object.h"
@@ -51,17 +54,40 @@ TEST_F(quit_test, WarningCountsTheChanges) {
   }
 }
 
-TEST_F(quit_test, ChangesInAnotherObjectDoNotHoldTheProgramBack) {
+// Quitting loses every object's changes, so changes in objects that are not
+// current ask too, naming the objects: four, then the rest counted.
+TEST_F(quit_test, ChangesInOtherObjectsAskNamingThem) {
   start_ok();
-  keys("C");
-  hl_queue_gadget_click("object_list", 1);  // New
+  struct {
+    int changed;  // objects with changes, the current one without
+    std::vector<std::string> rows;
+  } const cases[] = {
+      {1, {"obj1"}},
+      {6, {"obj1", "obj2", "obj3", "obj4", "and 2 more"}},
+  };
+  int made = 0;
+  for (const auto& c : cases) {
+    while (made < c.changed) {
+      ++made;
+      keys("C");
+      set_object_name(current(), ("obj" + std::to_string(made)).c_str());
+      hl_queue_gadget_click("object_list", 1);  // New: the next object, without changes
+      run();
+      set_current_object(object_list.last_object);
+    }
+    hl_queue_key("gim", 'q');
+    hl_queue_gadget_click("warn_unsaved_objects", 2);  // cancel
+    run();
+    EXPECT_EQ(app.running, 1);
+    EXPECT_FALSE(ui_window_is_open(ui_find_window(editor.display, "warn_unsaved")));
+    const auto texts = hl_texts_drawn(ui_find_window(editor.display, "warn_unsaved_objects"));
+    ASSERT_GE(texts.size(), c.rows.size());
+    EXPECT_EQ(std::vector<std::string>(texts.end() - static_cast<long>(c.rows.size()), texts.end()), c.rows);
+  }
+  hl_queue_close("gim");
+  hl_queue_gadget_click("warn_unsaved_objects", 1);
   run();
-  object* other = current()->next;
-  ASSERT_NE(other, nullptr);
-  set_current_object(other);
-  keys("q");
   EXPECT_EQ(app.running, 0);
-  EXPECT_EQ(ui_find_window(editor.display, "warn_unsaved")->flags & wf_open, 0);
 }
 
 TEST_F(quit_test, MainRoutineRunsAScriptedSessionToTheEnd) {

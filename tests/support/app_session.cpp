@@ -18,6 +18,8 @@ void app_session::SetUp() {
   std::filesystem::copy_file(GIMBLET_SOURCE_DIR "/resources/gim_194.prf", dir / "gim_194.prf");
   std::filesystem::current_path(dir);
   config_home.emplace("XDG_CONFIG_HOME", (dir / "config").string());
+  state_home.emplace("XDG_STATE_HOME", (dir / "state").string());
+  local_app_data.emplace("LOCALAPPDATA", (dir / "state").string());
   hl_reset();
   reset_program_state();
 }
@@ -28,6 +30,8 @@ void app_session::TearDown() {
   reset_program_state();
   std::filesystem::current_path(previous_dir);
   config_home.reset();
+  state_home.reset();
+  local_app_data.reset();
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);
 }

@@ -44,6 +44,7 @@ class app_session : public ::testing::Test {
  private:
   std::filesystem::path previous_dir;
   std::optional<scoped_env> config_home;
+  std::optional<scoped_env> state_home, local_app_data;  // the recovery folder's parent
   size_t console_seen = 0;
   bool started = false;
 };

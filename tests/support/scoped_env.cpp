@@ -26,6 +26,8 @@ class scratch_config_home : public ::testing::Environment {
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("gimblet_tests_config_" + std::to_string(std::random_device{}()));
     set_or_unset("XDG_CONFIG_HOME", folder_.string());
+    set_or_unset("XDG_STATE_HOME", (folder_ / "state").string());
+    set_or_unset("LOCALAPPDATA", (folder_ / "state").string());
   }
   void TearDown() override {
     std::error_code ignored;

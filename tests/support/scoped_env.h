@@ -1,6 +1,7 @@
 // Environment variables for tests. For the whole test program XDG_CONFIG_HOME
-// points into a scratch folder of its own, so no test reads or writes the
-// user's real options; a test that needs other values sets them with
+// and XDG_STATE_HOME (LOCALAPPDATA on Windows) point into a scratch folder
+// of its own, so no test reads or writes the user's real options or
+// recovery files; a test that needs other values sets them with
 // scoped_env, which puts the previous value back.
 #pragma once
 #include <optional>

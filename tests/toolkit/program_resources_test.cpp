@@ -83,7 +83,7 @@ const std::vector<window_need>& program_windows() {
       {"more_options",
        {{1, 2, radio, 'r'}, {3, 3, integer_field}, {4, 5, radio, 's'}, {6, 6, integer_field}, {7, 8, radio, 'c'},
         {9, 10, toggle}, {11, 12, integer_field}, {13, 14, push},
-        {15, 15, integer_field}},
+        {15, 16, integer_field}},
        true, {}},
       {"create_poly", {{1, 1, real_field}, {2, 3, radio, 'a'}, {4, 5, push}}, true, {}},
       {"create_globe", {{1, 1, real_field}, {2, 3, integer_field}, {4, 5, push}}, true, {}},
@@ -100,6 +100,8 @@ const std::vector<window_need>& program_windows() {
       {"object_stats", {}, false, {}},
       {"set_colors", {{1, 8, push}, {15, 15, any_gadget}}, true, {}},
       {"tesselate", {{1, 1, integer_field}, {2, 2, push}}, false, {}},
+      {"warn_unsaved_objects", {{1, 1, push}}, false, {}},
+      {"recover_work", {{1, 3, push}}, true, {}},
   };
   return needs;
 }

@@ -135,6 +135,8 @@ std::string hl_last_message();
 const std::vector<hl_text_draw>& hl_text_log();
 // The texts drawn in one window, in order.
 std::vector<std::string> hl_texts_drawn(const ui_window* w);
+// The timeout (milliseconds) of every ui_wait_event_for since the last reset.
+const std::vector<int>& hl_timed_waits();
 const std::vector<hl_file_request>& hl_file_requests();
 const std::vector<hl_color_request>& hl_color_requests();
 

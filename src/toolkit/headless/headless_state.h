@@ -52,6 +52,7 @@ struct hl_state_record {
   int auto_dismissed = 0;
   ui_window* last_closed_modal = nullptr;  // closed by auto-dismissal
   int modal_closes = 0;                    // in a row, of that window
+  std::vector<int> timed_waits;            // the timeout of each ui_wait_event_for, in order
 };
 
 extern hl_state_record hl_state;

@@ -102,6 +102,12 @@ void ui_wait_event(ui_display* d) {
   hl_stall(reason);
 }
 
+bool ui_wait_event_for(ui_display* d, int timeout_ms) {
+  ui_present_changes(d);
+  hl_state.timed_waits.push_back(timeout_ms);
+  return !hl_state.events.empty();
+}
+
 void ui_handle_events(ui_display*, int) {
   while (!hl_state.events.empty()) {
     hl_queued_event ev = std::move(hl_state.events.front());

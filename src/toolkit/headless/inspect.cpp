@@ -65,6 +65,7 @@ std::string hl_console_output(const ui_console* c) {
 const std::vector<hl_message>& hl_messages() { return hl_state.messages; }
 std::string hl_last_message() { return hl_state.messages.empty() ? std::string() : hl_state.messages.back().text; }
 const std::vector<hl_text_draw>& hl_text_log() { return hl_state.text_log; }
+const std::vector<int>& hl_timed_waits() { return hl_state.timed_waits; }
 
 std::vector<std::string> hl_texts_drawn(const ui_window* w) {
   std::vector<std::string> out;

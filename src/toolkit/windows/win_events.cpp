@@ -1,6 +1,7 @@
 // Waiting for input under Windows: ui_wait_event pumps messages until a
 // window procedure has queued something (toolkit/event_queue.h),
 // ui_handle_events pumps what is there and delivers the queue in order.
+#include "base/os.h"
 #include "toolkit/windows/win_layer.h"
 
 namespace {
@@ -57,7 +58,7 @@ bool pump_one() {
 void ui_wait_event(ui_display* d) {
   if (!d) return;
   win_flush_drawing();
-  while (win_layer.events.pending.empty()) {
+  while (win_layer.events.pending.empty() && !os_termination_requested()) {
     if (!pump_one()) WaitMessage();
   }
 }

@@ -116,3 +116,7 @@ bool win_is_edit(HWND hwnd);
 // Gadget notifications from WM_COMMAND (win_controls.cpp); false when the
 // id names no gadget of the window.
 bool win_control_command(ui_window* w, int gadget_id, int code, HWND control);
+
+// The end of the Windows session (win_session.cpp): WM_QUERYENDSESSION and
+// WM_ENDSESSION request termination; true with result set when msg was one.
+bool win_session_message(UINT msg, WPARAM wp, LRESULT& result);

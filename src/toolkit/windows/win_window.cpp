@@ -79,6 +79,7 @@ LRESULT command(ui_window* w, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (LRESULT result; win_session_message(msg, wp, result)) return result;
   ui_window* w = window_of(hwnd);
   if (w && (msg == WM_CTLCOLORBTN || msg == WM_CTLCOLORSTATIC)) {
     // Labels of check boxes and radio buttons sit on the window background.
