@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev lintian desktop-file-utils shared-mime-info
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
+  emscripten libdragonbox-dev libfast-float-dev chromium nodejs npm
 )
 
 missing=()
@@ -25,4 +26,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The browser test's driver (tests/web/package.json: puppeteer-core, which
+# drives the system's Chromium and downloads no browser), as its lock file
+# pins it.
+web_test=$(cd "$(dirname "$0")/.." && pwd)/tests/web
+if [ ! -d "$web_test/node_modules/puppeteer-core" ]; then
+  (cd "$web_test" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
 fi

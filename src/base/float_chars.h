@@ -63,9 +63,9 @@ inline std::to_chars_result float_to_chars(char* first, char* last, double v) {
   s += std::snprintf(sci + s, sizeof sci - static_cast<size_t>(s), "e%c%02d", e + n - 1 < 0 ? '-' : '+',
                      std::abs(e + n - 1));
   if (e >= 0) {
-    std::memcpy(fixed, digits, static_cast<size_t>(n));
-    std::memset(fixed + n, '0', static_cast<size_t>(e));
-    f = n + e;
+    // A whole number is written with all its digits, not the shortest ones
+    // padded with zeros (1234567890123456768, not ...800): as "%.0f".
+    f = std::snprintf(fixed, sizeof fixed, "%.0f", std::fabs(v));
   } else if (n + e > 0) {
     std::memcpy(fixed, digits, static_cast<size_t>(n + e));
     fixed[n + e] = '.';

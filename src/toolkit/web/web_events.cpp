@@ -29,7 +29,7 @@ bool web_pull_input() {
 
 void web_yield_if_late() {
   double now = emscripten_get_now();
-  if (now - web_layer.last_yield_ms < 100) return;
+  if (web_layer.waiting || now - web_layer.last_yield_ms < 100) return;
   web_js_yield();
   web_layer.last_yield_ms = emscripten_get_now();
 }
@@ -40,7 +40,9 @@ void ui_wait_event(ui_display* d) {
   web_sync_files();
   web_pull_input();
   while (web_layer.events.pending.empty()) {
+    web_layer.waiting = true;
     web_js_wait_input();
+    web_layer.waiting = false;
     web_pull_input();
   }
   web_layer.last_yield_ms = emscripten_get_now();

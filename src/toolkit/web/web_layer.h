@@ -16,6 +16,9 @@ struct web_layer_record {
   ui_event_queue events;    // input taken from the page, waiting for delivery
   std::string chosen_path;  // last file requester result
   double last_yield_ms = 0;  // when the browser last got control (performance.now())
+  // True while the program is suspended waiting for input: a call from the
+  // page then (a measurement) must never suspend it a second time.
+  bool waiting = false;
 };
 
 extern web_layer_record web_layer;

@@ -118,7 +118,7 @@ var Gimblet = (() => {
 
   function mouseInput(win, rec) {
     const c = rec.canvas;
-    const pos = e => [Math.round(e.offsetX), Math.round(e.offsetY)];
+    const pos = e => [Math.floor(e.offsetX), Math.floor(e.offsetY)];
     const buttons = e => ({0: 1, 2: 2, 1: 3})[e.button] || 0;
     c.addEventListener('pointermove', e => {
       const [x, y] = pos(e);
@@ -717,6 +717,9 @@ var Gimblet = (() => {
   // The Emscripten module's settings.
   G.module = () => ({
     preRun: [prepareFiles],
+    // One user owns every file of the page: permission bits (new files get
+    // none in this file system) must not stop the program or the page.
+    onRuntimeInitialized: () => { FS.ignorePermissions = true; },
     print: text => console.log(text),
     printErr: text => console.warn(text),
   });
