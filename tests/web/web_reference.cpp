@@ -3,9 +3,10 @@
 // under Node, so both sides share the same compiler and C library.
 //   web_reference SCRIPT OUTDIR
 // runs start-up in the current directory (which holds gim_194.prf) and the
-// script's steps, one per line (see page_script.txt); after each "shot NAME"
-// it writes the main window's framebuffer to OUTDIR/NAME.rgba (width and
-// height as two 32-bit words, then the 0xAARRGGBB pixels).
+// script's steps, one per line (see page_script.txt), queued as input; each
+// "shot NAME" delivers what is queued and writes the main window's
+// framebuffer to OUTDIR/NAME.rgba (width and height as two 32-bit words,
+// then the 0xAARRGGBB pixels).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -52,12 +53,14 @@ bool run_step(const std::string& line, const std::string& out_dir) {
   } else if (verb == "up" && in >> a) {
     hl_queue_button_up("gim", a);
   } else if (verb == "shot" && in >> window) {
+    // Input is delivered only now: a requester opened by one step runs its
+    // modal loop on the steps queued after it, as a user's input would reach it.
+    hl_dispatch();
     return write_shot(out_dir + "/" + window + ".rgba");
   } else {
     std::fprintf(stderr, "web_reference: cannot run '%s'\n", line.c_str());
     return false;
   }
-  hl_dispatch();
   return true;
 }
 
