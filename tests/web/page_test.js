@@ -70,13 +70,16 @@ function referenceShots() {
 const idle = page => page.evaluate(() => Gimblet.idle());
 const win = name => `.gwin[data-name="${name}"]`;
 
-async function menu(page, m, item) {
+// Chooses a main window menu item; then waits until the program waits for
+// input again, unless the item opens a dialog of the page (the program
+// waits on that instead).
+async function menu(page, m, item, waitIdle = true) {
   const titles = await page.$$(`${win('gim')} .gmenutitle`);
   await titles[m].click();
   const items = await page.$$(`${win('gim')} .gmenulist`);
   const it = await items[m].$(`.gitem[data-item="${item}"]`);
   await it.click();
-  await idle(page);
+  if (waitIdle) await idle(page);
 }
 
 async function typeInto(page, name, id, text) {
@@ -227,20 +230,20 @@ async function loadAndSave(browser, url) {
   const page = await open(browser, url, false);
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
-  await menu(page, 0, 0);  // Load NFF...
+  await menu(page, 0, 0, false);  // Load NFF...
   const picker = await page.waitForSelector('.gfileinput');
   await page.screenshot({path: path.join(outDir, 'file-requester.png')});
   await picker.uploadFile(input);
   await idle(page);
   const title = await page.title();
-  check(!/newobject$/.test(title), `the loaded file's object is current (title "${title}")`);
+  check(/ - torus$/.test(title), `the loaded file's object is current (title "${title}")`);
   const text = await page.evaluate(() => Gimblet.consoleText());
-  check(/ring\.nff/.test(text), 'the console names the loaded file');
+  check(/Loaded 1 object\n/.test(text), 'the console reports the object loaded');
   await page.screenshot({path: path.join(outDir, 'loaded.png')});
   await (await page.$$(`${win('gim')} .gmenutitle`))[3].click();
   await page.screenshot({path: path.join(outDir, 'menu.png')});
   await page.keyboard.press('Escape');
-  await menu(page, 0, 5);  // Save NFF...
+  await menu(page, 0, 5, false);  // Save NFF...
   const name = await page.waitForSelector('.gsavename');
   await name.type('saved.nff');
   await page.keyboard.press('Enter');

@@ -12,6 +12,7 @@ EM_JS(int, web_js_pending, (), { return Gimblet.pendingInput(); });
 // (cut to cap - 1 bytes) into text. 0 when none is queued.
 EM_JS(int, web_js_take, (int* fields, char* text, int cap), { return Gimblet.takeInput(fields, text, cap); });
 EM_ASYNC_JS(void, web_js_wait_input, (), { await Gimblet.waitInput(); });
+EM_ASYNC_JS(void, web_js_wait_input_for, (int ms), { await Gimblet.waitInput(ms); });
 EM_ASYNC_JS(void, web_js_yield, (), { await new Promise(resolve => setTimeout(resolve, 0)); });
 // clang-format on
 
@@ -46,6 +47,23 @@ void ui_wait_event(ui_display* d) {
     web_pull_input();
   }
   web_layer.last_yield_ms = emscripten_get_now();
+}
+
+// The timed wait of the contract (timers of the program's own, such as an
+// autosave): as ui_wait_event, but it gives up after timeout_ms.
+bool ui_wait_event_for(ui_display* d, int timeout_ms) {
+  if (!d) return false;
+  ui_present_changes(d);
+  web_sync_files();
+  web_pull_input();
+  if (web_layer.events.pending.empty()) {
+    web_layer.waiting = true;
+    web_js_wait_input_for(timeout_ms < 0 ? 0 : timeout_ms);
+    web_layer.waiting = false;
+    web_pull_input();
+  }
+  web_layer.last_yield_ms = emscripten_get_now();
+  return !web_layer.events.pending.empty();
 }
 
 // The page reports mouse motion whenever the pointer is over a canvas, so

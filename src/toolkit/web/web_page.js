@@ -60,10 +60,18 @@ var Gimblet = (() => {
     stringToUTF8(e.text, text, cap);
     return 1;
   };
-  G.waitInput = () => {
+  // Resolves once input is queued, or after ms milliseconds when given.
+  G.waitInput = ms => {
     if (!G.readyAt) G.readyAt = performance.now();
     if (G.queue.length) return Promise.resolve();
-    return new Promise(resolve => { G.waiter = resolve; });
+    return new Promise(resolve => {
+      let timer = 0;
+      G.waiter = () => {
+        clearTimeout(timer);
+        resolve();
+      };
+      if (ms !== undefined) timer = setTimeout(() => { G.waiter = null; resolve(); }, ms);
+    });
   };
   // Resolves once the program waits for input with nothing queued (tests).
   G.idle = () => new Promise(resolve => {
