@@ -15,6 +15,7 @@ packages=(
   nsis zip groff-base fonts-droid-fallback
   nlohmann-json3-dev nodejs npm
   libstb-dev f3d file
+  emscripten libdragonbox-dev libfast-float-dev chromium
 )
 
 missing=()
@@ -36,4 +37,12 @@ gltf_checks=$(cd "$(dirname "$0")/.." && pwd)/tests/gltf
 if [ ! -e "$gltf_checks/node_modules/.package-lock.json" ] ||
    [ "$gltf_checks/package-lock.json" -nt "$gltf_checks/node_modules/.package-lock.json" ]; then
   (cd "$gltf_checks" && npm ci --no-audit --no-fund)
+fi
+
+# The browser test's driver (tests/web/package.json: puppeteer-core, which
+# drives the system's Chromium and downloads no browser), as its lock file
+# pins it.
+web_test=$(cd "$(dirname "$0")/.." && pwd)/tests/web
+if [ ! -d "$web_test/node_modules/puppeteer-core" ]; then
+  (cd "$web_test" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
 fi

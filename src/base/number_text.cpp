@@ -16,6 +16,8 @@
 #include <string>
 #include <system_error>
 
+#include "base/float_chars.h"
+
 namespace {
 
 const char* skip_blanks(const char* p) {
@@ -60,7 +62,7 @@ double strtod_of(const char* start, const char* end) {
 // The value of the decimal [digits, end) after the sign at start (if any).
 double decimal_value(const char* start, const char* digits, const char* end) {
   double value = 0.0;
-  auto [ptr, ec] = std::from_chars(digits, end, value);
+  auto [ptr, ec] = float_from_chars(digits, end, value);
   if (ec != std::errc() || ptr != end) return strtod_of(start, end);
   return *start == '-' ? -value : value;
 }
@@ -125,7 +127,7 @@ char* format_fixed(char* out, double value) {
     std::memcpy(out, text, static_cast<size_t>(n));
     return out + n;
   }
-  return std::to_chars(out, out + fixed_text_max, value, std::chars_format::fixed, 6).ptr;
+  return float_to_chars_fixed(out, out + fixed_text_max, value, 6).ptr;
 }
 
 char* format_exact(char* out, double value) { return std::to_chars(out, out + exact_text_max, value).ptr; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/float_chars.h"
 #include "formats/file_output.h"
 #include "formats/mesh_staging.h"
 #include "formats/obj_format.h"
@@ -19,7 +20,7 @@ int color_key(rgb c) { return c.red << 16 | c.green << 8 | c.blue; }
 // Shortest text that reads back as the same double.
 std::string number_text(double v) {
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  auto result = float_to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, result.ptr);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/float_chars.h"
 #include "formats/file_output.h"
 #include "formats/ply_format.h"
 #include "model/feedback.h"
@@ -26,7 +27,7 @@ struct ply_out {
   void real(double v) {
     if (ascii) {
       char buffer[32];
-      auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+      auto result = float_to_chars(buffer, buffer + sizeof buffer, v);
       separate();
       f.bytes(buffer, static_cast<size_t>(result.ptr - buffer));
       return;

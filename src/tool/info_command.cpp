@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/file_access.h"
+#include "base/float_chars.h"
 #include "model/object.h"
 #include "operations/object_statistics.h"
 #include "tool/progress_bar.h"
@@ -45,7 +46,7 @@ const char* const help_text =
 
 std::string number(double v) {
   char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  auto result = float_to_chars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, result.ptr);
 }
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/float_chars.h"
+
 namespace {
 
 bool listed(const std::string& word, const std::vector<const char*>& names) {
@@ -87,7 +89,7 @@ void expect_operands(const tool_arguments& a, size_t least, size_t most, const c
 double number_operand(const std::string& text, const char* field) {
   double v = 0.0;
   const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  auto [ptr, ec] = float_from_chars(text.data(), end, v);
   if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(v))
     throw usage_error{std::string(field) + " must be a number, not '" + text + "'"};
   return v;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/float_chars.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit_private.h"
 
@@ -54,7 +55,7 @@ double leading_double(const std::string& s) {
   const char* p = number_start(s.c_str(), &negative);
   if (!std::isdigit(static_cast<unsigned char>(*p)) && *p != '.') return 0.0;
   double v = 0.0;
-  auto r = std::from_chars(p, s.c_str() + s.size(), v, std::chars_format::general);
+  auto r = float_from_chars(p, s.c_str() + s.size(), v);
   if (r.ec != std::errc{} || !std::isfinite(v)) return 0.0;
   return negative ? -v : v;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/float_chars.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit_private.h"
 
@@ -21,7 +22,7 @@ std::string shown_value(const ui_gadget* g) {
   if (g->flags == gf_real) {
     // "%f" without the locale: six decimals, any magnitude.
     char big[400];
-    auto r = std::to_chars(big, big + sizeof big, g->float_value, std::chars_format::fixed, 6);
+    auto r = float_to_chars_fixed(big, big + sizeof big, g->float_value, 6);
     return r.ec == std::errc{} ? std::string(big, r.ptr) : std::string("0.000000");
   }
   return ui_cut_text(g->text.c_str(), shown_text_max);

@@ -216,6 +216,9 @@ TEST_F(LoadSave, SaveProblemsAreShownAndChangesKept) {
 
 // Files the readers and writers refuse: the boxes say why, and the program goes on.
 TEST_F(LoadSave, TheLoadBoxSaysWhyAFifoIsRefused) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "Node's file system under WebAssembly reports a FIFO as an empty file";
+#endif
   std::string fifo = path("pipe");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   ::alarm(20);  // a reader that blocked on the FIFO would hang the test

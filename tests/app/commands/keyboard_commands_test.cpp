@@ -162,6 +162,9 @@ TEST_F(keyboard_test, DistanceToolKeyMovesBetweenModes) {
 }
 
 TEST_F(keyboard_test, DumpsGoToStandardOutput) {
+#if defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "Node's standard output cannot be captured by descriptor in the WebAssembly build";
+#endif
   start_ok();
   keys("CC");
   testing::internal::CaptureStdout();
