@@ -13,7 +13,7 @@ tests=OFF
 [ "${1:-}" = --tests ] && tests=ON
 # Debian's em++ finds its Node modules only through NODE_PATH.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$top} CCACHE_NOHASHDIR=1
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 emcmake cmake -S "$top" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGIMBLET_TESTS=$tests \

@@ -7,7 +7,12 @@ top=$(cd "${1:?usage: fuzz.sh TOP}" && pwd)
 out=$top/build-fuzz
 seconds=${FUZZ_SECONDS:-30}
 
-CC=clang CXX=clang++ cmake -S "$top" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=$top CCACHE_NOHASHDIR=1
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+CC=clang CXX=clang++ cmake -S "$top" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
   -DGIMBLET_FUZZ=ON -DGIMBLET_QT=OFF -DGIMBLET_TESTS=OFF -DGIMBLET_SANITIZE=ON >/dev/null
 cmake --build "$out" -j "$(nproc)"
 
