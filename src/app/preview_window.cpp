@@ -168,6 +168,10 @@ int16_t preview_callback(ui_event* e) {
     case ev_button_up: preview_window.dragging = 0; break;
     case ev_gadget: preview_gadget_pressed(e->window, e->gadget_id); break;
     case ev_key: preview_key(e->window, e->key); break;
+    case ev_wheel:  // one zoom step per notch, in when turned away from the user
+      zoom_by(std::pow(zoom_step, e->key));
+      redraw_now();
+      break;
     case ev_close: toggle_preview(); break;
     case ev_resize:
     case ev_refresh: redraw_now(); break;

@@ -1,7 +1,7 @@
 // The preview window: opened and closed from the Display menu, the key, its
 // Close button and the frame; its picture is exactly the one gimblet-tool
 // render makes for the same view and size, follows changes when the program
-// goes back to wait, turns with a drag, zooms and resets by keys, and shows
+// goes back to wait, turns with a drag, zooms by keys and the wheel, resets, and shows
 // every object when asked.
 #include <algorithm>
 
@@ -108,7 +108,15 @@ TEST_F(preview_window_test, DragTurnsKeysZoomAndReset) {
   EXPECT_EQ(shown(), rendered({obj}, preview_window.view));
   hl_queue_keys("preview", "+");
   run();
-  EXPECT_GT(preview_window.view.zoom, start.zoom);
+  const double keyed = preview_window.view.zoom;
+  EXPECT_GT(keyed, start.zoom);
+  hl_queue_wheel("preview", 2);  // two notches away: two steps in
+  run();
+  EXPECT_DOUBLE_EQ(preview_window.view.zoom, keyed * 1.25 * 1.25);
+  hl_queue_wheel("preview", -2);
+  run();
+  EXPECT_DOUBLE_EQ(preview_window.view.zoom, keyed);
+  EXPECT_EQ(shown(), rendered({obj}, preview_window.view));
   hl_queue_keys("preview", "r");
   run();
   EXPECT_EQ(preview_window.view.azimuth, start.azimuth);
