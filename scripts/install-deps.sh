@@ -13,10 +13,16 @@ packages=(
   dpkg-dev lintian desktop-file-utils shared-mime-info
   g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
   nsis zip groff-base fonts-droid-fallback
-  nlohmann-json3-dev nodejs npm
+  nlohmann-json3-dev
   libstb-dev f3d file
   emscripten libdragonbox-dev libfast-float-dev chromium
 )
+
+# Node.js and npm (the glTF validator, the browser test's driver) from Debian
+# unless the machine has them already from elsewhere: another source's nodejs
+# carries its own npm and conflicts with Debian's.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

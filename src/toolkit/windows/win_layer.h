@@ -68,6 +68,7 @@ struct win_layer_record {
   int text_bitmap_w = 0, text_bitmap_h = 0;
   int last_radio_group = -1;  // radio group of the last radio button created
   bool quiet = false;         // controls changed by the core: no reports back
+  int wheel_delta = 0;        // wheel turning not yet a whole notch (WHEEL_DELTA each)
   ui_event_queue events;  // input waiting for the program's loop
   COLORREF custom_colors[16] = {};  // colour dialog's custom colours
   std::string chosen_path;          // last file requester result

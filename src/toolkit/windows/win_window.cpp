@@ -105,6 +105,19 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP: queue_button(w, wp, ev_button_up, 1); return 0;
     case WM_RBUTTONUP: queue_button(w, wp, ev_button_up, 2); return 0;
     case WM_MBUTTONUP: queue_button(w, wp, ev_button_up, 3); return 0;
+    case WM_MOUSEWHEEL: {
+      // Fine-grained wheels add up to whole notches; the position is the
+      // pointer's, in client pixels, as a move before the turn.
+      win_layer.wheel_delta += GET_WHEEL_DELTA_WPARAM(wp);
+      const int notches = win_layer.wheel_delta / WHEEL_DELTA;
+      win_layer.wheel_delta -= notches * WHEEL_DELTA;
+      if (notches == 0) return 0;
+      POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+      ScreenToClient(hwnd, &p);
+      win_queue(w, ev_mouse_move, clamp16(p.x), clamp16(p.y));
+      win_queue(w, ev_wheel, notches);
+      return 0;
+    }
     case WM_CHAR:
       // Key codes are characters of the 8-bit set (Latin-1, which UTF-16
       // starts with); other characters are no keys of the program.
