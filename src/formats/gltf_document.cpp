@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "formats/gltf_data_uri.h"
 #include "formats/mesh_staging.h"
 
 namespace {
@@ -73,17 +74,23 @@ bool uri_to_path(const std::string& uri, std::string& path) {
   return path.find('\0') == std::string::npos;
 }
 
+// The bytes of a base64 data URI.
+std::string data_uri_bytes(std::string_view uri, const std::string& path) {
+  const size_t comma = uri.find(',');
+  // "data:" and ";base64" come before the comma.
+  if (comma == std::string_view::npos || comma < 12 || uri.substr(comma - 7, 7) != ";base64")
+    gltf_fail(path, "a data URI that is not base64");
+  std::string bytes;
+  if (!decode_base64(uri.data() + comma + 1, uri.size() - comma - 1, bytes))
+    gltf_fail(path, "a data URI whose base64 text is broken");
+  return bytes;
+}
+
 // A buffer given by a data URI or a file beside the document.
 std::string buffer_from_uri(const gltf_document& d, const std::string& uri, const std::string& path) {
+  if (const std::optional<std::string_view> lifted = lifted_uri(uri, d.data_uris)) return data_uri_bytes(*lifted, path);
+  if (uri.rfind("data:", 0) == 0) return data_uri_bytes(uri, path);
   std::string bytes;
-  if (uri.rfind("data:", 0) == 0) {
-    const size_t comma = uri.find(',');
-    if (comma == std::string::npos || uri.compare(comma - 7, 7, ";base64") != 0)
-      gltf_fail(path, "a data URI that is not base64");
-    if (!decode_base64(uri.data() + comma + 1, uri.size() - comma - 1, bytes))
-      gltf_fail(path, "a data URI whose base64 text is broken");
-    return bytes;
-  }
   std::string file;
   const size_t colon = uri.find(':');
   if (colon != std::string::npos && colon < uri.find('/')) gltf_fail(path, "'" + uri + "' is not a file beside this one");
@@ -103,7 +110,7 @@ std::string_view buffer_bytes(gltf_document& d, size_t index) {
   std::string_view bytes;
   if (const json* uri = gltf_member(buffer, "uri", path)) {
     if (!uri->is_string()) gltf_fail(path + ".uri", "is not a string");
-    bytes = d.decoded.emplace_back(buffer_from_uri(d, uri->get<std::string>(), path + ".uri"));
+    bytes = d.decoded.emplace_back(buffer_from_uri(d, uri->get_ref<const std::string&>(), path + ".uri"));
   } else if (index == 0 && d.glb_bin) {
     bytes = *d.glb_bin;
   } else {
@@ -198,6 +205,9 @@ void parse_gltf(std::string bytes, const std::string& folder, gltf_document& d) 
   d.file = std::move(bytes);
   std::string_view text = d.file;
   if (text.size() >= 4 && text.substr(0, 4) == "glTF") split_glb(d.file, text, d.glb_bin);
+  std::string lifted;
+  lift_data_uris(text, lifted, d.data_uris);
+  if (!d.data_uris.empty()) text = lifted;
   d.doc = json::parse(text.data(), text.data() + text.size(), nullptr, false);
   if (d.doc.is_discarded()) gltf_fail("(document)", "is not JSON");
   if (!d.doc.is_object()) gltf_fail("(document)", "is not a JSON object");

@@ -37,8 +37,9 @@ size_t gltf_index(const json& value, const std::string& path, size_t size, const
 struct gltf_document {
   json doc;
   std::string folder;  // of the .gltf, for buffer files; ends in a separator or is empty
-  std::string file;    // the whole file, which the GLB binary chunk stays in
+  std::string file;    // the whole file, which the GLB binary chunk and lifted data URIs stay in
   std::optional<std::string_view> glb_bin;
+  std::vector<std::string_view> data_uris;               // lifted out of the JSON (gltf_data_uri.h)
   std::vector<std::optional<std::string_view>> buffers;  // read when first used
   std::deque<std::string> decoded;                       // buffers not in the file itself
 };

@@ -274,6 +274,16 @@ TEST_F(GltfReader, FaultsAreRefusedWithTheirJsonPath) {
        "nodes[0]"},
       {"broken base64", [](json& d) { d["buffers"][0]["uri"] = "data:application/octet-stream;base64,A*=="; },
        st_bad_gltf, "buffers[0].uri"},
+      {"data URI not base64", [](json& d) { d["buffers"][0]["uri"] = "data:text/plain,AAAA"; }, st_bad_gltf,
+       "buffers[0].uri"},
+      {"data URI too short to say base64", [](json& d) { d["buffers"][0]["uri"] = "data:,AAAA"; }, st_bad_gltf,
+       "buffers[0].uri"},
+      {"second buffer's base64 broken",
+       [](json& d) {
+         d["buffers"].push_back({{"byteLength", 3}, {"uri", "data:;base64,AA*A"}});
+         d["bufferViews"][1]["buffer"] = 1;
+       },
+       st_bad_gltf, "buffers[1].uri"},
       {"missing file", [](json& d) { d["buffers"][0]["uri"] = "gone.bin"; }, st_cant_open, "buffers[0].uri"},
       {"not beside", [](json& d) { d["buffers"][0]["uri"] = "http://example.com/x.bin"; }, st_bad_gltf,
        "buffers[0].uri"},
@@ -299,6 +309,60 @@ TEST_F(GltfReader, FaultsAreRefusedWithTheirJsonPath) {
     EXPECT_EQ(load_status(), c.code);
     EXPECT_EQ(object_count(), 0);
     EXPECT_NE(take_console().find(std::string(c.path) + ":"), std::string::npos);
+  }
+}
+
+// Data URIs read the same wherever the JSON text places them and however
+// it spells them: a URI with escapes is the JSON library's to decode.
+TEST_F(GltfReader, DataUrisReadHoweverTheTextSpellsThem) {
+  const auto replace = [](std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(json&)> change;
+    std::function<std::string(const std::string&)> spell;  // of the text
+    const char* fault;                                     // none: reads as the cube
+  };
+  const auto as_is = [](const std::string& t) { return t; };
+  const auto escaped = [](std::string t) {  // every slash, in the media type and the payload
+    for (size_t at = 0; (at = t.find('/', at)) != std::string::npos; at += 2) t.insert(at, 1, '\\');
+    return t;
+  };
+  // Three bytes past the buffer's length (the cube's 360 bytes need no padding), so the payload holds slashes.
+  const auto slashes = [](json& d) { d["buffers"][0]["uri"] = d["buffers"][0]["uri"].get<std::string>() + "////"; };
+  const Case cases[] = {
+      {"as written", [](json&) {}, as_is, nullptr},
+      {"data URI text and escaped quotes in a string before",
+       [](json& d) { d["asset"]["generator"] = "\"uri\":\"data:;base64,A*A*\" x\\"; }, as_is, nullptr},
+      {"indices in a buffer of their own",
+       [](json& d) {
+         d["buffers"].push_back(d["buffers"][0]);
+         d["bufferViews"][1]["buffer"] = 1;
+       },
+       as_is, nullptr},
+      {"a NUL escaped in a name", [](json& d) { d["nodes"][0]["name"] = std::string("a\0b", 3); }, as_is, nullptr},
+      {"slashes escaped", slashes, escaped, nullptr},
+      {"slashes escaped and the base64 broken", slashes,
+       [&](const std::string& t) { return replace(escaped(t), "base64,", "base64,*"); },
+       "buffers[0].uri: a data URI whose base64 text is broken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    json d = json::parse(split_cube().text());
+    c.change(d);
+    const object* obj = read(c.spell(d.dump()));
+    if (c.fault) {
+      EXPECT_EQ(obj, nullptr);
+      EXPECT_NE(take_console().find(c.fault), std::string::npos);
+      continue;
+    }
+    ASSERT_NE(obj, nullptr) << take_console();
+    EXPECT_EQ(obj->vertices, 8);
+    EXPECT_EQ(sides(obj), std::vector<int>(6, 4));
   }
 }
 
