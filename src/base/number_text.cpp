@@ -130,6 +130,6 @@ char* format_fixed(char* out, double value) {
   return float_to_chars_fixed(out, out + fixed_text_max, value, 6).ptr;
 }
 
-char* format_exact(char* out, double value) { return std::to_chars(out, out + exact_text_max, value).ptr; }
+char* format_exact(char* out, double value) { return float_to_chars(out, out + exact_text_max, value).ptr; }
 
 char* format_int(char* out, int32_t value) { return std::to_chars(out, out + 11, value).ptr; }
