@@ -31,7 +31,11 @@ ui_window* preview() { return ui_find_window(editor.display, "preview"); }
 struct hasher {
   uint64_t h = 0x9e3779b97f4a7c15ull;
   void word(uint64_t v) { h = std::rotl((h ^ v) * 0xff51afd7ed558ccdull, 29); }
-  void add(double v) { word(std::bit_cast<uint64_t>(v)); }
+  void add(double v) {
+    uint64_t bits;  // the double's bytes (std::bit_cast is missing from the web build's library)
+    std::memcpy(&bits, &v, sizeof bits);
+    word(bits);
+  }
   void add(vec3 p) {
     add(p.x);
     add(p.y);
