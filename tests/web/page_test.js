@@ -198,16 +198,15 @@ async function requesterKeys(browser, url) {
   await menu(page, 3, 8);
   await windowKey(page, 'create_globe', 27);
   check(await page.$eval(win('create_globe'), e => e.style.display === 'none'), 'Escape on a requester cancels it');
-  // Return presses Create: the default globe does not fit the undo buffer,
-  // whose own requester comes up; Escape there gives up the globe.
+  // Return presses Create: the default globe is made (its undo ring grows to
+  // hold it, so no question comes up).
   await menu(page, 3, 8);
   await windowKey(page, 'create_globe', 13);
-  const shown = name => page.$eval(win(name), e => e.style.display !== 'none');
-  check(!await shown('create_globe') && await shown('warn_overflow'), 'Return on Create Globe presses Create');
-  await page.screenshot({path: path.join(outDir, 'undo-full.png')});
-  await windowKey(page, 'warn_overflow', 27);
-  check(!await shown('warn_overflow') && differences(await mainPixels(page), toRef(before)).count === 0,
-        'Escape on the undo question cancels the globe');
+  const shown = name => page.$$eval(win(name), es => es.some(e => e.style.display !== 'none'));
+  check(!await shown('create_globe') && !await shown('warn_overflow') &&
+            differences(await mainPixels(page), toRef(before)).count > 0,
+        'Return on Create Globe presses Create');
+  await page.screenshot({path: path.join(outDir, 'return-created.png')});
   await page.close();
 }
 
@@ -283,7 +282,6 @@ async function measure(browser, url) {
   await typeInto(page, 'create_globe', 2, '24');
   await typeInto(page, 'create_globe', 3, '33');
   await gadget(page, 'create_globe', 4);
-  await gadget(page, 'warn_overflow', 1);  // go on without undo
   const ms = await page.evaluate(() => Module._gimblet_time_redraw(50));
   const vertices = await page.evaluate(() => Module._gimblet_current_vertices());
   await page.screenshot({path: path.join(outDir, 'sphere.png')});
