@@ -7,9 +7,12 @@
 #include "app/object_list_window.h"
 #include "app/preview_window.h"
 #include "app/operation_requesters.h"
+#include "app/recent_files.h"
 #include "app/recovery_files.h"
+#include "app/remembered_options.h"
 #include "app/settings.h"
 #include "app/stats_colors.h"
+#include "app/window_places.h"
 
 app_record app;
 
@@ -24,4 +27,7 @@ void reset_app_state() {
   reset_generator_requesters();
   reset_set_colors();
   reset_recovery();
+  reset_recent_files();
+  reset_window_places();
+  reset_remembered_options();
 }

@@ -12,6 +12,7 @@
 
 #include "app/generator_requesters.h"
 #include "app/autosave.h"
+#include "app/recent_files.h"
 #include "base/file_access.h"
 #include "formats/load_save.h"
 #include "formats/nff_format.h"
@@ -117,6 +118,7 @@ void save_to(int type, int every_object, const char* path) {
   if (!object_list.current_object) return;
   object_list.current_object->unsaved_changes = 0;
   note_object_origin(object_list.current_object, type, chosen.c_str());
+  note_recent_file(chosen.c_str());
 }
 
 // Shared by the File menu and the command line once a path is known.
@@ -138,6 +140,7 @@ void load_chosen_path(int type, const char* path) {
   zoom_fit(zoom_all);
   project_object(obj);
   redraw_view();
+  note_recent_file(path);
 }
 }  // namespace
 

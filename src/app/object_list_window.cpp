@@ -7,6 +7,8 @@
 #include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
+#include "app/remembered_options.h"
+#include "app/window_places.h"
 #include "model/journal_room.h"
 #include "model/object.h"
 #include "operations/selection_ops.h"
@@ -178,12 +180,15 @@ void keep_current_row_visible() {
 
 void toggle_object_list() {
   if (object_list_window.object_list_open) {
+    note_window_places();
     ui_close_window(list_window());
     object_list_window.object_list_open = 0;
+    update_remembered_options();
   } else {
     ui_window* w = list_window();
     if (!w) return;
     ui_set_callback(w, object_list_callback);
+    place_object_list_window(w);
     if (ui_open_window(w, editor.screen) != ui_done) return;
     object_list_window.object_list_open = 1;
     refresh_object_list(0);

@@ -15,6 +15,7 @@
 
 #include "app/autosave.h"
 #include "app/file_places.h"
+#include "app/remembered_options.h"
 #include "app/settings.h"
 #include "base/file_access.h"
 #include "base/number_text.h"
@@ -197,6 +198,7 @@ status_code read_options() {
   word_begin(f);
   while (const char* word = next_word(1)) {
     std::string key = word;  // the value read next reuses the line buffer
+    if (read_remembered_option(key.c_str())) continue;
     const char* value = next_word(0);
     const option_entry* e = find_option(key.c_str());
     if (!e) {
@@ -223,6 +225,7 @@ status_code write_options() {
   status_code st = open_output(out, target.c_str());
   if (st == st_ok) {
     for (const option_entry& e : option_table) write_option(out.stream, e);
+    out.stream.text(remembered_lines().c_str());
     st = finish_output(out);
   }
   if (st != st_ok)

@@ -12,10 +12,13 @@
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
 #include "app/options_file.h"
+#include "app/recent_files.h"
 #include "app/recover_work.h"
 #include "app/recovery_files.h"
+#include "app/remembered_options.h"
 #include "app/requester_keys.h"
 #include "app/settings.h"
+#include "app/window_places.h"
 #include "model/core_settings.h"
 #include "model/core_state.h"
 #include "model/object.h"
@@ -122,7 +125,7 @@ void set_initial_gadget_states(ui_window* w) {
 }
 
 void open_console() {
-  editor.console = ui_create_console(editor.display, 35, 78, 65, 22, cf_percent);
+  editor.console = create_placed_console(editor.display, editor.screen);
   if (!editor.console) return;
   ui_open_console(editor.console, editor.screen);
   ui_console_print(editor.console, "Welcome to Gimblet.  Squid wrestle torque fibers.\n");
@@ -149,6 +152,7 @@ int open_main_window() {
   apply_default_colors();
   set_initial_check_marks(w);
   set_initial_gadget_states(w);
+  show_recent_files();
   open_console();
   toggle_object_list();
   ui_raise_window(w);
@@ -184,6 +188,7 @@ int start_up() {
   reset_program_state();
   editor.display = display;
   read_options();
+  remembered_options.writing = true;
   set_axes(view_settings.axes);
   if (int failed = open_screen()) return failed;
   if (int failed = load_resources()) return failed;
@@ -202,6 +207,8 @@ int start_up() {
 }
 
 void shut_down() {
+  note_window_places();
+  update_remembered_options();
   if (work_left_for_recovery())
     leave_recovery_session();
   else

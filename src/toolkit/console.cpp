@@ -76,6 +76,10 @@ int ui_close_console(ui_console* c) {
   return 1;
 }
 
+int ui_console_frame(ui_console* c, ui_rect* r) {
+  return c && r && (c->flags & cf_open) && sys_console_frame(c, r) ? 1 : 0;
+}
+
 int ui_show_console(ui_console* c) {
   if (!c || !(c->flags & cf_open)) return 0;
   sys_show_console(c);

@@ -25,6 +25,17 @@ void ui_check_menu_item(ui_window* w, int menu, int item, int checked) {
   sys_check_menu_item(w, w->menus[menu], it, checked ? 1 : 0);
 }
 
+void ui_set_menu_item(ui_window* w, int menu, int item, const char* label, int enabled) {
+  ui_menu_item* it = menu_item(w, menu, item);
+  if (!it) return;
+  ui_copy_text(it->label, sizeof it->label, label);
+  if (enabled)
+    it->flags &= ~mf_notenabled;
+  else
+    it->flags |= mf_notenabled;
+  sys_set_menu_item(w, w->menus[menu], it);
+}
+
 ui_menu* ui_build_menu(ui_display* d, const char* title) {
   if (!d) return nullptr;
   auto* m = new ui_menu;

@@ -57,6 +57,13 @@ void sys_destroy_menu(ui_menu* m);
 int sys_attach_menu(ui_window* w, ui_menu* m);
 // Show or remove an item's check mark.
 void sys_check_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item, int checked);
+// Show the item's label and greyed state (mf_notenabled) as its record now
+// holds them.
+void sys_set_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item);
+// The frame's screen position and size as the user left them, in the terms
+// sys_show_window takes frame_x/y/w/h (so showing a window at them puts it
+// back where it was). false when the window has no frame.
+bool sys_window_frame(ui_window* w, ui_rect* r);
 // Create and show the console window titled "Console" at its pixel rectangle.
 bool sys_open_console(ui_console* c);
 bool sys_close_console(ui_console* c);
@@ -67,6 +74,9 @@ void sys_console_write(ui_console* c, const char* text);
 constexpr int console_keep_lines = 5000;
 // Show the console window again after the user closed it, in front.
 void sys_show_console(ui_console* c);
+// The console frame's screen position and size as the user left them, in
+// the terms sys_open_console takes px/py/pw/ph. false when it has none.
+bool sys_console_frame(ui_console* c, ui_rect* r);
 // Modal information box captioned "Message" with one OK button, owned by the
 // window when given; returns after it is dismissed.
 void sys_message_box(ui_window* owner, const char* text);

@@ -200,6 +200,11 @@ struct ui_window {
   int changed_left = 0, changed_top = 0, changed_right = 0, changed_bottom = 0;
 };
 
+// A frame on the screen: its top left and its size in pixels.
+struct ui_rect {
+  int16_t x = 0, y = 0, w = 0, h = 0;
+};
+
 struct ui_console {
   int16_t x = 0, y = 0, w = 0, h = 0;
   uint16_t flags = 0;
@@ -262,6 +267,14 @@ const char* ui_get_text(ui_window* w, int id);
 int ui_set_state(ui_window* w, int id, int state);
 int ui_get_state(ui_window* w, int id);
 void ui_check_menu_item(ui_window* w, int menu, int item, int checked);
+// Gives a menu item a new label (cut to 79 characters) and greys it when
+// enabled is 0; the menu bar shows both at once.
+void ui_set_menu_item(ui_window* w, int menu, int item, const char* label, int enabled);
+// Where the user has left a window's frame or the console's: the screen
+// position and size in pixels, as a window placed in pixels (wf_pixel) or a
+// cf_pixel console opens with them. 0 when it has no frame on the screen.
+int ui_window_frame(ui_window* w, ui_rect* r);
+int ui_console_frame(ui_console* c, ui_rect* r);
 void ui_move_cursor(ui_window* w, int column, int row);
 void ui_print(ui_window* w, const char* text);
 void ui_printf(ui_window* w, const char* fmt, ...) UI_PRINTF(2, 3);

@@ -113,6 +113,8 @@ void ui_set_window_title(ui_window* w, const char* title) {
   sys_set_window_title(w);
 }
 
+int ui_window_frame(ui_window* w, ui_rect* r) { return w && r && sys_window_frame(w, r) ? 1 : 0; }
+
 int ui_start_timer(ui_window* w, int interval_ms) {
   if (!w || !sys_start_timer(w, interval_ms)) return 0;
   w->timer_running = true;

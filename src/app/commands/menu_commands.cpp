@@ -17,6 +17,7 @@
 #include "app/options_file.h"
 #include "app/options_requesters.h"
 #include "app/preview_window.h"
+#include "app/recent_files.h"
 #include "app/stats_colors.h"
 #include "generators/polyhedra.h"
 #include "model/core_settings.h"
@@ -65,6 +66,10 @@ void shortcuts_item(int) { open_shortcuts(); }
 void quit_item(int) { quit_command(); }
 void import_item(int) { import_mesh_file(); }
 void export_item(int) { export_mesh_file(); }
+template <int slot>
+void recent_item(int) {
+  open_recent_file(slot);
+}
 
 constexpr menu_item_command file_items[] = {
     {file_item::load_nff, load_nff_item}, {file_item::load_geo, load_geo_item},
@@ -76,6 +81,10 @@ constexpr menu_item_command file_items[] = {
     {file_item::about, about_item}, {file_item::shortcuts, shortcuts_item},
     {file_item::quit, quit_item}, {file_item::import_file, import_item},
     {file_item::export_file, export_item},
+    {file_item::recent_first, recent_item<0>}, {file_item::recent_first + 1, recent_item<1>},
+    {file_item::recent_first + 2, recent_item<2>}, {file_item::recent_first + 3, recent_item<3>},
+    {file_item::recent_first + 4, recent_item<4>}, {file_item::recent_first + 5, recent_item<5>},
+    {file_item::recent_first + 6, recent_item<6>}, {file_item::recent_first + 7, recent_item<7>},
 };
 
 // ---- Edit menu.

@@ -24,6 +24,7 @@ enum : int {
   quit = 18,
   import_file = 20,
   export_file = 21,
+  recent_first = 23,  // after a separator: the eight Recent items
 };
 }  // namespace file_item
 

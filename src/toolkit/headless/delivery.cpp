@@ -88,6 +88,8 @@ void hl_deliver(const hl_queued_event& ev) {
     case hl_event_kind::close: ui_deliver_close(w); break;
     case hl_event_kind::resize:
       hl_size_client(w, ev.a, ev.b);
+      hl_window_of(w)->frame_w = w->client_w + hl_border_w;
+      hl_window_of(w)->frame_h = w->client_h + hl_border_h;
       ui_deliver_resize(w, w->client_w, w->client_h);
       break;
     case hl_event_kind::refresh: ui_deliver_refresh(w); break;

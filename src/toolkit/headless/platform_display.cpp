@@ -56,6 +56,14 @@ void sys_console_write(ui_console* c, const char* text) {
   hc->shown = true;
 }
 
+bool sys_console_frame(ui_console* c, ui_rect* r) {
+  const auto* hc = static_cast<hl_console*>(c->platform);
+  if (!hc) return false;
+  *r = {static_cast<int16_t>(hc->x), static_cast<int16_t>(hc->y), static_cast<int16_t>(hc->w),
+        static_cast<int16_t>(hc->h)};
+  return true;
+}
+
 void sys_show_console(ui_console* c) {
   auto* hc = static_cast<hl_console*>(c->platform);
   if (!hc) return;

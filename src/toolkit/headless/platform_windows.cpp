@@ -164,6 +164,25 @@ void sys_check_menu_item(ui_window*, ui_menu* m, ui_menu_item* item, int checked
     if (hi.command == item->command) hi.checked = checked != 0;
 }
 
+void sys_set_menu_item(ui_window*, ui_menu* m, ui_menu_item* item) {
+  auto* hm = static_cast<hl_menu*>(m->platform);
+  for (hl_menu_item& hi : hm->items)
+    if (hi.command == item->command) {
+      hi.label = item->label;
+      hi.greyed = (item->flags & mf_notenabled) != 0;
+    }
+}
+
+// Tests move a frame by setting its hl_window's frame fields, as a user
+// would drag it.
+bool sys_window_frame(ui_window* w, ui_rect* r) {
+  const hl_window* hw = frame(w);
+  if (!hw) return false;
+  *r = {static_cast<int16_t>(hw->frame_x), static_cast<int16_t>(hw->frame_y), static_cast<int16_t>(hw->frame_w),
+        static_cast<int16_t>(hw->frame_h)};
+  return true;
+}
+
 int sys_draw_text(ui_window* w, int x, int y, const char* text, int len, bool fixed, ui_pixel fg, ui_pixel bg) {
   hl_state.text_log.push_back({w, x, y, std::string(text, static_cast<size_t>(len)), fg, bg, fixed});
   return len * w->display->char_width;

@@ -29,6 +29,13 @@ bool sys_open_console(ui_console* c) {
   return true;
 }
 
+bool sys_console_frame(ui_console* c, ui_rect* r) {
+  QPlainTextEdit* text = text_of(c);
+  if (!text) return false;
+  *r = qt_frame_place(text);
+  return true;
+}
+
 bool sys_close_console(ui_console* c) {
   delete text_of(c);
   if (c) c->platform = nullptr;

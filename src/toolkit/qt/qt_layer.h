@@ -112,6 +112,9 @@ QImage qt_fb_image(ui_window* w);
 ui_pixel qt_background_pixel();
 // Places a top-level widget so that its frame covers the given rectangle.
 void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int menu_h, bool fixed);
+// Where a top-level placed by qt_place_frame now stands, in the same terms
+// (the user may have moved or resized it since).
+ui_rect qt_frame_place(const QWidget* top);
 
 // Queues input for the program's loop (toolkit/event_queue.h).
 inline void qt_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::string text = {}) {

@@ -11,6 +11,19 @@ namespace {
 
 QMenu* qmenu_of(const ui_menu* m) { return m ? static_cast<QMenu*>(m->platform) : nullptr; }
 
+// Text after a tab shows in the menu's key column without binding the
+// keys: they reach the program as keys, like every other. The resource's
+// shortcut letter runs the item with Alt, shown after the item's other keys.
+// A '&' in the label (a file's name) is shown, not taken for a mnemonic.
+QString item_text(const ui_menu_item& item) {
+  QString keys = QString::fromUtf8(item.keys);
+  if (item.shortcut > ' ' && item.shortcut < 127)
+    keys += (keys.isEmpty() ? QString() : QStringLiteral("  ")) + QStringLiteral("Alt+") + QLatin1Char(item.shortcut);
+  QString text = QString::fromUtf8(item.label).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  if (!keys.isEmpty()) text += QLatin1Char('\t') + keys;
+  return text;
+}
+
 }  // namespace
 
 bool sys_create_menu(ui_menu* m) {
@@ -36,16 +49,7 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
   menu->setSeparatorsCollapsible(false);
   for (int i = 0; i < m->item_count; ++i) {
     const ui_menu_item& item = m->items[i];
-    // Text after a tab shows in the menu's key column without binding the
-    // keys: they reach the program as keys, like every other.
-    // The resource's shortcut letter runs the item with Alt, shown after
-    // the item's other keys.
-    QString keys = QString::fromUtf8(item.keys);
-    if (item.shortcut > ' ' && item.shortcut < 127)
-      keys += (keys.isEmpty() ? QString() : QStringLiteral("  ")) + QStringLiteral("Alt+") + QLatin1Char(item.shortcut);
-    QString text = QString::fromUtf8(item.label);
-    if (!keys.isEmpty()) text += QLatin1Char('\t') + keys;
-    QAction* a = menu->addAction(text);
+    QAction* a = menu->addAction(item_text(item));
     if (item.shortcut > ' ' && item.shortcut < 127)
       a->setShortcut(QKeySequence(QStringLiteral("Alt+") + QLatin1Char(item.shortcut)));
     // A greyed "-" item is the resource's way of drawing a separator line;
@@ -73,4 +77,14 @@ void sys_check_menu_item(ui_window*, ui_menu* m, ui_menu_item* item, int checked
   QList<QAction*> actions = menu->actions();
   if (pos < 0 || pos >= actions.size()) return;
   actions[pos]->setChecked(checked != 0);
+}
+
+void sys_set_menu_item(ui_window*, ui_menu* m, ui_menu_item* item) {
+  QMenu* menu = qmenu_of(m);
+  if (!menu || !item) return;
+  long pos = item - m->items;
+  QList<QAction*> actions = menu->actions();
+  if (pos < 0 || pos >= actions.size() || actions[pos]->isSeparator()) return;
+  actions[pos]->setText(item_text(*item));
+  actions[pos]->setEnabled(!(item->flags & mf_notenabled));
 }

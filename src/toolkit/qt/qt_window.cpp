@@ -224,6 +224,15 @@ void qt_place_frame(QWidget* top, int x, int y, int frame_w, int frame_h, int me
   }
 }
 
+// The inverse of qt_place_frame: pos() is the frame's corner, the size the
+// inner one, so the extra sizes come back on.
+ui_rect qt_frame_place(const QWidget* top) {
+  const QPoint at = top->pos() - qt_layer.screen_origin;
+  auto clamp16 = [](int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); };
+  return {clamp16(at.x()), clamp16(at.y()), clamp16(top->width() + qt_frame_extra_w),
+          clamp16(top->height() + qt_frame_extra_h)};
+}
+
 qt_frame* qt_ensure_frame(ui_window* w) {
   if (qt_frame* built = qt_frame_of(w)) return built;
   auto* frame = new qt_frame(w, qt_layer.owner, frame_flags(w->flags));
@@ -285,6 +294,13 @@ ui_status sys_show_window(ui_window* w) {
     frame->client->setFocus();
   }
   return ui_done;
+}
+
+bool sys_window_frame(ui_window* w, ui_rect* r) {
+  qt_frame* frame = qt_frame_of(w);
+  if (!frame) return false;
+  *r = qt_frame_place(frame);
+  return true;
 }
 
 void sys_hide_window(ui_window* w) {

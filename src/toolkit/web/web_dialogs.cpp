@@ -5,6 +5,7 @@
 // suspended meanwhile, the page is not.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "toolkit/toolkit_private.h"
@@ -29,6 +30,7 @@ EM_JS(void, web_js_close_console, (), { Gimblet.closeConsole(); });
 EM_JS(void, web_js_console_write, (const char* text), { Gimblet.consoleWrite(UTF8ToString(text)); });
 EM_JS(void, web_js_show_console, (), { Gimblet.showConsole(); });
 EM_JS(void, web_js_sync_files, (), { Gimblet.syncFiles(); });
+EM_JS(int, web_js_console_place, (int axis), { return Gimblet.consolePlace(axis); });
 // clang-format on
 
 const char* ui_file_requester(ui_window*, const char* title, const char* pattern, const char* description,
@@ -74,6 +76,14 @@ void sys_console_write(ui_console* c, const char* text) {
 
 void sys_show_console(ui_console* c) {
   if (c && c->platform) web_js_show_console();
+}
+
+// The console is dragged, never resized, on the page: the size is the record's.
+bool sys_console_frame(ui_console* c, ui_rect* r) {
+  const int x = web_js_console_place(0), y = web_js_console_place(1);
+  if (!c || x == web_no_frame || y == web_no_frame) return false;
+  *r = {static_cast<int16_t>(std::clamp(x, 0, 32767)), static_cast<int16_t>(std::clamp(y, 0, 32767)), c->pw, c->ph};
+  return true;
 }
 
 void web_sync_files() { web_js_sync_files(); }

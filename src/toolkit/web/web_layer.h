@@ -33,6 +33,8 @@ constexpr int web_baseline = 10;
 // menu bar), as in the headless layer.
 constexpr int web_border_w = 8;
 constexpr int web_border_h = 36;
+// What the page answers for the place of a frame it does not have.
+constexpr int web_no_frame = -100000;
 constexpr int web_client_max = 4096;
 
 // The page's script names windows, menus and controls by these numbers.

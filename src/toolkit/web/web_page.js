@@ -478,6 +478,21 @@ var Gimblet = (() => {
     if (it) it.classList.toggle('checked', !!checked);
   };
 
+  // Relabels an item and greys it or not (the core's record decides).
+  G.setItem = (win, menu, item, label, flags) => {
+    const it = G.windows.get(win)?.menus.get(menu)?.items.get(item);
+    if (!it) return;
+    it.textContent = label;
+    it.classList.toggle('disabled', !!(flags & MF_NOTENABLED));
+  };
+
+  // Where the user dragged a frame: its left (axis 0) or top (axis 1) on the
+  // desk; NO_FRAME when there is no such frame.
+  const NO_FRAME = -100000;
+  const framePlace = (frame, axis) => (frame ? (axis ? frame.offsetTop : frame.offsetLeft) : NO_FRAME);
+  G.windowPlace = (win, axis) => framePlace(G.windows.get(win)?.frame, axis);
+  G.consolePlace = axis => framePlace(console_?.frame, axis);
+
   // ---- the console ---------------------------------------------------------
   let console_ = null;
   G.openConsole = (x, y, w, h, keep) => {

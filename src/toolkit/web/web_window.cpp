@@ -40,6 +40,10 @@ EM_JS(void, web_js_menu_item, (int win, int menu, int item, const char* label, i
 EM_JS(void, web_js_check_item, (int win, int menu, int item, int checked), {
   Gimblet.checkItem(win, menu, item, checked);
 });
+EM_JS(void, web_js_set_item, (int win, int menu, int item, const char* label, int flags), {
+  Gimblet.setItem(win, menu, item, UTF8ToString(label), flags);
+});
+EM_JS(int, web_js_window_place, (int win, int axis), { return Gimblet.windowPlace(win, axis); });
 // clang-format on
 
 namespace {
@@ -157,4 +161,18 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
 
 void sys_check_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item, int checked) {
   if (has_frame(w) && m && item) web_js_check_item(web_id(w), m->index, item->index, checked);
+}
+
+void sys_set_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item) {
+  if (has_frame(w) && m && item) web_js_set_item(web_id(w), m->index, item->index, item->label, item->flags);
+}
+
+// Frames are dragged, never resized, on the page: the size is the record's.
+bool sys_window_frame(ui_window* w, ui_rect* r) {
+  if (!has_frame(w)) return false;
+  const int x = web_js_window_place(web_id(w), 0), y = web_js_window_place(web_id(w), 1);
+  if (x == web_no_frame || y == web_no_frame) return false;
+  *r = {static_cast<int16_t>(std::clamp(x, 0, 32767)), static_cast<int16_t>(std::clamp(y, 0, 32767)), w->frame_w,
+        w->frame_h};
+  return true;
 }

@@ -66,6 +66,14 @@ bool sys_open_console(ui_console* c) {
   return true;
 }
 
+bool sys_console_frame(ui_console* c, ui_rect* r) {
+  win_console_record* rec = record_of(c);
+  RECT rc = {};
+  if (!rec || !GetWindowRect(rec->frame, &rc)) return false;
+  *r = win_place_of(rc);
+  return true;
+}
+
 bool sys_close_console(ui_console* c) {
   win_console_record* r = record_of(c);
   if (!r) return true;

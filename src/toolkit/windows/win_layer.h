@@ -89,6 +89,14 @@ inline HWND win_hwnd_of(const ui_window* w) {
 }
 inline win_control* win_control_of(const ui_gadget* g) { return g ? static_cast<win_control*>(g->control) : nullptr; }
 
+// A frame's window rectangle in the program's screen terms: from the work
+// area's top left, as MoveWindow was given it.
+inline ui_rect win_place_of(const RECT& rc) {
+  auto clamp16 = [](long v) { return static_cast<int16_t>(v < -32768 ? -32768 : v > 32767 ? 32767 : v); };
+  return {clamp16(rc.left - win_layer.work_x), clamp16(rc.top - win_layer.work_y), clamp16(rc.right - rc.left),
+          clamp16(rc.bottom - rc.top)};
+}
+
 inline COLORREF win_colorref(ui_pixel p) { return RGB((p >> 16) & 255, (p >> 8) & 255, p & 255); }
 // Pixel colour that fills new framebuffer area (the window background).
 ui_pixel win_background_pixel();

@@ -2,6 +2,7 @@
 // its command number (menu index * 100 + item index), which WM_COMMAND
 // reports back.
 #include <cstring>
+#include <string>
 
 #include "toolkit/windows/win_layer.h"
 
@@ -60,4 +61,15 @@ void sys_check_menu_item(ui_window*, ui_menu* m, ui_menu_item* item, int checked
   HMENU popup = popup_of(m);
   if (!popup || !item) return;
   CheckMenuItem(popup, static_cast<UINT>(item->command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// The label goes in with '&' doubled: a file name's '&' is no mnemonic.
+void sys_set_menu_item(ui_window* w, ui_menu* m, ui_menu_item* item) {
+  HMENU popup = popup_of(m);
+  if (!popup || !item) return;
+  std::string label;
+  for (const char* p = item->label; *p; ++p) label += *p == '&' ? std::string("&&") : std::string(1, *p);
+  ModifyMenuW(popup, static_cast<UINT>(item->command), MF_BYCOMMAND | item_flags(*item),
+              static_cast<UINT_PTR>(item->command), win_wide(label.c_str()).c_str());
+  if (win_frame* f = win_frame_of(w); f && f->menu_installed) DrawMenuBar(f->hwnd);
 }

@@ -278,3 +278,11 @@ void sys_present(ui_window* w, int left, int top, int right, int bottom) {
   UnionRect(&f->dirty, &f->dirty, &area);
   if (GetTickCount() - f->last_shown >= win_present_interval) show_dirty(w);
 }
+
+bool sys_window_frame(ui_window* w, ui_rect* r) {
+  win_frame* f = win_frame_of(w);
+  RECT rc = {};
+  if (!f || !GetWindowRect(f->hwnd, &rc)) return false;
+  *r = win_place_of(rc);
+  return true;
+}

@@ -46,6 +46,8 @@ constexpr item_case item_cases[] = {
     {menu_file, file_item::quit, "Quit"},
     {menu_file, file_item::import_file, "Import…"},
     {menu_file, file_item::export_file, "Export…"},
+    {menu_file, file_item::recent_first, "1 (no recent file)"},
+    {menu_file, file_item::recent_first + 7, "8 (no recent file)"},
     {menu_edit, edit_item::cut, "Cut"},
     {menu_edit, edit_item::copy, "Copy"},
     {menu_edit, edit_item::paste, "Paste"},

@@ -191,3 +191,40 @@ TEST_F(qt_fixture, menu_items_show_their_keys_and_run_with_alt_and_their_letter)
   EXPECT_EQ(actions[1]->text(), "Plain");
   EXPECT_TRUE(actions[1]->shortcut().isEmpty());
 }
+
+// A relabelled item shows its new label (a '&' as itself, the key column
+// kept) and its greyed state at once.
+TEST_F(qt_fixture, relabelled_menu_item_shows_its_label_and_greyed_state) {
+  ui_window* w = build_window("relabelled");
+  ui_menu* m = ui_build_menu(display, "File");
+  ui_build_menu_item(m, "Quit", 0, 0, 'Q');
+  ui_build_menu_item(m, "1 (no recent file)", 1, mf_notenabled, 0);
+  ASSERT_EQ(ui_build_attach_menu(w, m), 0);
+  QList<QAction*> actions = static_cast<QMenu*>(m->platform)->actions();
+  EXPECT_FALSE(actions[1]->isEnabled());
+  ui_set_menu_item(w, 0, 1, "1 nuts & bolts.obj", 1);
+  EXPECT_EQ(actions[1]->text(), "1 nuts && bolts.obj");
+  EXPECT_TRUE(actions[1]->isEnabled());
+  EXPECT_STREQ(m->items[1].label, "1 nuts & bolts.obj");
+  ui_set_menu_item(w, 0, 0, "Leave", 0);
+  EXPECT_EQ(actions[0]->text(), "Leave\tAlt+Q");
+  EXPECT_FALSE(actions[0]->isEnabled());
+}
+
+// The console's frame is reported where the user moved and sized it, in
+// the terms it was opened with, so opening it there puts it back.
+TEST_F(qt_fixture, console_frame_reports_where_it_was_left) {
+  ui_console* c = ui_create_console(display, 40, 60, 300, 200, cf_pixel);
+  ASSERT_EQ(ui_open_console(c, screen), 1);
+  settle();
+  ui_rect r;
+  ASSERT_EQ(ui_console_frame(c, &r), 1);
+  EXPECT_EQ(r.w, 300);
+  EXPECT_EQ(r.h, 200);
+  auto* text = static_cast<QPlainTextEdit*>(c->platform);
+  text->resize(350, 250);
+  settle();
+  ASSERT_EQ(ui_console_frame(c, &r), 1);
+  EXPECT_EQ(r.w, 350 + qt_frame_extra_w);
+  EXPECT_EQ(r.h, 250 + qt_frame_extra_h);
+}
