@@ -63,7 +63,8 @@ const std::vector<window_need>& program_windows() {
         {24, 24, toggle}, {30, 31, toggle}, {33, 33, toggle}, {17, 17, push}, {28, 28, push}, {32, 32, push},
         {39, 39, push}},
        true,
-       {{22, join({range(0, 3), range(5, 10), {12, 14, 15, 16, 18, 20, 21}}), {}},
+       // File's Recent items (23 to 30) start greyed: the program enables those it fills.
+       {{31, join({range(0, 3), range(5, 10), {12, 14, 15, 16, 18, 20, 21}}), {}},
         {20, join({range(0, 5), range(7, 9), {11, 12, 14, 15, 16, 18, 19}}), {14, 15, 16}},
         {16, join({range(0, 4), range(6, 8), range(10, 13), {15}}), {6, 7, 8, 13}},
         {13, join({range(0, 6), range(8, 12)}), {}},
