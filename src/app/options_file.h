@@ -8,10 +8,12 @@
 #include "toolkit/color.h"
 
 // Reads the first options file that opens into settings and remembers its
-// path. 1002 when none opens (settings untouched); unknown keys get a pop-up.
+// path. 1002 when none opens (settings untouched); unknown keys and bad
+// remembered values get a pop-up.
 status_code read_options();
-// Writes the 36 keyed settings to "gim.opt" where the options were read from
-// (or into the config folder, made when missing). 1002 when it cannot be
+// Writes the 36 keyed settings, then the remembered lines (recent files,
+// window places: app/remembered_options.h), to "gim.opt" where the options
+// were read from (or into the config folder, made when missing). 1002 when it cannot be
 // created, 1003 when writing fails; the previous file is then left as it was.
 status_code write_options();
 
