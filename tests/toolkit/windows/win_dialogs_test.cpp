@@ -128,6 +128,30 @@ TEST_F(win_fixture, menu_items_show_check_marks_and_greying) {
   EXPECT_TRUE(GetMenuState(popup, 1, MF_BYCOMMAND) & MF_CHECKED);
 }
 
+// A relabelled item shows its new label ('&' as itself) and greying at
+// once; a moved frame is reported where it went, in screen terms.
+TEST_F(win_fixture, relabelled_item_and_moved_frame_are_reported) {
+  ui_window* w = build_window("relabel");
+  ui_menu* m = ui_build_menu(display, "File");
+  ui_build_menu_item(m, "1 (no recent file)", 0, mf_notenabled, 0);
+  ASSERT_EQ(ui_build_attach_menu(w, m), 0);
+  ASSERT_EQ(ui_open_window(w, screen), ui_done);
+  HMENU popup = GetSubMenu(GetMenu(frame(w)), 0);
+  EXPECT_TRUE(GetMenuState(popup, 0, MF_BYCOMMAND) & MF_GRAYED);
+  ui_set_menu_item(w, 0, 0, "1 nuts & bolts.obj", 1);
+  wchar_t label[64] = {};
+  GetMenuStringW(popup, 0, label, 64, MF_BYCOMMAND);
+  EXPECT_EQ(std::wstring(label), L"1 nuts && bolts.obj");
+  EXPECT_FALSE(GetMenuState(popup, 0, MF_BYCOMMAND) & MF_GRAYED);
+  MoveWindow(frame(w), win_layer.work_x + 70, win_layer.work_y + 50, 300, 200, FALSE);
+  ui_rect r;
+  ASSERT_EQ(ui_window_frame(w, &r), 1);
+  EXPECT_EQ(r.x, 70);
+  EXPECT_EQ(r.y, 50);
+  EXPECT_EQ(r.w, 300);
+  EXPECT_EQ(r.h, 200);
+}
+
 TEST_F(win_fixture, message_box_is_captioned_and_owned) {
   ui_window* w = build_window("owner");
   ASSERT_EQ(ui_open_window(w, screen), ui_done);
