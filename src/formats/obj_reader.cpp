@@ -8,6 +8,7 @@
 #include <map>
 
 #include "base/file_access.h"
+#include "base/os.h"
 #include "formats/load_messages.h"
 #include "formats/load_save.h"
 #include "formats/mesh_staging.h"
@@ -143,8 +144,17 @@ uint8_t color_byte(double value) {
 
 // Materials of an .mtl file: "newmtl" names one, its "Kd" gives the colour.
 // A missing or faulty file costs only colours, so it is reported, not refused.
+std::string material_path(const obj_reading& r, const std::string& file) {
+  return file.empty() || file[0] == '/' ? file : r.directory + file;
+}
+
+bool is_regular_file(const std::string& path) {
+  os_entry entry;
+  return os_inspect(path.c_str(), entry) == 0 && entry.kind == os_kind::regular;
+}
+
 void read_materials(obj_reading& r, const std::string& file) {
-  std::string path = file.empty() || file[0] == '/' ? file : r.directory + file;
+  std::string path = material_path(r, file);
   std::string text;
   if (status_code st = read_whole_text(path.c_str(), text)) {
     // A file that is there but unreadable says why (UTF-16 text, say).
@@ -201,7 +211,13 @@ status_code read_statement(obj_reading& r, const std::string& text) {
   else if (kw == "g") return st_ok;  // a group inside an object: the object stays one
   else if (kw == "usemtl") use_material(r, rest_of_line(text));
   else if (kw == "mtllib") {
-    for (size_t i = 1; i < words.size(); ++i) read_materials(r, words[i]);
+    // Names are split at spaces, but a name with spaces (as saving "my
+    // model.obj" writes) is read whole when that file is there.
+    std::string whole = rest_of_line(text);
+    if (words.size() > 2 && is_regular_file(material_path(r, whole)))
+      read_materials(r, whole);
+    else
+      for (size_t i = 1; i < words.size(); ++i) read_materials(r, words[i]);
   } else if (kw != "s") ++r.ignored;
   return st_ok;
 }

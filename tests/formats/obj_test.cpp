@@ -124,6 +124,15 @@ TEST_F(Obj, MissingMaterialsCostOnlyColours) {
             "Line 6: material 'red' has no colour; white is used.\n");
 }
 
+// The writer names the material file after the OBJ file, spaces and all.
+TEST_F(Obj, MaterialFileNamedWithSpaces) {
+  write_text("my red part.mtl", "newmtl red\nKd 1 0 0\n");
+  object* obj = read("mtllib my red part.mtl\n" + std::string(square) + "usemtl red\nf 1 2 3\n");
+  ASSERT_NE(obj, nullptr);
+  EXPECT_EQ(obj->poly->color, (rgb{255, 0, 0}));
+  EXPECT_EQ(take_console(), "");
+}
+
 // A material file saved with a UTF-8 mark gives its colours; one in UTF-16
 // costs them, saying why.
 TEST_F(Obj, MaterialFilesWithByteOrderMarks) {
