@@ -18,6 +18,7 @@
 #include "views/display_toggles.h"
 #include "views/editor_state.h"
 #include "views/grid.h"
+#include "views/marks.h"
 #include "views/view_drawing.h"
 
 namespace {
@@ -64,6 +65,19 @@ TEST_F(coincident_marks_test, BoxesOfCoincidingVerticesStayWhileOneIsSelected) {
   EXPECT_EQ(pixels(), both) << "one left selected";
   expect_as_redrawn("one left selected");
   deselect_vertex(back);
+  EXPECT_EQ(pixels(), plain);
+}
+
+TEST_F(coincident_marks_test, DragMarksOfCoincidingVerticesShowOnce) {
+  for (double z : {30.0, -30.0, 0.0}) add_vertex(obj, vec3{20, 10, z}, nullptr, nullptr, 0, 1);
+  obj->vertex[0].flags = obj->vertex[1].flags = vf_selected;  // the third is not dragged
+  for (int i = 0; i < 3; ++i) obj->vertex[i].drag_position = {static_cast<int16_t>(sx(50)), static_cast<int16_t>(sy(5)), 0};
+  view_settings.grid_on = 0;
+  redraw_view();
+  const std::vector<ui_pixel> plain = pixels();
+  draw_drag_marks(obj);
+  EXPECT_NE(pixel(sx(50), sy(5) - 1), plain[(sy(5) - 1) * width + sx(50)]) << "the mark's upper stroke";
+  draw_drag_marks(obj);
   EXPECT_EQ(pixels(), plain);
 }
 
