@@ -63,6 +63,11 @@ struct crosshair_record {
 };
 crosshair_record crosshair;
 
+bool meets(const stroke& s, const area& a) {
+  const auto [from, to] = s.part_in(a);
+  return from < to;
+}
+
 area whole_view() { return {view_state.left, view_state.top, view_state.right, view_state.bottom}; }
 
 // The caller's colour, pen position and mode are kept.
@@ -119,10 +124,11 @@ ui_window* begin_inversion() {
 ui_window* begin_inversion_in(int left, int top, int right, int bottom) {
   ui_window* w = editor.main_window;
   if (!w) return nullptr;
-  if (crosshair.shown && !crosshair.lifted) {
-    crosshair.lifted_area = {left, top, right, bottom};
+  const area a{left, top, right, bottom};
+  if (crosshair.shown && !crosshair.lifted && (meets(crosshair.row, a) || meets(crosshair.column, a))) {
+    crosshair.lifted_area = a;
     crosshair.lifted = true;
-    restore_in(w, crosshair.lifted_area);
+    restore_in(w, a);
   }
   ui_set_draw_mode(w, 2);
   return w;
