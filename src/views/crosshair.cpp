@@ -100,18 +100,22 @@ void place_strokes() {
 
 }  // namespace
 
-void draw_crosshair() {
+void show_crosshair() {
   ui_window* w = editor.main_window;
-  if (!w) return;
-  if (crosshair.shown) {
-    restore_in(w, whole_view());
-    crosshair.shown = false;
-    return;
-  }
+  if (!w || crosshair.shown) return;
   place_strokes();
   set_in(w, whole_view());
   crosshair.shown = true;
 }
+
+void hide_crosshair() {
+  ui_window* w = editor.main_window;
+  if (!w || !crosshair.shown) return;
+  restore_in(w, whole_view());
+  crosshair.shown = false;
+}
+
+void draw_crosshair() { crosshair.shown ? hide_crosshair() : show_crosshair(); }
 
 bool crosshair_shown() { return crosshair.shown; }
 

@@ -42,9 +42,12 @@ void set_show_coords(int on) {
 }
 
 void set_crosshair(int on) {
-  const bool changed = store(view_settings.crosshair, on);
+  store(view_settings.crosshair, on);
   check_display_item(display_item::crosshair, view_settings.crosshair);
-  if (changed) draw_crosshair();
+  if (view_settings.crosshair)
+    show_crosshair();
+  else
+    hide_crosshair();
 }
 
 void set_show_axes(int on) {

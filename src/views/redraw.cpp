@@ -106,7 +106,7 @@ void redraw_view() {
   if (view_settings.display_dtool) draw_distance_tool();
   if (view_settings.show_coords) show_coordinates(false);
   draw_build();
-  if (view_settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) show_crosshair();
   view_hooks.current_counts_changed();
   draw_color_swatch();
   view_state.drawn = 1;

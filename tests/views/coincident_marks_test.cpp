@@ -144,11 +144,15 @@ TEST_F(coincident_marks_test, AnySequenceLeavesThePictureOfAFullRedraw) {
         case 2:
         case 3: deselect_vertex(some_vertex()); break;
         case 4: pick(2) ? select_all() : deselect_all(); break;
-        case 5:
-        case 6:  // a mouse move: off, the new point, on
-          if (view_settings.crosshair) draw_crosshair();
+        case 5:  // a mouse move: off, the new point, on
+          hide_crosshair();
           view_state.cursor_point = some_point();
-          if (view_settings.crosshair) draw_crosshair();
+          if (view_settings.crosshair) show_crosshair();
+          break;
+        case 6:  // a command that redraws while the crosshair is off
+          hide_crosshair();
+          redraw_view();
+          if (view_settings.crosshair) show_crosshair();
           break;
         case 7: set_crosshair(!view_settings.crosshair); break;
         default: pick(2) ? set_show_axes(!view_state.show_axes) : set_grid_on(!view_settings.grid_on); break;

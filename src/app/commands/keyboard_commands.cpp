@@ -89,9 +89,9 @@ void show_all_again() {
 }
 
 void delete_selection_key() {
-  if (view_settings.crosshair) draw_crosshair();
+  hide_crosshair();
   delete_selection();
-  if (view_settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) show_crosshair();
 }
 
 void escape_key() {
