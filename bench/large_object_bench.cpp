@@ -1,18 +1,20 @@
 // The largest objects max_vertices allows: a closed sphere of 65,002 vertices
 // and 130,000 triangles (250 rings of 260 segments) with max_vertices at
 // 65535, in a headless main window. Redraw, the searches of picking, area
-// selection and merge with nearest, select_connected, the grid merge search,
-// rotating every vertex with its undo, and tesselating a selection with its
-// undo. Reading an NFF file of 8,663 vertices and 15,000 triangles needs no
-// display.
+// selection and merge with nearest, select_connected, select all and none
+// with the view drawing every box, the grid merge search, rotating every
+// vertex with its undo, and tesselating a selection with its undo. Reading
+// an NFF file of 8,663 vertices and 15,000 triangles needs no display.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "app/editor_feedback.h"
 #include "bench_meshes.h"
 #include "formats/load_save.h"
+#include "model/feedback.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "model/polys.h"
@@ -29,6 +31,7 @@
 #include "views/vertex_search.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
+#include "views/view_hooks.h"
 #include "views/view_state.h"
 
 namespace {
@@ -104,6 +107,28 @@ void BM_large_select_connected(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_large_select_connected)->Unit(benchmark::kMillisecond);
+
+// Select all, then deselect all, as the Edit menu does it, with the view
+// drawing each box as it changes (the editor's feedback), over a view that
+// shows the sphere; with the crosshair through the sphere's middle too.
+void BM_large_select_all_and_none(benchmark::State& state, bool crosshair) {
+  large_scene scene;
+  if (!scene.ok()) state.SkipWithError("sphere not built");
+  view_settings.crosshair = crosshair ? 1 : 0;
+  view_state.cursor_point = {};
+  project_object(scene.obj);
+  redraw_view();
+  fill_editor_callbacks();
+  for (auto _ : state) {
+    select_all();
+    deselect_all();
+    ui_present_changes(editor.display);
+  }
+  feedback = feedback_record{};
+  reset_view_hooks();
+}
+BENCHMARK_CAPTURE(BM_large_select_all_and_none, plain, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_large_select_all_and_none, crosshair, true)->Unit(benchmark::kMillisecond);
 
 void BM_large_rotate_and_undo(benchmark::State& state) {
   large_scene scene;

@@ -2,27 +2,22 @@
 #include "model/vertex_limit.h"
 #include "sphere_scene.h"
 
-#include <cmath>
-
 #include "app/settings.h"
 #include "bench_meshes.h"
 #include "model/journal.h"
 #include "model/object.h"
 #include "views/editor_state.h"
+#include "views/grid.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 #include "views/view_state.h"
 
 namespace {
 
-// The smallest spacing at which the grid is still drawn: one dot per pixel
-// across the view (a little more, so rounding never refuses it).
+// The smallest spacing at which the grid is still drawn: min_grid_pixels
+// between dots (a little more, so rounding never refuses it).
 double densest_spacing(bool horizontal) {
-  view_coords a = to_view_coords(screen_to_world(view_state.left, view_state.bottom, false));
-  view_coords b = to_view_coords(screen_to_world(view_state.right, view_state.top, false));
-  double extent = horizontal ? std::fabs(b.h - a.h) : std::fabs(b.v - a.v);
-  int pixels = horizontal ? view_state.right - view_state.left : view_state.bottom - view_state.top;
-  return extent / (pixels - 2);
+  return min_grid_pixels * (horizontal ? view_state.scale_x : view_state.scale_y) * 1.001;
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The "set_colors" requester. It edits `set_colors_palette`, which reaches
 // the settings only on Apply; Cancel and closing drop it. Swatches are drawn
-// at column 15, one per text row 0..5.
+// at column 15, one per text row 0..5, each in the colour the view is drawn
+// in (the grid and the crosshair are set in theirs too); Apply redraws.
 #include "app/stats_colors.h"
 
 #include "toolkit/platform.h"
 #include "views/editor_state.h"
+#include "views/view_drawing.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ int16_t set_colors_callback(ui_event* e) {
       } else if (e->gadget_id == sc_apply) {
         for (int i = 0; i < swatch_slots; ++i) *palette_slots[i] = set_colors_palette.color[i];
         ui_close_window(w);
+        redraw_view();  // in the colours the swatches showed
       } else if (e->gadget_id == sc_cancel) {
         ui_close_window(w);
       }

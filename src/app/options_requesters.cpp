@@ -12,7 +12,6 @@
 #include "model/vertex_limit.h"
 #include "toolkit/toolkit.h"
 #include "views/editor_state.h"
-#include "views/grid.h"
 #include "views/view_drawing.h"
 
 namespace {
@@ -37,11 +36,6 @@ void fill_disp_options(ui_window* w) {
 }
 
 void apply_disp_options(ui_window* w) {
-  // Grid lines are drawn by inversion: drawing them once wipes them off the
-  // screen, so they can be drawn again with the new spacings. Dots are set,
-  // not inverted, so a dot grid before or after takes a redraw instead.
-  const bool lines_before = view_settings.grid_lines != 0;
-  if (view_settings.grid_on && lines_before) draw_grid();
   view_settings.vgrid_x = ui_get_float(w, dp_vgrid_x);
   view_settings.vgrid_y = ui_get_float(w, dp_vgrid_y);
   view_settings.sgrid_x = ui_get_float(w, dp_sgrid_x);
@@ -53,11 +47,8 @@ void apply_disp_options(ui_window* w) {
   view_settings.lt_verts = int16_field(w, dp_lt_verts);  // the options file keeps it in 16 bits
   view_settings.pnorm_length = ui_get_float(w, dp_pnorm_length);
   settings.display_depth = int16_field(w, dp_display_depth, 0);
-  if (!view_settings.grid_on) return;
-  if (lines_before && view_settings.grid_lines)
-    draw_grid();
-  else
-    redraw_view();
+  // The grid lies beneath the scene: a new spacing or style takes a redraw.
+  if (view_settings.grid_on) redraw_view();
 }
 
 // What differs between the two settings requesters: their gadgets for

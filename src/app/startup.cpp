@@ -86,8 +86,12 @@ void apply_default_colors() {
   view_settings.poly_color = slot[3];
   view_settings.line_color = slot[3];
   view_settings.bg_color = slot[1];
-  view_settings.grid_color = slot[4];
-  view_settings.xhair_color = slot[2];
+  // A mid grey: slot 4's dark red dots hardly show on black, and white ones
+  // would look like new vertices.
+  view_settings.grid_color = ui_pen(12);
+  // The crosshair is set in its colour now, no longer inverted: slot 0 (white
+  // on the black background) keeps the pixels an inverted one showed.
+  view_settings.xhair_color = slot[0];
 }
 
 void set_initial_check_marks(ui_window* w) {

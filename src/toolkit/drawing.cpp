@@ -62,7 +62,7 @@ void ui_draw_pixel(ui_window* w, int x, int y) {
 
 void ui_draw_pixel_row(ui_window* w, int y, const int32_t* xs, int n) {
   if (!w || n <= 0) return;
-  raster_plot_row(w->fb, y, xs, n, ui_pen_pixel(w->draw.last_pen));
+  raster_plot_row(w->fb, y, xs, n, color_of(w));
   const auto [low, high] = std::minmax_element(xs, xs + n);
   ui_present(w, *low, y, *high + 1, y + 1, std::min(n, ui_present_clock_weight));
 }

@@ -101,8 +101,9 @@ void ui_set_font(ui_window* w, int fixed);
 void ui_move_to(ui_window* w, int x, int y);
 void ui_draw_to(ui_window* w, int x, int y);  // end pixel not drawn
 void ui_draw_pixel(ui_window* w, int x, int y);
-// ui_draw_pixel at (xs[i], y) for each of the n columns: one call per row of
-// a dense dot pattern instead of one per dot.
+// A pixel at (xs[i], y) for each of the n columns, set in the current colour
+// (an RGB colour too, unlike ui_draw_pixel's last pen) whatever the draw
+// mode: one call per row of a dense dot pattern instead of one per dot.
 void ui_draw_pixel_row(ui_window* w, int y, const int32_t* xs, int n);
 void ui_draw_text(ui_window* w, const char* text, int length);
 void ui_draw_rectangle(ui_window* w, int left, int top, int right, int bottom);

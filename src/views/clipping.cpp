@@ -7,16 +7,6 @@
 #include "toolkit/platform.h"
 #include "views/editor_state.h"
 
-ui_window* begin_inversion() {
-  ui_window* w = editor.main_window;
-  if (w) ui_set_draw_mode(w, 2);
-  return w;
-}
-
-void end_inversion(ui_window* w) {
-  if (w) ui_set_draw_mode(w, 1);
-}
-
 void clip_step(clip_point& p, const clip_point& q) {
   // The differences are taken in the same order whichever end moves, so the
   // slope and its sign are the same for both.

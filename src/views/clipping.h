@@ -6,8 +6,11 @@
 
 // The main window switched to invert mode (none while there is no main
 // window); end_inversion goes back to replace mode. Everything drawn in
-// between vanishes when drawn a second time.
+// between vanishes when drawn a second time. Drawn beneath the crosshair
+// (views/crosshair.cpp): with the area given, only what lies inside it may
+// be drawn; without, the whole view area.
 ui_window* begin_inversion();
+ui_window* begin_inversion_in(int left, int top, int right, int bottom);
 void end_inversion(ui_window* w);
 
 // Moves p onto the first view-area boundary its code names (left, right, top,

@@ -2,10 +2,10 @@
 #include "views/display_toggles.h"
 
 #include "model/object.h"
+#include "views/crosshair.h"
 #include "views/distance_tool.h"
 #include "views/editing_modes.h"
 #include "views/editor_state.h"
-#include "views/grid.h"
 #include "views/readouts.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
@@ -42,15 +42,18 @@ void set_show_coords(int on) {
 }
 
 void set_crosshair(int on) {
-  const bool changed = store(view_settings.crosshair, on);
+  store(view_settings.crosshair, on);
   check_display_item(display_item::crosshair, view_settings.crosshair);
-  if (changed) draw_crosshair();
+  if (view_settings.crosshair)
+    show_crosshair();
+  else
+    hide_crosshair();
 }
 
 void set_show_axes(int on) {
   const bool changed = store(view_state.show_axes, on);
   check_display_item(display_item::axes, view_state.show_axes);
-  if (changed) draw_axes();
+  if (changed) redraw_view();  // beneath the scene
 }
 
 void set_show_others(int on) {
@@ -63,14 +66,7 @@ void set_grid_on(int on) {
   const bool changed = store(view_settings.grid_on, on);
   check_display_item(display_item::grid, view_settings.grid_on);
   ui_set_state(editor.main_window, gadget_grid_on, view_settings.grid_on);
-  if (!changed) return;
-  // Dots are set in the last pen, not inverted: drawing them again would
-  // not remove them, and drawn alone they could take any pen (even the
-  // background). A redraw gives them the pen every redraw gives them.
-  if (!view_settings.grid_lines)
-    redraw_view();
-  else
-    draw_grid();
+  if (changed) redraw_view();  // beneath the scene
 }
 
 void set_grid_snap(int on) {

@@ -13,9 +13,9 @@
 #include "model/selection.h"
 #include "model/vertices.h"
 #include "operations/vertex_merge.h"
+#include "views/crosshair.h"
 #include "views/distance_tool.h"
 #include "views/editor_state.h"
-#include "views/grid.h"
 #include "views/interaction_state.h"
 #include "views/main_window_ids.h"
 #include "views/mode_drags.h"
@@ -104,8 +104,8 @@ bool track_inside(int x, int y) {
   return interaction.inside != 0;
 }
 
-void draw_crosshair_if_on() {
-  if (view_settings.crosshair) draw_crosshair();
+void show_crosshair_if_on() {
+  if (view_settings.crosshair) show_crosshair();
 }
 
 }  // namespace
@@ -162,9 +162,9 @@ void mode_button_down(const ui_event* e) {
     picked = pick_nearest_vertex(x, y, nullptr);
     if (!picked) return;
   }
-  draw_crosshair_if_on();
+  hide_crosshair();
   press_in_mode(x, y, e->buttons, picked);
-  draw_crosshair_if_on();
+  show_crosshair_if_on();
   view_hooks.current_counts_changed();
 }
 
@@ -178,13 +178,13 @@ void mode_mouse_move(const ui_event* e) {
   const vec3 p = screen_to_world(x, y);
   if (!(p == view_state.cursor_point)) {
     draw_drag_overlays();
-    draw_crosshair_if_on();
+    hide_crosshair();
     if (interaction.drag == drag_rotate) interaction.rotation_angle = drag_angle(p);
     view_state.cursor_point = p;
     if (view_settings.show_coords) show_coordinates(false);
     update_drag();
     draw_drag_overlays();
-    draw_crosshair_if_on();
+    show_crosshair_if_on();
   }
   if (interaction.drag == drag_band) {
     interaction.band_x1 = static_cast<int16_t>(x);

@@ -2,7 +2,9 @@
 // every record the views keep.
 #include "views/editor_state.h"
 
+#include "views/crosshair.h"
 #include "views/editing_modes.h"
+#include "views/marks.h"
 #include "views/vertex_search.h"
 #include "views/view_drawing.h"
 #include "views/view_hooks.h"
@@ -23,4 +25,6 @@ void reset_views_state() {
   reset_view_hooks();
   reset_vertex_search();
   release_redraw_copy();
+  forget_crosshair();  // what the screen shows goes with the screen
+  forget_selection_boxes();
 }

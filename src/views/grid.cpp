@@ -1,8 +1,8 @@
-// Grid, axes and crosshair. The grid is laid on the plane through
-// view_origin at multiples of vgrid_x / vgrid_y along the view's horizontal
-// and vertical axes; a grid denser than one line per pixel (or with a spacing
-// that is not a positive number) is not drawn, as it would show nothing but
-// noise and could take minutes.
+// Grid and axes, set beneath the scene. The grid is laid on the plane
+// through view_origin at multiples of vgrid_x / vgrid_y along the view's
+// horizontal and vertical axes; a grid whose lines or dots would come closer
+// than min_grid_pixels (or with a spacing that is not a positive number) is
+// not drawn, as it would show nothing but a tint and could take minutes.
 #include "views/grid.h"
 
 #include <cmath>
@@ -22,10 +22,16 @@ struct grid_plan {
 
 bool usable_spacing(double s) { return std::isfinite(s) && s > 0.0; }
 
+// Pixels between neighbouring grid lines: the spacing over world units per
+// pixel, along each of the view's axes.
+bool readable_spacing(double gx, double gy) {
+  return gx / view_state.scale_x >= min_grid_pixels && gy / view_state.scale_y >= min_grid_pixels;
+}
+
 // Counts and first point of the grid; false when no grid can be drawn.
 bool plan_grid(grid_plan& g) {
   double gx = view_settings.vgrid_x, gy = view_settings.vgrid_y;
-  if (!usable_spacing(gx) || !usable_spacing(gy)) return false;
+  if (!usable_spacing(gx) || !usable_spacing(gy) || !readable_spacing(gx, gy)) return false;
   view_coords bl = to_view_coords(screen_to_world(view_state.left, view_state.bottom, false));
   view_coords tr = to_view_coords(screen_to_world(view_state.right, view_state.top, false));
   view_coords o = to_view_coords(view_state.view_origin);
@@ -46,26 +52,22 @@ clip_point grid_point(const grid_plan& g, int i, int j) {
 
 // Lines (and dots) outside the view area are left out: there is at most the
 // one beyond the last multiple when no multiple falls inside at all.
-void draw_grid_lines(const grid_plan& g) {
-  clip_point origin = project_point({0.0, 0.0, 0.0});
-  ui_window* w = begin_inversion();
+void draw_grid_lines(ui_window* w, const grid_plan& g) {
   for (int i = 0; i <= g.nh; ++i) {
     clip_point p = grid_point(g, i, 0);
-    if (p.code & 12 || (view_state.show_axes && p.x == origin.x)) continue;  // the axis would cancel
+    if (p.code & 12) continue;
     ui_move_to(w, p.x, view_state.top);
     ui_draw_to(w, p.x, view_state.bottom);
   }
   for (int j = 0; j <= g.nv; ++j) {
     clip_point p = grid_point(g, 0, j);
-    if (p.code & 3 || (view_state.show_axes && p.y == origin.y)) continue;
+    if (p.code & 3) continue;
     ui_move_to(w, view_state.left, p.y);
     ui_draw_to(w, view_state.right, p.y);
   }
-  end_inversion(w);
 }
 
-// Dots are set in the last pen selected, not inverted, so the order they are
-// set in does not show; row by row keeps a dense grid cheap on the memory.
+// Row by row keeps a dense grid cheap on the memory.
 void draw_grid_dots(ui_window* w, const grid_plan& g) {
   std::vector<int32_t> xs, ys;
   for (int j = 0; j <= g.nv; ++j) {
@@ -85,37 +87,28 @@ void draw_grid() {
   ui_window* w = editor.main_window;
   grid_plan g;
   if (!w || !plan_grid(g)) return;
+  ui_set_draw_mode(w, 1);
+  ui_set_color(w, view_settings.grid_color);
   if (view_settings.grid_lines)
-    draw_grid_lines(g);
+    draw_grid_lines(w, g);
   else
     draw_grid_dots(w, g);
 }
 
+ui_color axes_color() {
+  const ui_pixel inverse = ui_color_pixel(view_settings.bg_color) ^ 0x00ffffffu;
+  return ui_rgb((inverse >> 16) & 255, (inverse >> 8) & 255, inverse & 255);
+}
+
 void draw_axes() {
-  ui_window* w = begin_inversion();
+  ui_window* w = editor.main_window;
   if (!w) return;
+  ui_set_draw_mode(w, 1);
+  ui_set_color(w, axes_color());
   for (int axis : {view_state.h.axis, view_state.v.axis}) {
     vec3 lo, hi;
     world_coordinate(lo, axis) = -1000.0;
     world_coordinate(hi, axis) = 1000.0;
     draw_clipped_line(project_point(lo), project_point(hi));
   }
-  end_inversion(w);
-}
-
-void draw_crosshair() {
-  ui_window* w = begin_inversion();
-  if (!w) return;
-  clip_point c = project_point(view_state.cursor_point);
-  // Each line only while it crosses the view area: nothing of the view is
-  // drawn over the gadget strip.
-  if (!(c.code & 3)) {
-    ui_move_to(w, view_state.left, c.y);
-    ui_draw_to(w, view_state.right - 1, c.y);
-  }
-  if (!(c.code & 12)) {
-    ui_move_to(w, c.x, view_state.top + 1);
-    ui_draw_to(w, c.x, view_state.bottom - 1);
-  }
-  end_inversion(w);
 }

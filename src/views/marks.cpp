@@ -1,11 +1,18 @@
 // Vertex marks, selection boxes, pick markers, drag marks and single poly and
 // line elements. Polylines are drawn point to point with the end pixel left
 // out, so a closed outline touches each of its corners once and inverts
-// cleanly.
+// cleanly. Boxes and drag marks are inverted once per screen position, not
+// once per vertex: two coinciding ones would cancel, and in a view along an
+// axis a symmetric object has a vertex behind every front one. The boxes
+// shown are counted by position, and a box is drawn (or taken off) only as
+// its count goes from 0 to 1 (or back), so the same pixels as one inverted
+// box per vertex show wherever no two coincide.
 #include "views/marks.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "model/object.h"
 #include "toolkit/platform.h"
@@ -31,6 +38,19 @@ constexpr offset marker_left[] = {{0, -3}, {-4, 1}};
 constexpr offset marker_right[] = {{1, -2}, {4, 1}};
 
 bool mark_visible(const vertex* v) { return !(v->flags & vf_hidden) && v->screen_position.clip == 0; }
+
+uint32_t position_key(int x, int y) { return (uint32_t{static_cast<uint16_t>(x)} << 16) | static_cast<uint16_t>(y); }
+
+// Selection boxes on the screen by position; emptied when the view is painted
+// over. A cache of what is drawn, not program state.
+std::unordered_map<uint32_t, uint32_t> boxes_shown;
+
+void invert_box(int x, int y) {
+  ui_window* w = begin_inversion_in(x - 2, y - 2, x + 3, y + 3);
+  if (!w) return;
+  draw_offsets(w, x, y, box_outline, 5);
+  end_inversion(w);
+}
 
 // Whether the vertex marks of both ends (drawn later in a full redraw) cover
 // every pixel the edge from a to b draws. A mark covers its pixel and the ones
@@ -60,12 +80,23 @@ void draw_vertex_mark(vertex* v, ui_color color) {
 }
 
 void draw_selection_box(vertex* v) {
-  if (!v || v->screen_position.clip != 0) return;
-  ui_window* w = begin_inversion();
-  if (!w) return;
-  draw_offsets(w, v->screen_position.x, v->screen_position.y, box_outline, 5);
-  end_inversion(w);
+  if (!v || v->screen_position.clip != 0 || !editor.main_window) return;
+  const int x = v->screen_position.x, y = v->screen_position.y;
+  const uint32_t key = position_key(x, y);
+  if (v->flags & vf_selected) {
+    if (boxes_shown[key]++ == 0) invert_box(x, y);
+    return;
+  }
+  // A box never shown here (its vertex was projected anew since) is left.
+  auto at = boxes_shown.find(key);
+  if (at == boxes_shown.end()) return;
+  if (--at->second == 0) {
+    boxes_shown.erase(at);
+    invert_box(x, y);
+  }
 }
+
+void forget_selection_boxes() { boxes_shown.clear(); }
 
 void draw_pick_marker(const vertex* v, bool down) {
   if (!v || v->screen_position.clip != 0) return;
@@ -80,12 +111,18 @@ void draw_pick_marker(const vertex* v, bool down) {
 
 void draw_drag_marks(const object* o) {
   if (!o) return;
-  ui_window* w = begin_inversion();
-  if (!w) return;
+  std::vector<uint32_t> at;
   for (int i = 0; i < o->vertices; ++i) {
     const vertex& v = o->vertex[i];
-    if ((v.flags & vf_selected) && v.drag_position.clip == 0) draw_mark_at(w, v.drag_position.x, v.drag_position.y);
+    if ((v.flags & vf_selected) && v.drag_position.clip == 0)
+      at.push_back(position_key(v.drag_position.x, v.drag_position.y));
   }
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  ui_window* w = begin_inversion();
+  if (!w) return;
+  for (uint32_t key : at)
+    draw_mark_at(w, static_cast<int16_t>(key >> 16), static_cast<int16_t>(key & 0xffff));
   end_inversion(w);
 }
 

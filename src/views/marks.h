@@ -1,6 +1,7 @@
 // Marks drawn around single vertices: the vertex mark (a small plus), the
 // selection box, the pick markers of a build and the drag marks. Everything
-// here except the plain vertex mark is drawn by inversion.
+// here except the plain vertex mark is drawn by inversion, beneath the
+// crosshair.
 #pragma once
 #include <cstdint>
 
@@ -27,5 +28,7 @@ void draw_poly_edges(const poly* p, const vertex* base = nullptr, const screen_p
 // Triangle pointing up (or down) at the vertex, by inversion, when inside.
 void draw_pick_marker(const vertex* v, bool down);
 // A vertex mark at the drag position of every selected vertex of the object
-// whose drag position is inside the view, by inversion.
+// whose drag position is inside the view, by inversion, once per position.
 void draw_drag_marks(const object* o);
+// The view was painted over: no selection box is on the screen any more.
+void forget_selection_boxes();

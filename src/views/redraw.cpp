@@ -1,13 +1,15 @@
-// The full redraw of the view area. Order matters: the scene is painted over
-// a cleared area first, then the overlays that are switched on are inverted
-// over it exactly once each, so the editing modes can later remove any of
-// them by drawing it again.
+// The full redraw of the view area. Order matters: the grid and the axes are
+// set on the cleared area beneath the scene, so edges over them keep their
+// colour; the selection boxes and the other inverted overlays come after
+// the scene, and the crosshair, which keeps the pixels it covers, last of
+// all, so the editing modes can later take any of them off again.
 #include <vector>
 
 #include "model/core_settings.h"
 #include "model/object.h"
 #include "toolkit/platform.h"
 #include "views/clipping.h"
+#include "views/crosshair.h"
 #include "views/distance_tool.h"
 #include "views/editor_state.h"
 #include "views/grid.h"
@@ -43,10 +45,11 @@ void draw_scene(ui_window* w, const object* o) {
   for (int i = 0; i < o->vertices; ++i) {
     vertex* v = &o->vertex[i];
     if (!(v->flags & vf_hidden) && v->screen_position.clip == 0) draw_mark_at(w, v->screen_position.x, v->screen_position.y);
-    if (v->flags & vf_selected) {
-      draw_selection_box(v);
-    }
   }
+  // Boxes after every mark: a box is inverted once per position, and a mark
+  // set after it would cover what the box inverted.
+  for (int i = 0; i < o->vertices; ++i)
+    if (o->vertex[i].flags & vf_selected) draw_selection_box(&o->vertex[i]);
 }
 
 // The other objects' polys and lines, dimmed, behind the current object, so
@@ -92,16 +95,18 @@ void redraw_view() {
   ui_window* w = editor.main_window;
   if (!w) return;
   ui_set_draw_mode(w, 1);
+  forget_crosshair();
+  forget_selection_boxes();
   ui_set_color(w, view_settings.bg_color);
   ui_draw_rectangle(w, view_state.left, view_state.top, view_state.right, view_state.bottom);
+  if (view_settings.grid_on) draw_grid();
+  if (view_state.show_axes) draw_axes();
   if (view_state.show_others) draw_others(w, object_list.current_object);
   if (const object* o = object_list.current_object) draw_scene(w, o);
   if (view_settings.display_dtool) draw_distance_tool();
   if (view_settings.show_coords) show_coordinates(false);
   draw_build();
-  if (view_settings.crosshair) draw_crosshair();
-  if (view_settings.grid_on) draw_grid();
-  if (view_state.show_axes) draw_axes();
+  if (view_settings.crosshair) show_crosshair();
   view_hooks.current_counts_changed();
   draw_color_swatch();
   view_state.drawn = 1;

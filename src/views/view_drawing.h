@@ -1,6 +1,5 @@
 // Drawing the views: full redraws, single elements and the progress read-out.
 // All drawing goes to the main window; nothing is drawn while it is none.
-// Marks drawn by inversion vanish when drawn a second time.
 #pragma once
 #include "toolkit/color.h"
 
@@ -25,7 +24,10 @@ void show_progress(double fraction);
 void draw_vertex_mark(vertex* v, ui_color color);
 void draw_line_element(line* l, ui_color color);
 void draw_poly_outline(poly* p, ui_color color);
-// The selection box is drawn by inversion: drawing it again removes it.
+// The selection box follows the vertex's selected flag, called after it
+// changed: a selected vertex's box is shown, a deselected one's taken off.
+// Boxes are inverted once per screen position (views/marks.cpp), so boxes of
+// coinciding vertices stay while any of them is selected.
 void draw_selection_box(vertex* v);
 // An end of the distance tool that follows this vertex takes its position and
 // stops following it (the vertex is about to be removed).

@@ -13,6 +13,7 @@
 #include "toolkit/resource_file.h"
 #include "views/editor_state.h"
 #include "views/view_drawing.h"
+#include "views/view_geometry.h"
 
 namespace {
 
@@ -88,13 +89,15 @@ TEST_F(OptionsRequesters, ReturnMovesAlongTheFieldsAndAppliesOnTheLast) {
 }
 
 TEST_F(OptionsRequesters, ApplyingWithTheGridOnLeavesTheViewAsItWas) {
-  // The grid is wiped by drawing it once and drawn again afterwards, so with
+  // The grid lies beneath the scene: applying redraws the view, so with
   // unchanged spacings the main window's pixels come back unchanged.
   ui_window* main = window("gim");
   ASSERT_EQ(ui_open_window(main, editor.screen), 0);
   editor.main_window = main;
   view_settings.grid_on = 1;
-  view_settings.grid_lines = 1;  // a dot grid is set, not inverted, and stays
+  view_settings.grid_lines = 1;
+  layout_view();
+  redraw_view();
   open_disp_options();
   ui_window* w = window("disp_options");
   const auto before = main->fb.pixels;

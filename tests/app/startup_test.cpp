@@ -50,7 +50,8 @@ TEST_F(startup_test, NormalStartLeavesTheEditorReady) {
   // No options file: the display's default colours.
   EXPECT_EQ(view_settings.vert_color, editor.display->default_colors[0]);
   EXPECT_EQ(view_settings.bg_color, editor.display->default_colors[1]);
-  EXPECT_EQ(view_settings.grid_color, editor.display->default_colors[4]);
+  EXPECT_EQ(view_settings.grid_color, ui_pen(12));  // grey dots, unlike the marks
+  EXPECT_EQ(view_settings.xhair_color, editor.display->default_colors[0]);
 }
 
 // The resource file checks "Axes: Y up"; start-up leaves exactly the item of

@@ -103,9 +103,10 @@ TEST_F(drawing, PixelUsesTheLastPenEvenAfterAnRgbColour) {
   EXPECT_EQ(at(0, 1), ui_make_pixel(1, 2, 3));
 }
 
-TEST_F(drawing, PixelRowSetsEachDotAsSinglePixelsWould) {
-  // Columns off either side are left out; the last pen is used; the changed
-  // area covers the dots.
+TEST_F(drawing, PixelRowSetsEachDotInTheCurrentColour) {
+  // Columns off either side are left out; the current colour is used, an
+  // RGB one too (the dot grid's colour may be either); the changed area
+  // covers the dots.
   ui_set_color(w, ui_pen(12));
   ui_set_color(w, ui_rgb(9, 9, 9));
   const int32_t xs[] = {5, -3, 0, 7, 1 << 20, 2, w->fb.width - 1, w->fb.width};
@@ -115,7 +116,7 @@ TEST_F(drawing, PixelRowSetsEachDotAsSinglePixelsWould) {
   ui_draw_pixel_row(w, w->fb.height, xs, 8);
   raster_image expected;
   raster_resize(expected, w->fb.width, w->fb.height, white);
-  for (int32_t x : xs) raster_plot(expected, x, 4, ui_pen_pixel(12), raster_replace);
+  for (int32_t x : xs) raster_plot(expected, x, 4, ui_make_pixel(9, 9, 9), raster_replace);
   EXPECT_EQ(w->fb.pixels, expected.pixels);
   EXPECT_EQ(w->changed_left, 0);
   EXPECT_EQ(w->changed_right, w->fb.width);

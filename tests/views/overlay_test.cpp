@@ -1,5 +1,6 @@
 // Marks and overlays drawn by inversion leave the picture exactly as it was
-// when drawn a second time; the dot grid and plain marks are set instead.
+// when drawn a second time, and so does the crosshair, which keeps what it
+// covers; the grid, the axes and plain marks are set instead.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include "model/object.h"
 #include "view_fixture.h"
 #include "views/clipping.h"
+#include "views/crosshair.h"
 #include "views/distance_tool.h"
 #include "views/editor_state.h"
 #include "views/grid.h"
@@ -51,13 +53,15 @@ TEST_F(overlay_test, InvertedOverlaysVanishWhenDrawnTwice) {
     const char* name;
     std::function<void()> draw;
   } overlays[] = {
-      {"selection box", [&] { draw_selection_box(&marked); }},
+      {"selection box",
+       [&] {
+         marked.flags ^= vf_selected;
+         draw_selection_box(&marked);
+       }},
       {"pick marker up", [&] { draw_pick_marker(&marked, false); }},
       {"pick marker down", [&] { draw_pick_marker(&marked, true); }},
       {"drag marks", [&] { draw_drag_marks(&o); }},
       {"crosshair", [] { draw_crosshair(); }},
-      {"grid lines", [] { draw_grid(); }},
-      {"axes", [] { draw_axes(); }},
       {"distance tool", [] { draw_distance_tool(); }},
       {"transform box", [&] { draw_transform_box(box); }},
       {"rotation dial", [] { draw_rotation_dial(project_point({}), 0.7); }},
@@ -80,29 +84,73 @@ TEST_F(overlay_test, DotGridStaysWhenDrawnTwice) {
   EXPECT_EQ(pixels(), once);
 }
 
-TEST_F(overlay_test, GridLinesLeaveTheAxesVisible) {
+TEST_F(overlay_test, GridLinesAndAxesAreSetInTheirColours) {
   view_settings.grid_lines = 1;
-  ui_pixel bg = pixel(200, 60);  // on no grid line
+  view_settings.grid_color = ui_rgb(90, 20, 20);
+  view_settings.bg_color = ui_rgb(0, 0, 40);
   draw_grid();
   draw_axes();
   int ox = view_state.center_x, oy = view_state.center_y;
-  EXPECT_NE(pixel(ox, 60), bg) << "vertical axis";
-  EXPECT_NE(pixel(200, oy), bg) << "horizontal axis";
-  EXPECT_NE(pixel(ox + 25, 60), bg) << "next grid line";
+  const ui_pixel axis = ui_make_pixel(255, 255, 215), grid = ui_make_pixel(90, 20, 20);
+  EXPECT_EQ(pixel(ox, 60), axis) << "vertical axis, over the grid line at the origin";
+  EXPECT_EQ(pixel(200, oy), axis) << "horizontal axis";
+  EXPECT_EQ(pixel(ox + 25, 60), grid) << "next grid line";
+  EXPECT_EQ(pixel(ox + 25, oy + 25), grid) << "where two grid lines cross";
+  EXPECT_EQ(pixel(ox + 25, oy), axis) << "where a grid line crosses an axis";
   draw_grid();
-  view_state.show_axes = 0;  // without axes the grid line at the origin is drawn
-  draw_grid();
-  EXPECT_EQ(pixel(ox, 60), bg) << "grid line cancels the axis";
+  EXPECT_EQ(pixel(ox + 25, 60), grid) << "drawn twice, still there";
 }
 
+// Lines or dots closer than min_grid_pixels would tint the whole view rather
+// than read as a grid; a spacing that is no positive number draws nothing.
 TEST_F(overlay_test, DenseOrBrokenGridsAreNotDrawn) {
-  view_settings.grid_lines = 1;
-  std::vector<ui_pixel> before = pixels();
-  for (double spacing : {0.0, -25.0, 0.01}) {
-    view_settings.vgrid_x = spacing;
-    draw_grid();
-    EXPECT_EQ(pixels(), before) << spacing;
+  struct spacing_case {
+    double x, y;
+    bool drawn;
+  } cases[] = {{0.0, 25.0, false},  {-25.0, 25.0, false}, {0.01, 25.0, false}, {3.9, 25.0, false},
+               {25.0, 3.9, false},  {4.0, 4.0, true},     {4.0, 25.0, true}};
+  const std::vector<ui_pixel> before = pixels();
+  for (int lines : {1, 0}) {
+    for (const spacing_case& c : cases) {
+      view_settings.grid_lines = static_cast<uint8_t>(lines);
+      view_settings.vgrid_x = c.x;
+      view_settings.vgrid_y = c.y;
+      draw_grid();
+      EXPECT_EQ(pixels() != before, c.drawn) << c.x << " by " << c.y << (lines ? " lines" : " dots");
+      ui_draw_image(editor.main_window, 0, 0, width, height, before.data());
+    }
   }
+  view_state.scale_x = view_state.scale_y = 0.5;  // two pixels a unit: 2 units are 4 pixels
+  view_settings.vgrid_x = view_settings.vgrid_y = 2.0;
+  draw_grid();
+  EXPECT_NE(pixels(), before) << "spacing counted in pixels, not in units";
+}
+
+// The crosshair is set on top and keeps what it covers: an inverted
+// overlay drawn or taken off under it goes beneath it, and taking the
+// crosshair off afterwards leaves the picture of the overlay alone.
+TEST_F(overlay_test, InvertedOverlaysGoBeneathTheCrosshair) {
+  view_settings.xhair_color = ui_pen(9);
+  view_state.cursor_point = marked.position;  // crossing at the box's vertex
+  const std::vector<ui_pixel> clean = pixels();
+  marked.flags = vf_selected;
+  draw_selection_box(&marked);
+  const std::vector<ui_pixel> boxed = pixels();
+  marked.flags = 0;
+  draw_selection_box(&marked);
+  draw_crosshair();
+  const int x = marked.screen_position.x, y = marked.screen_position.y;
+  marked.flags = vf_selected;
+  draw_selection_box(&marked);
+  EXPECT_EQ(pixel(x - 2, y), ui_pen_pixel(9)) << "the crosshair stays on top of the box";
+  EXPECT_EQ(pixel(x - 2, y - 1), boxed[(y - 1) * width + x - 2]) << "the box beside it";
+  draw_crosshair();
+  EXPECT_EQ(pixels(), boxed);
+  draw_crosshair();
+  marked.flags = 0;
+  draw_selection_box(&marked);
+  draw_crosshair();
+  EXPECT_EQ(pixels(), clean);
 }
 
 TEST_F(overlay_test, VertexMarksNeedToBeInsideTheView) {

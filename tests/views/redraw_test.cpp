@@ -12,6 +12,7 @@
 #include "model/vertices.h"
 #include "view_fixture.h"
 #include "views/clipping.h"
+#include "views/crosshair.h"
 #include "views/display_toggles.h"
 #include "views/distance_tool.h"
 #include "views/editor_state.h"
@@ -98,8 +99,9 @@ TEST_F(redraw_test, PolyNormalsWhenSwitchedOn) {
   EXPECT_EQ(pixel(sx(20), sy(0)), bg());
 }
 
-// The overlays come after the scene, so drawing each once more afterwards
-// leaves exactly the picture of a redraw with them switched off.
+// The overlays come after the scene, so taking each off afterwards leaves
+// exactly the picture of a redraw with them switched off; grid and axes lie
+// beneath the scene and stay.
 TEST_F(redraw_test, OverlaysComeLastAndLiftOffCleanly) {
   view_settings.grid_lines = 1;
   view_settings.crosshair = 1;
@@ -109,16 +111,26 @@ TEST_F(redraw_test, OverlaysComeLastAndLiftOffCleanly) {
   view_state.cursor_point = {50, 20, 0};
   redraw_view();
   draw_crosshair();
-  draw_grid();
-  draw_axes();
   draw_distance_tool();
+  obj->vertex[0].flags = 0;
   draw_selection_box(&obj->vertex[0]);
   std::vector<ui_pixel> lifted = pixels();
-  view_settings.grid_on = view_settings.crosshair = view_settings.display_dtool = 0;
-  view_state.show_axes = 0;
-  obj->vertex[0].flags = 0;
+  view_settings.crosshair = view_settings.display_dtool = 0;
   redraw_view();
   EXPECT_EQ(pixels(), lifted);
+}
+
+// Edges over the grid and the axes keep their colour.
+TEST_F(redraw_test, GridAndAxesLieBeneathTheScene) {
+  view_settings.grid_lines = 1;
+  view_state.show_axes = 1;
+  view_settings.grid_color = ui_pen(1);
+  view_settings.line_color = ui_pen(2);
+  redraw_view();
+  EXPECT_EQ(pixel(sx(0), sy(-50)), ui_pen_pixel(14)) << "poly edge over the vertical axis";
+  EXPECT_EQ(pixel(sx(-50), sy(-25)), ui_pen_pixel(14)) << "poly edge along a grid line";
+  EXPECT_EQ(pixel(sx(75), sy(25)), ui_pen_pixel(2)) << "line over a grid line";
+  EXPECT_EQ(pixel(sx(0), sy(75)), ui_color_pixel(axes_color())) << "the axis itself";
 }
 
 TEST_F(redraw_test, ARedrawRepaintsTheWholeViewArea) {

@@ -7,8 +7,8 @@
 #include "app/file_commands.h"
 #include "app/main_routine.h"
 #include "app/object_list_window.h"
-#include "app/preview_window.h"
 #include "app/operation_requesters.h"
+#include "app/preview_window.h"
 #include "model/check.h"
 #include "model/core_state.h"
 #include "model/journal.h"
@@ -17,10 +17,10 @@
 #include "operations/reshape.h"
 #include "operations/selection_ops.h"
 #include "operations/transforms.h"
+#include "views/crosshair.h"
 #include "views/display_toggles.h"
 #include "views/editing_modes.h"
 #include "views/editor_state.h"
-#include "views/grid.h"
 #include "views/view_drawing.h"
 #include "views/view_geometry.h"
 
@@ -89,9 +89,9 @@ void show_all_again() {
 }
 
 void delete_selection_key() {
-  if (view_settings.crosshair) draw_crosshair();
+  hide_crosshair();
   delete_selection();
-  if (view_settings.crosshair) draw_crosshair();
+  if (view_settings.crosshair) show_crosshair();
 }
 
 void escape_key() {
