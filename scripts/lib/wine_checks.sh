@@ -96,8 +96,10 @@ keyboard_session() {
   wait_shown Console 1 || fail "Display > Console did not bring the console back"
 
   # File > Save NFF... from the keyboard: Alt+F opens the menu, its item's
-  # letter S chooses it.
-  xdotool windowfocus "$window" 2>/dev/null
+  # letter S chooses it. The console shown again is Windows' active window:
+  # a click on the main window's caption makes that active (the X focus
+  # alone does not).
+  xdotool mousemove --window "$window" 400 10 click 1
   sleep 0.3
   xdotool key alt+f
   sleep 0.5
