@@ -49,7 +49,8 @@ quit_editor() {
 # A file named and holding an object named in Greek, read by the tool and
 # given on the editor's command line; a globe made with the keyboard in its requester (Escape cancels,
 # Tab moves on, Space presses Create); the console closed and brought back;
-# the object saved with CR LF line ends. (xdotool cannot type Greek into
+# the object saved, from the File menu opened with Alt+F, with CR LF line
+# ends. (xdotool cannot type Greek into
 # Wine, so the saved file's name is ASCII; saving under Greek names is the
 # Win32 test program's.)
 keyboard_session() {
@@ -94,9 +95,16 @@ keyboard_session() {
   menu_item 213 258  # Display > Console
   wait_shown Console 1 || fail "Display > Console did not bring the console back"
 
-  xdotool mousemove --window "$window" 17 33 click 1
+  # File > Save NFF... from the keyboard: Alt+F opens the menu, its item's
+  # letter S chooses it. The console shown again is Windows' active window:
+  # a click on the main window's caption makes that active (the X focus
+  # alone does not).
+  xdotool mousemove --window "$window" 400 10 click 1
+  sleep 0.3
+  xdotool key alt+f
   sleep 0.5
-  xdotool mousemove --window "$window" 50 131 click 1  # File > Save NFF...
+  import -window root "$work/file_menu.png"
+  xdotool key s
   wait_window 'Save 3D file.*' >/dev/null
   sleep 0.5
   xdotool type --delay 10 "Z:$(echo "$saved" | tr / '\\')"

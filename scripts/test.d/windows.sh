@@ -6,8 +6,9 @@
 # like the Linux one (the window titled "Gimblet V1.94 - newobject", a click
 # adds a vertex mark seen in a screenshot, "q" exits 0), an NFF file loaded
 # and saved again through the Windows file dialog (with CR LF line ends),
-# the keyboard in a requester and the console with real key presses, a file
-# named in Greek given on the command line, and the installer: installed
+# the keyboard in a requester, the File menu and the console with real key
+# presses, a file named in Greek given on the command line, and the
+# installer: installed
 # silently, used, uninstalled (scripts/lib/wine_checks.sh). Wine runs in a
 # fresh prefix in a scratch folder; every wait is bounded, and Xvfb and the
 # wineserver are always stopped.

@@ -7,6 +7,7 @@
 #include "app/held_commands.h"
 #include "app/main_routine.h"
 #include "app/message_requesters.h"
+#include "app/object_list_scroll.h"
 #include "app/remembered_options.h"
 #include "app/window_places.h"
 #include "model/journal_room.h"
@@ -24,7 +25,7 @@ void reset_object_list_window() { object_list_window = object_list_window_record
 
 namespace {
 
-constexpr int first_list_row = 3;
+constexpr int first_list_row = object_list_first_row;
 
 ui_window* list_window() { return ui_find_window(editor.display, "object_list"); }
 
@@ -134,6 +135,7 @@ void wheel_list(int notches) {
 }
 
 int16_t object_list_callback(ui_event* e) {
+  if (object_list_bar_mouse(e)) return 0;
   switch (e->kind) {
     case ev_wheel: wheel_list(e->key); break;
     case ev_button_up: click_row(e); break;
@@ -163,6 +165,7 @@ void refresh_object_list(int current_only) {
   object* obj = object_list.list_top;
   for (int i = 0; obj && i < rows; ++i, obj = obj->next)
     if (!current_only || obj == object_list.current_object) draw_row(w, obj, i + first_list_row);
+  if (!current_only) draw_object_list_bar();
 }
 
 void keep_current_row_visible() {

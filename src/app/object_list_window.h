@@ -6,7 +6,11 @@
 
 struct object_list_window_record {
   uint8_t object_list_open = 0;
+  int16_t bar_grab = -1;  // while the scroll bar's thumb is dragged: pixels from its top to the pointer
 };
+
+// Text rows 0..2 hold the buttons and the heading; the list starts below.
+constexpr int object_list_first_row = 3;
 
 extern object_list_window_record object_list_window;
 

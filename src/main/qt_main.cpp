@@ -6,30 +6,31 @@
 
 #include <clocale>
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/command_line.h"
 #include "app/file_places.h"
 #include "app/main_routine.h"
+#include "toolkit/qt/qt_reach.h"
 
 namespace {
-bool set(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
+// Qt aborts when its window system cannot be reached; when no display is
+// named, or the X display named does not answer, the editor says so itself
+// in one line. Returns whether it did.
+bool display_missing() {
+  const std::optional<std::string> x_display = qt_unreachable_x_display();
+  if (!x_display) return false;
+  if (x_display->empty())
+    std::fputs("Gimblet: cannot open the display (DISPLAY is not set).\n", stderr);
+  else
+    std::fprintf(stderr, "Gimblet: cannot open the display %s.\n", x_display->c_str());
+  return true;
 }
-
-// Qt aborts when its window system cannot be reached; without a display
-// named (and no other platform chosen) the editor says so itself.
-bool display_named() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM"); }
 }  // namespace
 
 int main(int argc, char** argv) {
   const command_line line = parse_command_line(argc, argv);
   if (const int exit_code = answer_command_line(line, stdout, stderr); exit_code >= 0) return exit_code;
-  if (!display_named()) {
-    std::fputs("Gimblet: cannot open the display (DISPLAY is not set).\n", stderr);
-    return 1;
-  }
+  if (display_missing()) return 1;
   int qt_argc = 1;  // QApplication keeps a reference: it must outlive it
   QApplication application(qt_argc, argv);
   // Qt adopts the user's locale for the C library; numbers in mesh and

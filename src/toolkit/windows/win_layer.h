@@ -10,6 +10,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <string>
 #include <utility>
@@ -119,6 +121,16 @@ inline void win_queue(ui_window* w, int16_t kind, int a = 0, int b = 0, std::str
 // through these two (win_text.cpp); invalid UTF-8 becomes U+FFFD.
 std::wstring win_wide(const char* utf8, int bytes = -1);
 std::string win_utf8(const wchar_t* wide, int units = -1);
+
+// Menu keys: WM_MENUCHAR's answer for a letter that no mnemonic took
+// (win_menus.cpp). In an open menu the item with that shortcut letter; on
+// the bar the item runs at once (queued) and the menu closes.
+LRESULT win_menu_char(ui_window* w, WPARAM wp, LPARAM lp);
+
+// Files dropped from the desktop (win_drop.cpp): the frame takes drops, and
+// each dropped file is queued as ev_drop; the drop's memory is released.
+void win_accept_drops(HWND hwnd);
+void win_queue_drops(ui_window* w, HDROP drop);
 
 // Whether hwnd is an input gadget's field (win_controls.cpp).
 bool win_is_edit(HWND hwnd);

@@ -143,6 +143,8 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       win_queue(w, ev_close);
       return 0;
     case WM_TIMER: win_queue(w, ev_timer); return 0;
+    case WM_MENUCHAR: return win_menu_char(w, wp, lp);
+    case WM_DROPFILES: win_queue_drops(w, reinterpret_cast<HDROP>(wp)); return 0;
     default: break;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
@@ -160,6 +162,7 @@ bool sys_create_window(ui_window* w) {
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
   SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
   if (!win_layer.owner) win_layer.owner = hwnd;
+  win_accept_drops(hwnd);
   w->platform = f;
   return true;
 }

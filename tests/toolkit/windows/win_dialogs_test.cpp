@@ -109,7 +109,7 @@ TEST_F(win_fixture, menu_items_show_check_marks_and_greying) {
   ASSERT_NE(bar, nullptr);
   char title[16] = {};
   GetMenuStringA(bar, 0, title, sizeof title, MF_BYPOSITION);
-  EXPECT_STREQ(title, "View");
+  EXPECT_STREQ(title, "&View");  // Alt+V opens it
   HMENU popup = GetSubMenu(bar, 0);
   ASSERT_EQ(GetMenuItemCount(popup), 4);
   EXPECT_TRUE(GetMenuState(popup, 0, MF_BYCOMMAND) & MF_CHECKED);

@@ -2,11 +2,13 @@
 #include "win_fixture.h"
 
 std::vector<ui_event> win_fixture::events;
+std::deque<std::string> win_fixture::texts;
 
 namespace {
 
 int16_t record(ui_event* e) {
   win_fixture::events.push_back(*e);
+  if (e->text) win_fixture::events.back().text = win_fixture::texts.emplace_back(e->text).c_str();
   return 0;
 }
 
@@ -67,6 +69,7 @@ void win_fixture::settle() {
 void win_fixture::settle_and_clear() {
   settle();
   events.clear();
+  texts.clear();
 }
 
 HWND win_fixture::control(ui_window* w, int id) {

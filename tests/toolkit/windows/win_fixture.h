@@ -5,6 +5,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "toolkit/windows/win_layer.h"
@@ -12,6 +14,7 @@
 class win_fixture : public ::testing::Test {
  public:
   static std::vector<ui_event> events;  // what the callback received
+  static std::deque<std::string> texts;  // their texts, which live only during the callback
 
  protected:
   void SetUp() override;
