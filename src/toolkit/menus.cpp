@@ -1,8 +1,10 @@
 // Menus: building them (resource parser), attaching them to a window's menu
-// bar, and check marks. Command numbers are menu index * 100 + item index,
+// bar, check marks and relabelling, and the keyboard letters of titles and
+// items. Command numbers are menu index * 100 + item index,
 // fixed when the menu is attached.
 #include <algorithm>
 
+#include "toolkit/menu_letters.h"
 #include "toolkit/platform.h"
 #include "toolkit/toolkit_private.h"
 
@@ -95,4 +97,56 @@ void ui_free_menu(ui_menu* m) {
   sys_destroy_menu(m);
   delete[] m->items;
   delete m;
+}
+
+namespace {
+int upper_ascii(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+bool ascii_alnum(unsigned char c) { return (c >= '0' && c <= '9') || (upper_ascii(c) >= 'A' && upper_ascii(c) <= 'Z'); }
+}  // namespace
+
+int ui_letter_at(const char* text, int letter, const std::string& taken) {
+  for (int i = 0; text && text[i]; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!ascii_alnum(c)) continue;
+    const int u = upper_ascii(c);
+    if (letter ? u == upper_ascii(letter) : taken.find(static_cast<char>(u)) == std::string::npos) return i;
+  }
+  return -1;
+}
+
+std::string ui_with_mnemonic(const char* text, int mark) {
+  std::string out;
+  for (int i = 0; text && text[i]; ++i) {
+    if (i == mark) out += '&';
+    out += text[i];
+    if (text[i] == '&') out += '&';
+  }
+  return out;
+}
+
+std::string ui_title_letters(const ui_window* w, const ui_menu* last) {
+  std::string letters;
+  const int end = last ? last->index : (w ? w->menu_count - 1 : -1);
+  for (int i = 0; w && i <= end && i < ui_max_menus; ++i) {
+    const ui_menu* each = last && i == last->index ? last : w->menus[i];
+    const int at = each ? ui_letter_at(each->title, 0, letters) : -1;
+    letters += at >= 0 ? static_cast<char>(upper_ascii(static_cast<unsigned char>(each->title[at]))) : ' ';
+  }
+  return letters;
+}
+
+std::string ui_title_text(const ui_window* w, const ui_menu* m) {
+  const std::string letters = ui_title_letters(w, m);
+  const std::string before = letters.substr(0, letters.empty() ? 0 : letters.size() - 1);
+  return ui_with_mnemonic(m->title, ui_letter_at(m->title, 0, before));
+}
+
+std::string ui_item_label(const ui_menu_item& item) {
+  const int at = item.shortcut > ' ' ? ui_letter_at(item.label, item.shortcut) : -1;
+  return ui_with_mnemonic(item.label, at);
+}
+
+bool ui_alt_runs_item(const ui_menu_item& item, const std::string& letters) {
+  if (item.shortcut <= ' ' || item.shortcut >= 127) return false;
+  return letters.find(static_cast<char>(upper_ascii(item.shortcut))) == std::string::npos;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "toolkit/menu_letters.h"
 #include "toolkit/windows/win_layer.h"
 
 namespace {
@@ -25,50 +26,11 @@ UINT item_flags(const ui_menu_item& item) {
 
 int upper(int c) { return std::toupper(static_cast<unsigned char>(c)); }
 
-// The text with every '&' doubled and a mnemonic '&' before the character at
-// byte `mark` (none when mark is -1).
-std::string with_mnemonic(const char* text, int mark) {
-  std::string out;
-  for (int i = 0; text[i]; ++i) {
-    if (i == mark) out += '&';
-    out += text[i];
-    if (text[i] == '&') out += '&';
-  }
-  return out;
-}
-
-// Byte of the first ASCII letter or digit of text equal (ignoring case) to
-// `letter`, or, with letter 0, the first one not in `taken`; -1 when none.
-int mnemonic_at(const char* text, int letter, const std::string& taken = {}) {
-  for (int i = 0; text[i]; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 128 || !std::isalnum(c)) continue;
-    if (letter ? upper(c) == upper(letter) : taken.find(static_cast<char>(upper(c))) == std::string::npos) return i;
-  }
-  return -1;
-}
-
-// Titles take the first of their letters that no title before them on the
-// window's bar has taken.
-std::string title_text(const ui_window* w, const ui_menu* m) {
-  std::string taken;
-  std::string text;
-  for (int i = 0; i <= m->index && i < ui_max_menus; ++i) {
-    const ui_menu* each = i == m->index ? m : w->menus[i];
-    if (!each) continue;
-    const int at = mnemonic_at(each->title, 0, taken);
-    if (at >= 0) taken += static_cast<char>(upper(each->title[at]));
-    if (i == m->index) text = with_mnemonic(each->title, at);
-  }
-  return text;
-}
-
-// The label with its shortcut letter marked when the label holds it, then
-// the item's keys in the menu's key column.
+// The label with its shortcut letter marked, then the item's keys in the
+// menu's key column.
 std::wstring item_text(const ui_menu_item& item) {
-  const int at = item.shortcut > ' ' ? mnemonic_at(item.label, item.shortcut) : -1;
-  std::string text = with_mnemonic(item.label, at);
-  if (item.keys[0]) text += '\t' + with_mnemonic(item.keys, -1);
+  std::string text = ui_item_label(item);
+  if (item.keys[0]) text += '\t' + ui_with_mnemonic(item.keys, -1);
   return win_wide(text.c_str());
 }
 
@@ -107,7 +69,7 @@ int sys_attach_menu(ui_window* w, ui_menu* m) {
     const ui_menu_item& item = m->items[i];
     if (!AppendMenuW(popup, item_flags(item), static_cast<UINT_PTR>(item.command), item_text(item).c_str())) return 1;
   }
-  const std::wstring title = win_wide(title_text(w, m).c_str());
+  const std::wstring title = win_wide(ui_title_text(w, m).c_str());
   if (!AppendMenuW(f->menu_bar, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(popup), title.c_str())) return 1;
   if (f->menu_installed) DrawMenuBar(f->hwnd);
   return 0;

@@ -176,7 +176,8 @@ TEST_F(qt_fixture, console_shows_line_feeds_and_follows_the_end) {
 }
 
 // Items show their keys in the menu's key column, the resource's shortcut
-// letter with Alt after them, and Alt with that letter runs the item.
+// letter with Alt after them, and Alt with that letter runs the item; the
+// letter is the item's mnemonic when its label holds it.
 TEST_F(qt_fixture, menu_items_show_their_keys_and_run_with_alt_and_their_letter) {
   ui_window* w = build_window("keyed");
   ui_menu* m = ui_build_menu(display, "File");
@@ -186,10 +187,37 @@ TEST_F(qt_fixture, menu_items_show_their_keys_and_run_with_alt_and_their_letter)
   ASSERT_EQ(ui_build_attach_menu(w, m), 0);
   QList<QAction*> actions = static_cast<QMenu*>(m->platform)->actions();
   ASSERT_EQ(actions.size(), 2);
-  EXPECT_EQ(actions[0]->text(), "Quit\tCtrl+Q  q  Alt+Q");
+  EXPECT_EQ(actions[0]->text(), "&Quit\tCtrl+Q  q  Alt+Q");
   EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Q));
   EXPECT_EQ(actions[1]->text(), "Plain");
   EXPECT_TRUE(actions[1]->shortcut().isEmpty());
+}
+
+// Titles open with Alt and their first letter no earlier title took; an
+// item whose letter a title takes, even one attached later, keeps it as its
+// mnemonic only, so Alt with it is never ambiguous.
+TEST_F(qt_fixture, titles_take_their_letters_from_items_alt_keys) {
+  ui_window* w = build_window("titled");
+  ui_menu* file = ui_build_menu(display, "File");
+  ui_build_menu_item(file, "Fit", 0, 0, 'F');
+  ui_build_menu_item(file, "Erase", 1, 0, 'E');
+  ui_build_menu_item(file, "Extra", 2, 0, 'X');
+  ASSERT_EQ(ui_build_attach_menu(w, file), 0);
+  ui_menu* fun = ui_build_menu(display, "F&un");
+  ui_build_menu_item(fun, "Go", 0, 0, 'G');
+  ASSERT_EQ(ui_build_attach_menu(w, fun), 0);
+  ui_menu* edit = ui_build_menu(display, "Edit");
+  ASSERT_EQ(ui_build_attach_menu(w, edit), 0);
+  EXPECT_EQ(static_cast<QMenu*>(file->platform)->title(), "&File");
+  EXPECT_EQ(static_cast<QMenu*>(fun->platform)->title(), "F&&&un");  // F is taken
+  EXPECT_EQ(static_cast<QMenu*>(edit->platform)->title(), "&Edit");
+  QList<QAction*> actions = static_cast<QMenu*>(file->platform)->actions();
+  EXPECT_EQ(actions[0]->text(), "&Fit");
+  EXPECT_TRUE(actions[0]->shortcut().isEmpty());
+  EXPECT_EQ(actions[1]->text(), "&Erase");  // Edit came later and took E
+  EXPECT_TRUE(actions[1]->shortcut().isEmpty());
+  EXPECT_EQ(actions[2]->text(), "E&xtra\tAlt+X");
+  EXPECT_EQ(actions[2]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
 }
 
 // A relabelled item shows its new label (a '&' as itself, the key column
