@@ -137,7 +137,7 @@ void load_chosen_path(int type, const char* path) {
   if ((type == ft_geo || type == ft_3d) && std::strcmp(obj->name, "newobject") == 0)
     set_object_name(obj, std::filesystem::path(path).stem().string().c_str());
   set_current_object(obj);
-  zoom_fit(zoom_all);
+  zoom_fit_since(serial_before);
   project_object(obj);
   redraw_view();
   note_recent_file(path);

@@ -85,6 +85,10 @@ enum zoom_target { zoom_selection, zoom_all };
 // Fits the selected (or all) vertices into the view; the caller projects and
 // redraws.
 void zoom_fit(zoom_target target);
+// Fits the view to every object made after serial (a file's objects, read
+// together), so a many-part file is seen whole; to the current object when
+// there is none.
+void zoom_fit_since(uint32_t serial);
 // key_up, key_down, key_left or key_right.
 void pan_view(int key);
 void layout_view();

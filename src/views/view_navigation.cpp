@@ -76,30 +76,56 @@ void zoom_reset() {
   if (object_list.current_object) view_state.view_origin = vec3{};
 }
 
-void zoom_fit(zoom_target target) {
-  object* o = object_list.current_object;
-  if (!o) return;
+namespace {
+
+struct bounds {
   vec3 lo{1.7976931348623157e308, 1.7976931348623157e308, 1.7976931348623157e308};
   vec3 hi = lo * -1.0;
   int count = 0;
-  for (int i = 0; i < o->vertices; ++i) {
-    const vertex& v = o->vertex[i];
-    if (target == zoom_selection && !(v.flags & vf_selected)) continue;
+  void add(const vec3& p) {
     ++count;
-    lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y), std::min(lo.z, v.position.z)};
-    hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y), std::max(hi.z, v.position.z)};
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
   }
-  if (count < 2) {
+};
+
+void fit_bounds(const bounds& b, const char* said) {
+  if (b.count < 2) {
     zoom_reset();
     return;
   }
-  ui_console_print(editor.console, target == zoom_selection ? "Zooming to selection.\n" : "Zooming to show all.\n");
-  vec3 size = hi - lo;
+  ui_console_print(editor.console, said);
+  vec3 size = b.hi - b.lo;
   if (size.x == 0.0 && size.y == 0.0 && size.z == 0.0) return;
-  view_state.view_origin = lo + size * 0.5;
+  view_state.view_origin = b.lo + size * 0.5;
   // A window shorter than the margin would give a zero or negative scale.
   double n = std::max(view_state.bottom - view_state.top - 8, 1);
   set_scale(std::max({size.x / n, size.y / n, size.z / n}));
+}
+
+}  // namespace
+
+void zoom_fit(zoom_target target) {
+  object* o = object_list.current_object;
+  if (!o) return;
+  bounds b;
+  for (int i = 0; i < o->vertices; ++i) {
+    const vertex& v = o->vertex[i];
+    if (target == zoom_selection && !(v.flags & vf_selected)) continue;
+    b.add(v.position);
+  }
+  fit_bounds(b, target == zoom_selection ? "Zooming to selection.\n" : "Zooming to show all.\n");
+}
+
+void zoom_fit_since(uint32_t serial) {
+  bounds b;
+  for (const object* o = object_list.first_object; o; o = o->next)
+    if (o->serial > serial)
+      for (int i = 0; i < o->vertices; ++i) b.add(o->vertex[i].position);
+  if (b.count == 0)
+    zoom_fit(zoom_all);  // read into an object that was there already
+  else
+    fit_bounds(b, "Zooming to show all.\n");
 }
 
 void pan_view(int key) {

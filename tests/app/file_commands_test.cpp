@@ -96,6 +96,20 @@ TEST_F(LoadSave, LoadMakesTheObjectCurrent) {
   EXPECT_TRUE(hl_messages().empty());
 }
 
+// A file of several parts is seen whole: the view fits all of them, not
+// only the last, which becomes current.
+TEST_F(LoadSave, LoadingManyPartsFitsThemAll) {
+  std::string p = write_text("parts.obj",
+                             "o left\nv -10 0 0\nv -8 0 0\nv -8 2 0\nf 1 2 3\n"
+                             "o right\nv 8 0 0\nv 10 0 0\nv 10 2 0\nf 4 5 6\n");
+  hl_queue_file_answer(p.c_str());
+  load_mesh_file(ft_obj);
+  ASSERT_EQ(object_count(), 3);
+  EXPECT_STREQ(object_list.current_object->name, "right");
+  EXPECT_EQ(view_state.view_origin, (vec3{0, 1, 0}));
+  EXPECT_NE(take_console().find("Zooming to show all.\n"), std::string::npos);
+}
+
 TEST_F(LoadSave, LongPathsAreUsedWhole) {
   // A path past 79 characters must name the file chosen, not a cut-off one.
   std::string deep = "d" + std::string(90, 'e');
