@@ -11,6 +11,8 @@
 #include "app/command_line.h"
 #include "app/file_places.h"
 #include "app/main_routine.h"
+#include "app/options_file.h"
+#include "toolkit/qt/qt_layer.h"
 
 namespace {
 bool set(const char* name) {
@@ -30,11 +32,14 @@ int main(int argc, char** argv) {
     std::fputs("Gimblet: cannot open the display (DISPLAY is not set).\n", stderr);
     return 1;
   }
+  // Qt fixes the windows' scale when the application is made: the command
+  // line's, else the options file's, is chosen before.
+  qt_choose_scale(line.scale >= 0 ? line.scale : scale_in_options_file());
   int qt_argc = 1;  // QApplication keeps a reference: it must outlive it
   QApplication application(qt_argc, argv);
   // Qt adopts the user's locale for the C library; numbers in mesh and
   // options files must keep the decimal point whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
   set_executable_folder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-  return gim_main(line.files);
+  return gim_main(line.files, line.scale);
 }

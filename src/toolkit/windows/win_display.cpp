@@ -186,6 +186,9 @@ void sys_close_display(ui_display*) {
   for (auto& fonts : win_layer.fallback_fonts)
     for (HFONT font : fonts)
       if (font) DeleteObject(font);
+  for (auto& fonts : win_layer.scaled_fonts)
+    for (HFONT font : fonts)
+      if (font) DeleteObject(font);
   if (win_layer.background) DeleteObject(win_layer.background);
   HINSTANCE instance = win_layer.instance;
   win_layer = win_layer_record{};
@@ -208,8 +211,10 @@ int sys_open_default_screen(ui_screen* s) {
   }
   win_layer.work_x = work.left;
   win_layer.work_y = work.top;
-  s->width = clamp16(work.right - work.left);
-  s->height = clamp16(work.bottom - work.top);
+  // In the framebuffer pixels of the windows placed on it.
+  win_layer.screen_scale = win_scale_for(nullptr);
+  s->width = clamp16((work.right - work.left) / win_layer.screen_scale);
+  s->height = clamp16((work.bottom - work.top) / win_layer.screen_scale);
   return 0;
 }
 
