@@ -62,8 +62,10 @@ struct win_layer_record {
   HINSTANCE instance = nullptr;
   ui_display* display = nullptr;
   HWND owner = nullptr;  // frame of the first window built; owns later ones and the console
-  HFONT fixed_font = nullptr;
+  HFONT fixed_font = nullptr;  // the stock fixed font, or one made for it on a screen beyond 96 DPI
+  bool fixed_font_made = false;  // then deleted by sys_close_display
   HFONT prop_font = nullptr;  // made here, deleted by sys_close_display
+  int system_scale = 1;  // the factor the system's own fonts and metrics are made for
   HFONT fallback_fonts[2][10] = {};  // [fixed][face]: for characters the two lack; made when first needed
   HFONT scaled_fonts[2][win_max_scale + 1] = {};  // [fixed][scale]: controls' and the console's; made when first needed
   HBRUSH background = nullptr;  // behind check box and radio labels: the window background
@@ -120,6 +122,9 @@ inline int win_scale_of(const ui_window* w) {
   win_frame* f = win_frame_of(w);
   return f ? f->scale : 1;
 }
+// The stock fixed font at its 96-DPI size: on a screen of a higher DPI the
+// stock font is larger, and the framebuffer's text cells must not be.
+HFONT win_fixed_font_at_96_dpi();
 // The layer's fixed or proportional font n times its size (the font itself at 1).
 HFONT win_font_at(bool fixed, int n);
 // Controls moved and sized for the frame's scale, with the font of that scale.

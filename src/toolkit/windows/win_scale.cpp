@@ -36,6 +36,20 @@ int win_scale_for(HWND hwnd) {
   return win_dpi_scale(dpi ? dpi : system_dpi());
 }
 
+HFONT win_fixed_font_at_96_dpi() {
+  HFONT stock = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+  win_layer.system_scale = win_dpi_scale(system_dpi());
+  win_layer.fixed_font_made = false;
+  const int n = win_layer.system_scale;
+  LOGFONTW lf = {};
+  if (n == 1 || !stock || !GetObjectW(stock, sizeof lf, &lf)) return stock;
+  lf.lfHeight /= n;
+  lf.lfWidth /= n;
+  HFONT font = CreateFontIndirectW(&lf);
+  win_layer.fixed_font_made = font != nullptr;
+  return font ? font : stock;
+}
+
 HFONT win_font_at(bool fixed, int n) {
   HFONT own = fixed ? win_layer.fixed_font : win_layer.prop_font;
   n = std::clamp(n, 1, win_max_scale);
@@ -44,8 +58,17 @@ HFONT win_font_at(bool fixed, int n) {
   if (!font) {
     LOGFONTW lf = {};
     GetObjectW(own, sizeof lf, &lf);
+    // The height alone decides, so the face keeps its proportions. The
+    // stock fixed font is a bitmap face that only widens its cells when
+    // asked for more: a TrueType face of fixed pitch takes its place.
     lf.lfHeight *= n;
-    lf.lfWidth *= n;
+    lf.lfWidth = 0;
+    if (fixed) {
+      lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+      lf.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
+      lf.lfCharSet = DEFAULT_CHARSET;
+      lstrcpynW(lf.lfFaceName, L"Courier New", LF_FACESIZE);
+    }
     font = CreateFontIndirectW(&lf);
   }
   return font ? font : own;
