@@ -22,8 +22,10 @@ void qt_choose_scale(int factor) {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   if (factor <= 0) return;
   // Forced: the screen's own density is left out and the factor is Qt's
-  // application-wide one.
+  // application-wide one. The screen's DPI would still size fonts given in
+  // points and the style's indicators: they take the 96 of a 1x screen.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_FONT_DPI", "96");
   qunsetenv("QT_SCREEN_SCALE_FACTORS");
   qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
 }
