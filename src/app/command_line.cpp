@@ -25,9 +25,9 @@ void print_help(FILE* out) {
                gimblet_version, readable_extensions().c_str());
   std::fputs("  -h, --help     show this help and exit\n"
              "  -V, --version  show the version and exit\n"
-             "  --scale N      show the editor N times its size, each pixel an N x N block:\n"
-             "                 1, 2, 3 or auto (the screen's pixel density; the default,\n"
-             "                 else the options file's \"scale\")\n"
+             "  --scale N      show the editor N times its size (1, 2 or 3), each pixel an\n"
+             "                 N x N block; auto takes the screen's pixel density. Without\n"
+             "                 it the options file's \"scale\" counts (auto by default)\n"
              "  --             end of options: every later argument is a FILE\n\n"
              "The resource file gim_194.prf is read from the current directory, else the\n"
              "program's folder, else the installed data folder. Options are read from\n"
