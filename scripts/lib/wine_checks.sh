@@ -170,3 +170,41 @@ installer_session() {
   grep -q 'Gimblet' <<<"$text" && fail ".nff still names Gimblet: $text"
   return 0
 }
+
+# view_in_blocks IMAGE: whether the part of the main window's view in IMAGE
+# is made of exact 2 x 2 blocks (for one of the four ways blocks can align).
+view_in_blocks() {
+  local dx dy diff
+  for dx in 0 1; do
+    for dy in 0 1; do
+      convert "$1" -crop 400x300+$((320 + dx))+$((160 + dy)) +repage "$work/view.png" 2>/dev/null
+      convert "$work/view.png" -sample 50% -sample 200% "$work/blocks.png" 2>/dev/null
+      diff=$(compare -metric AE "$work/view.png" "$work/blocks.png" null: 2>&1)
+      [ "$diff" = 0 ] && return 0
+    done
+  done
+  return 1
+}
+
+# scale_session: gimblet.exe at --scale 2, then at Wine's DPI set to 192
+# with the scale left to the screen: the view shows every pixel as a 2 x 2
+# block (a pattern of grid dots one pixel apart at 1x would not be). Wine's
+# DPI goes back to 96 afterwards.
+scale_session() {
+  local dpi args
+  for dpi in 96 192; do
+    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+      fail "cannot set Wine's DPI"
+    timeout 30 wineserver -k 2>/dev/null
+    args=(); [ "$dpi" = 96 ] && args=(--scale 2)
+    (cd "$work/run" && exec wine "$out/gimblet.exe" "${args[@]}") >"$work/editor.log" 2>&1 &
+    editor_pid=$!
+    window=$(wait_window 'Gimblet V1\.94 - newobject') || exit 1
+    sleep 2
+    import -window "$window" "$work/scaled.png" 2>/dev/null || fail "no screenshot at DPI $dpi"
+    view_in_blocks "$work/scaled.png" || fail "at DPI $dpi ${args[*]} the view is not in 2 x 2 blocks"
+    quit_editor
+  done
+  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+  timeout 30 wineserver -k 2>/dev/null
+}

@@ -7,8 +7,8 @@
 # adds a vertex mark seen in a screenshot, "q" exits 0), an NFF file loaded
 # and saved again through the Windows file dialog (with CR LF line ends),
 # the keyboard in a requester, the File menu and the console with real key
-# presses, a file named in Greek given on the command line, and the
-# installer: installed
+# presses, a file named in Greek given on the command line, the view in
+# whole blocks at --scale 2 and at a DPI of 192, and the installer: installed
 # silently, used, uninstalled (scripts/lib/wine_checks.sh). Wine runs in a
 # fresh prefix in a scratch folder; every wait is bounded, and Xvfb and the
 # wineserver are always stopped.
@@ -128,6 +128,8 @@ quit_editor
 
 echo "-- gimblet.exe: a Greek file name, Escape and Tab in a requester, the console"
 keyboard_session
+echo "-- gimblet.exe at --scale 2 and at Wine's DPI of 192: the view in 2 x 2 blocks"
+scale_session
 echo "-- the installer: silent install, the Start-menu program, an association, silent uninstall"
 installer_session
 echo "windows: passed"

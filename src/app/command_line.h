@@ -2,6 +2,7 @@
 // before any display opens, so --help and --version work without one; every
 // other argument names a mesh file loaded at start-up.
 #pragma once
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,10 +20,15 @@ struct command_line {
   command_line_action action = cl_start;
   std::vector<std::string> files;  // in the order given
   std::string problem;             // for cl_usage_error: the offending argument
+  std::string why;                 // for cl_usage_error: what is wrong with it
+  // --scale N: the whole factor every window is shown at, over the options
+  // file's "scale"; -1 when not given, 0 for auto.
+  int16_t scale = -1;
 };
 
 // argv[0] is the program's name and is skipped. "--" ends the options: every
-// later argument is a file, even one beginning with "-".
+// later argument is a file, even one beginning with "-". --scale takes its
+// value as the next argument or after "=".
 command_line parse_command_line(int argc, const char* const* argv);
 
 // Prints what the action asks for: the help or the version on out, a usage

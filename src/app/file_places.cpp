@@ -90,4 +90,5 @@ void report_files_used() {
     ui_console_printf(editor.console, "Read resource file '%s'.\n", file_places.resource_file.c_str());
   if (file_places.options_file != "" && !read_from_current_directory(file_places.options_file))
     ui_console_printf(editor.console, "Read options file '%s'.\n", file_places.options_file.c_str());
+  for (const std::string& line : file_places.options_problems) ui_console_printf(editor.console, "%s\n", line.c_str());
 }

@@ -11,6 +11,8 @@
 struct file_places_record {
   std::string resource_file;  // the path the resources were loaded from
   std::string options_file;   // the path the options were read from; "" when none
+  // Console lines on the options file's bad values, said once the console opens.
+  std::vector<std::string> options_problems;
 };
 
 extern file_places_record file_places;
@@ -39,5 +41,5 @@ std::vector<std::string> options_file_candidates();
 std::string options_save_path();
 
 // Console lines naming the files start-up used from outside the current
-// directory (nothing for files found there).
+// directory (nothing for files found there), then the options file's problems.
 void report_files_used();

@@ -54,7 +54,7 @@ void run_main_loop() {
   }
 }
 
-int gim_main(const std::vector<std::string>& files) {
+int gim_main(const std::vector<std::string>& files, int16_t scale) {
   os_watch_termination();
   reset_program_state();
   editor.display = ui_open_display();
@@ -62,7 +62,7 @@ int gim_main(const std::vector<std::string>& files) {
     std::fputs("Gimblet: cannot open the display.\n", stderr);
     return 1;
   }
-  const int started = start_up();
+  const int started = start_up(scale);
   if (started == startup_exit_zero) return 0;
   if (started != 0) return started;
   load_mesh_paths(files);

@@ -4,6 +4,7 @@
 // event being handled.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@
 // Runs the whole program: start-up, loading the files named on the command
 // line (each as the File menu would; a failure shows its problem box and the
 // next file is tried), the main loop, shut-down. Returns the process's exit
-// code (0 after a normal quit; a start-up failure's status).
-int gim_main(const std::vector<std::string>& files = {});
+// code (0 after a normal quit; a start-up failure's status). scale is the
+// command line's (-1 when it gave none; see start_up).
+int gim_main(const std::vector<std::string>& files = {}, int16_t scale = -1);
 
 // Shows the formatted message (160 characters at most) in a pop-up without
 // owner unless it comes out empty, then clears `app.running`.

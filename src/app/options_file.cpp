@@ -28,7 +28,7 @@
 
 namespace {
 
-enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_flag_if_set, ok_autosave };
+enum option_kind { ok_flag, ok_int16, ok_int32, ok_double, ok_trunc_double, ok_color, ok_vertex_limit, ok_flag_if_set, ok_autosave, ok_scale };
 
 struct option_entry {
   const char* key;
@@ -71,6 +71,9 @@ const option_entry option_table[] = {
       {"keep_triangles", ok_flag_if_set, &core_settings.keep_triangles},
       // Seconds between autosaves, 0 for none; written only when not 30.
       {"autosave", ok_autosave, &settings.autosave_seconds},
+      // Whole factor of the windows: "auto" (the screen's), 1, 2 or 3;
+      // written only when not auto.
+      {"scale", ok_scale, &settings.scale},
 };
 
 const option_entry* find_option(const char* key) {
@@ -111,6 +114,12 @@ void store_option(const option_entry& e, const char* value) {
       break;
     case ok_vertex_limit: set_max_vertices(static_cast<long>(std::clamp<int64_t>(truncated(real), 0, INT32_MAX))); break;
     case ok_autosave: *static_cast<int32_t*>(e.field) = clamp_autosave_seconds(truncated(real)); break;
+    case ok_scale:
+      // A value that is no scale is said, and the setting keeps what it had.
+      if (!parse_scale_text(value, *static_cast<int16_t*>(e.field)))
+        file_places.options_problems.push_back(std::string("Ignoring scale '") + value +
+                                               "' in the options file: 1, 2, 3 or auto.");
+      break;
   }
 }
 
@@ -151,6 +160,9 @@ void write_option(text_writer& f, const option_entry& e) {
       if (*static_cast<int32_t*>(e.field) != default_autosave_seconds)
         f.format("%s %d\n", e.key, *static_cast<int32_t*>(e.field));
       break;
+    case ok_scale:
+      if (*static_cast<int16_t*>(e.field) != 0) f.format("%s %d\n", e.key, *static_cast<int16_t*>(e.field));
+      break;
   }
 }
 
@@ -180,36 +192,67 @@ ui_color parse_color_text(const char* text) {
   return ui_rgb(pair_at(4), pair_at(6), pair_at(8));
 }
 
-status_code read_options() {
-  FILE* f = nullptr;
-  for (const std::string& path : options_file_candidates()) {
-    status_code st = open_text_file(path.c_str(), f);
+namespace {
+
+// Opens the first options file there is into f, remembering its path. 1002
+// when none opens; another status when one is there but cannot be read.
+status_code open_options_file(FILE*& f, std::string& path) {
+  for (const std::string& candidate : options_file_candidates()) {
+    const status_code st = open_text_file(candidate.c_str(), f);
     if (st == st_cant_open) continue;
-    if (st != st_ok) {
-      // The user's file is there but unreadable: say so rather than quietly
-      // take the next one.
-      ui_message(nullptr, "Options file '%s' not read: %s.", path.c_str(), file_problem().c_str());
-      return st;
-    }
-    file_places.options_file = path;
-    break;
+    path = candidate;
+    return st;
   }
-  if (!f) return st_cant_open;
+  return st_cant_open;
+}
+
+// Hands each key and its value (null when the line has none) to take, in
+// order, and closes the file.
+template <typename Take>
+void each_option_line(FILE* f, Take take) {
   word_begin(f);
   while (const char* word = next_word(1)) {
     std::string key = word;  // the value read next reuses the line buffer
     if (read_remembered_option(key.c_str())) continue;
     const char* value = next_word(0);
-    const option_entry* e = find_option(key.c_str());
-    if (!e) {
-      ui_message(nullptr, "ignoring unknown option: %s", key.c_str());
-      continue;
-    }
-    // A key without a value on its line is skipped: nothing to store.
-    if (value) store_option(*e, value);
+    take(key.c_str(), value);
   }
   std::fclose(f);
+}
+
+}  // namespace
+
+status_code read_options() {
+  FILE* f = nullptr;
+  std::string path;
+  const status_code st = open_options_file(f, path);
+  if (st == st_cant_open) return st;
+  if (st != st_ok) {
+    // The user's file is there but unreadable: say so rather than quietly
+    // take the next one.
+    ui_message(nullptr, "Options file '%s' not read: %s.", path.c_str(), file_problem().c_str());
+    return st;
+  }
+  file_places.options_file = path;
+  each_option_line(f, [](const char* key, const char* value) {
+    const option_entry* e = find_option(key);
+    if (!e)
+      ui_message(nullptr, "ignoring unknown option: %s", key);
+    else if (value)  // a key without a value on its line is skipped: nothing to store
+      store_option(*e, value);
+  });
   return st_ok;
+}
+
+int16_t scale_in_options_file() {
+  FILE* f = nullptr;
+  std::string path;
+  if (open_options_file(f, path) != st_ok) return 0;
+  int16_t scale = 0;
+  each_option_line(f, [&scale](const char* key, const char* value) {
+    if (std::strcmp(key, "scale") == 0 && value) parse_scale_text(value, scale);
+  });
+  return scale;
 }
 
 status_code write_options() {

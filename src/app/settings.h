@@ -15,8 +15,17 @@ struct settings_record {
   bool bg_color_given = false;
   // Seconds between autosaves (option "autosave"); 0 turns autosave off.
   int32_t autosave_seconds = 30;
+  // Whole factor every window is shown at (option "scale"): 0 takes the
+  // screen's pixel density, 1 to 3 force it. What the command line's
+  // --scale gives instead is not kept here, so Save Options keeps the file's.
+  int16_t scale = 0;
 };
 
 extern settings_record settings;
 
 void reset_settings();
+
+constexpr int max_scale = 3;
+// Reads a scale as the options file and the command line give it: "auto"
+// (any case) is 0, "1" to "3" that factor. false for anything else.
+bool parse_scale_text(const char* text, int16_t& factor);

@@ -187,12 +187,13 @@ void reset_program_state() {
   fill_editor_callbacks();
 }
 
-int start_up() {
+int start_up(int16_t scale_override) {
   ui_display* display = editor.display;
   reset_program_state();
   editor.display = display;
   read_options();
   remembered_options.writing = true;
+  display->scale = scale_override >= 0 ? scale_override : settings.scale;
   set_axes(view_settings.axes);
   if (int failed = open_screen()) return failed;
   if (int failed = load_resources()) return failed;

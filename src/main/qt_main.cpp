@@ -10,6 +10,8 @@
 #include "app/command_line.h"
 #include "app/file_places.h"
 #include "app/main_routine.h"
+#include "app/options_file.h"
+#include "toolkit/qt/qt_layer.h"
 #include "toolkit/qt/qt_reach.h"
 
 namespace {
@@ -31,11 +33,14 @@ int main(int argc, char** argv) {
   const command_line line = parse_command_line(argc, argv);
   if (const int exit_code = answer_command_line(line, stdout, stderr); exit_code >= 0) return exit_code;
   if (display_missing()) return 1;
+  // Qt fixes the windows' scale when the application is made: the command
+  // line's, else the options file's, is chosen before.
+  qt_choose_scale(line.scale >= 0 ? line.scale : scale_in_options_file());
   int qt_argc = 1;  // QApplication keeps a reference: it must outlive it
   QApplication application(qt_argc, argv);
   // Qt adopts the user's locale for the C library; numbers in mesh and
   // options files must keep the decimal point whatever the user's language.
   std::setlocale(LC_NUMERIC, "C");
   set_executable_folder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-  return gim_main(line.files);
+  return gim_main(line.files, line.scale);
 }

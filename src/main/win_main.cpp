@@ -59,5 +59,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   if (line.action != cl_start) return answer_in_box(line);
   if (!win_register_classes(instance)) return 1;
   set_executable_folder(executable_folder_utf8());
-  return gim_main(line.files);
+  return gim_main(line.files, line.scale);
 }

@@ -236,6 +236,12 @@ struct ui_display {
   // wait ran out: how long the wait may last in milliseconds, or -1 for
   // no limit. The program's work while the user is asked (autosave).
   int (*idle_work)(bool timed_out) = nullptr;
+  // Whole factor a window system layer shows every window at, each
+  // framebuffer pixel an N x N block, controls and their fonts N times
+  // their size: 0 for the screen's pixel density rounded, 1 to 3 forced.
+  // Set by the program before its first screen opens. Everything the core
+  // sees (positions, sizes, metrics) stays in framebuffer pixels.
+  int16_t scale = 0;
 };
 
 // ---- Operations for the program --------------------------------------

@@ -58,6 +58,13 @@ TEST(CommandLine, ArgumentsBecomeActionsAndFiles) {
       {{"--help", "-x"}, cl_usage_error, {}, "-x"},  // a wrong option is never ignored
       {{"-"}, cl_usage_error, {}, "-"},
       {{"--version=2"}, cl_usage_error, {}, "--version=2"},
+      {{"--scale", "2", "a.nff"}, cl_start, {"a.nff"}, ""},
+      {{"--scale=auto"}, cl_start, {}, ""},
+      {{"--scale", "4"}, cl_usage_error, {}, "4"},
+      {{"--scale=1.5"}, cl_usage_error, {}, "1.5"},
+      {{"--scale"}, cl_usage_error, {}, "--scale"},
+      {{"--scale", "--help"}, cl_usage_error, {}, "--help"},  // never a file's or option's place
+      {{"--", "--scale", "2"}, cl_start, {"--scale", "2"}, ""},
   };
   for (const auto& c : cases) {
     const command_line line = parse(c.args);
@@ -67,6 +74,27 @@ TEST(CommandLine, ArgumentsBecomeActionsAndFiles) {
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.files, c.files);
     EXPECT_EQ(line.problem, c.problem);
+  }
+}
+
+// --scale's value in every form; the last one given counts, and files stay files.
+TEST(CommandLine, ScaleTakesAWholeFactorOrAuto) {
+  const struct {
+    std::initializer_list<const char*> args;
+    int16_t scale;
+  } cases[] = {
+      {{}, -1},
+      {{"--scale", "1"}, 1},
+      {{"--scale", "3"}, 3},
+      {{"--scale=2"}, 2},
+      {{"--scale", "AUTO"}, 0},
+      {{"--scale", "2", "--scale", "auto"}, 0},
+      {{"a.nff", "--scale", "2", "b.nff"}, 2},
+  };
+  for (const auto& c : cases) {
+    const command_line line = parse(c.args);
+    EXPECT_EQ(line.action, cl_start);
+    EXPECT_EQ(line.scale, c.scale);
   }
 }
 
@@ -90,6 +118,13 @@ TEST(CommandLine, AnswersPrintWhereTheyBelong) {
             "gimblet: unknown option '--bogus'\n"
             "Usage: gimblet [OPTION]... [FILE]...\n"
             "Try 'gimblet --help' for more information.\n");
+
+  const answer no_scale = answer_of(parse({"--scale", "0"}));
+  EXPECT_EQ(no_scale.exit_code, 2);
+  EXPECT_EQ(no_scale.err.substr(0, no_scale.err.find('\n')), "gimblet: bad scale '0': 1, 2, 3 or auto");
+  EXPECT_EQ(answer_of(parse({"--scale"})).err.substr(0, 56),
+            "gimblet: option '--scale' needs a value: 1, 2, 3 or auto");
+  EXPECT_NE(help.out.find("--scale N"), std::string::npos);
 
   const answer start = answer_of(parse({"a.nff"}));
   EXPECT_EQ(start.exit_code, -1);

@@ -244,6 +244,47 @@ TEST_F(OptionsFile, KeepTrianglesIsWrittenOnlyWhenSet) {
   EXPECT_EQ(read_file("gim.opt").find("keep_triangles"), std::string::npos);
 }
 
+// scale: auto or a whole factor 1 to 3; any other value is named in a
+// console line (said once the console opens) and leaves the setting alone.
+// Written last and only when not auto; the quiet look the Qt entry point
+// takes before the program starts sees the same value.
+TEST_F(OptionsFile, ScaleIsAutoOrAWholeFactor) {
+  const struct {
+    const char* lines;
+    int16_t scale;
+    const char* problem;  // "" for none
+  } cases[] = {
+      {"scale 2\n", 2, ""},
+      {"scale 3\nscale auto\n", 0, ""},
+      {"scale 1\n", 1, ""},
+      {"scale 2\nscale 4\n", 2, "Ignoring scale '4' in the options file: 1, 2, 3 or auto."},
+      {"scale 0\n", 0, "Ignoring scale '0' in the options file: 1, 2, 3 or auto."},
+      {"scale 1.5\n", 0, "Ignoring scale '1.5' in the options file: 1, 2, 3 or auto."},
+      {"scale big\n", 0, "Ignoring scale 'big' in the options file: 1, 2, 3 or auto."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    reset_settings();
+    reset_file_places();
+    write_file("gim.opt", c.lines);
+    EXPECT_EQ(scale_in_options_file(), c.scale);
+    ASSERT_EQ(read_options(), 0);
+    EXPECT_EQ(settings.scale, c.scale);
+    EXPECT_TRUE(hl_messages().empty());
+    const std::vector<std::string> problems = c.problem[0] ? std::vector<std::string>{c.problem} : std::vector<std::string>{};
+    EXPECT_EQ(file_places.options_problems, problems);
+  }
+  settings.scale = 0;
+  ASSERT_EQ(write_options(), 0);
+  EXPECT_EQ(read_file("gim.opt").find("scale"), std::string::npos);
+  settings.scale = 3;
+  ASSERT_EQ(write_options(), 0);
+  const std::string text = read_file("gim.opt");
+  EXPECT_EQ(text.substr(text.size() - 9), "\nscale 3\n");
+  fs::remove("gim.opt");
+  EXPECT_EQ(scale_in_options_file(), 0);  // no file: auto
+}
+
 TEST_F(OptionsFile, WriteThenReadRoundTrips) {
   view_settings.vgrid_x = 12.25;
   view_settings.poly_color = ui_rgb(1, 2, 3);

@@ -77,6 +77,28 @@ TEST_F(startup_test, OptionsWithBackgroundKeepTheirColoursAndPenZeroForTheRest) 
   EXPECT_EQ(ui_get_state(main_window(), 30), 0);
 }
 
+// The display's scale is set before the screen opens: the command line's
+// over the options file's; a bad value in the file is said on the console
+// and leaves auto. The headless layer itself stays at 1.
+TEST_F(startup_test, ScaleComesFromTheCommandLineElseTheOptions) {
+  const struct {
+    const char* options;
+    int16_t command_line;
+    int16_t scale;
+  } cases[] = {
+      {"", -1, 0}, {"scale 2\n", -1, 2}, {"scale 2\n", 1, 1}, {"scale 3\n", 0, 0}, {"scale 7\n", -1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.options) + " / " + std::to_string(c.command_line));
+    TearDown();
+    SetUp();
+    write_file("gim.opt", c.options);
+    ASSERT_EQ(start(c.command_line), 0);
+    EXPECT_EQ(editor.display->scale, c.scale);
+    const bool bad = std::string(c.options) == "scale 7\n";
+    EXPECT_EQ(console().find("Ignoring scale '7' in the options file: 1, 2, 3 or auto.\n") != std::string::npos, bad);
+  }
+}
 
 TEST_F(startup_test, FailuresShowTheirPopUpAndCloseTheDisplay) {
   struct {

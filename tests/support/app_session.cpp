@@ -40,12 +40,12 @@ void app_session::write_file(const char* name, const std::string& text) {
   std::ofstream(dir / name, std::ios::binary) << text;
 }
 
-int app_session::start() {
+int app_session::start(int16_t scale_override) {
   reset_program_state();
   editor.display = ui_open_display();
   if (!editor.display) return -100;
   started = true;
-  return start_up();
+  return start_up(scale_override);
 }
 
 void app_session::start_ok() {

@@ -21,8 +21,9 @@ class app_session : public ::testing::Test {
 
   // Writes a file into the session's working directory.
   void write_file(const char* name, const std::string& text);
-  // Opens the display and runs start-up; the result of start_up().
-  int start();
+  // Opens the display and runs start-up; the result of start_up() (with the
+  // command line's scale, -1 for none).
+  int start(int16_t scale_override = -1);
   // start() that must succeed.
   void start_ok();
   // Delivers every queued event, as the main loop would.

@@ -17,6 +17,19 @@ qt_layer_record qt_layer;
 
 void reset_qt_layer() { qt_layer = qt_layer_record{}; }
 
+void qt_choose_scale(int factor) {
+  // A screen of 1.5 takes 2: a framebuffer pixel is always a whole block.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  if (factor <= 0) return;
+  // Forced: the screen's own density is left out and the factor is Qt's
+  // application-wide one. The screen's DPI would still size fonts given in
+  // points and the style's indicators: they take the 96 of a 1x screen.
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  qputenv("QT_FONT_DPI", "96");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+  qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+}
+
 namespace {
 
 int16_t clamp16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }

@@ -33,6 +33,13 @@ struct qt_layer_record {
 extern qt_layer_record qt_layer;
 void reset_qt_layer();
 
+// Sets the whole factor every window is shown at (ui_display::scale: 0 for
+// the screen's pixel density rounded to a whole number, 1 to 3 forced).
+// Qt fixes it when the application object is made, so the entry point calls
+// this before; the layer's coordinates are then Qt's logical pixels, which
+// are framebuffer pixels.
+void qt_choose_scale(int factor);
+
 // Nominal frame decoration: the frame rectangles the core computes include
 // a border and a title bar; the client gets the rest.
 constexpr int qt_frame_extra_w = 8;

@@ -102,6 +102,9 @@ void qt_client::paintEvent(QPaintEvent* e) {
   if (exposed(e->region())) qt_queue(win, ev_refresh);
   own_updates -= e->region();
   QPainter p(this);
+  // At a scale of N each framebuffer pixel becomes an exact N x N block:
+  // the picture is sampled, never blended.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   QImage img = qt_fb_image(win);
   QRect area = e->rect();
   if (img.isNull() || !img.rect().contains(area)) p.fillRect(area, QColor::fromRgb(qt_background_pixel()));

@@ -218,6 +218,10 @@ var Gimblet = (() => {
     if (!rec) return;
     rec.canvas.width = w;
     rec.canvas.height = h;
+    // One framebuffer pixel a CSS pixel: at a whole device pixel ratio the
+    // browser shows each as an exact block (image-rendering: pixelated).
+    rec.canvas.style.width = w + 'px';
+    rec.canvas.style.height = h + 'px';
     rec.client.style.width = w + 'px';
     rec.client.style.height = h + 'px';
     rec.client.style.background = css(background);

@@ -38,10 +38,12 @@ LRESULT CALLBACK win_console_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 bool sys_open_console(ui_console* c) {
   if (!c) return false;
+  // The console's rectangle is in the screen's framebuffer pixels.
+  const int n = win_layer.screen_scale;
   HWND frame = CreateWindowExW(0, win_wide(win_console_class).c_str(), L"Console",
-                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, win_layer.work_x + c->px,
-                               win_layer.work_y + c->py, c->pw, c->ph, win_layer.owner, nullptr, win_layer.instance,
-                               nullptr);
+                               WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, win_layer.work_x + c->px * n,
+                               win_layer.work_y + c->py * n, c->pw * n, c->ph * n, win_layer.owner, nullptr,
+                               win_layer.instance, nullptr);
   if (!frame) return false;
   RECT rc = {};
   GetClientRect(frame, &rc);
@@ -54,7 +56,7 @@ bool sys_open_console(ui_console* c) {
     DestroyWindow(frame);
     return false;
   }
-  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.fixed_font), 0);
+  SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(win_font_at(true, n)), 0);
   // The default limit of 30000 characters would silently drop every message
   // of a long session past it.
   SendMessageW(text, EM_SETLIMITTEXT, 0, 0);

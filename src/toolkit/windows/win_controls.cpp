@@ -34,24 +34,33 @@ DWORD button_style(const ui_gadget* g) {
   return style | BS_PUSHBUTTON;
 }
 
+// The control's rectangle in framebuffer pixels. An input field reaches over
+// the free text cell the layout leaves after it, so the "%f" text of a real
+// number shows whole, and is one line high from a pixel above the text, so
+// fields on consecutive rows touch without overlapping; a button is a line
+// high less the pixel above the next row's field.
+RECT control_rect(const ui_window* w, const ui_gadget* g) {
+  const ui_display* d = w->display;
+  if (g->kind == gk_input)
+    return {g->x, g->y - 1, g->x + g->width + ui_input_control_extra_cells * d->char_width, g->y - 1 + d->line_height};
+  return {g->x, g->y, g->x + g->width, g->y + d->char_height + 2};
+}
+
 HWND create_child(ui_window* w, ui_gadget* g) {
   HWND parent = win_hwnd_of(w);
   HMENU id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(g->id + win_gadget_id_base));
-  const int h = w->display->char_height;
+  const int n = win_scale_of(w);
+  const RECT r = control_rect(w, g);
+  const int x = r.left * n, y = r.top * n, cx = (r.right - r.left) * n, cy = (r.bottom - r.top) * n;
   if (g->kind == gk_input) {
-    // The field reaches over the free text cell the layout leaves after it,
-    // so the "%f" text of a real number shows whole; no more can be typed
-    // than the core reads back. One line high from a pixel above the text,
-    // so fields on consecutive rows touch without overlapping.
-    const int width = g->width + ui_input_control_extra_cells * w->display->char_width;
+    // No more can be typed than the core reads back.
     HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL,
-                                g->x, g->y - 1, width, w->display->line_height, parent, id, win_layer.instance, nullptr);
+                                x, y, cx, cy, parent, id, win_layer.instance, nullptr);
     if (edit) SendMessageW(edit, EM_SETLIMITTEXT, ui_input_text_max, 0);
     return edit;
   }
-  // A line high less the pixel above the next row's field.
-  return CreateWindowExW(0, L"BUTTON", win_wide(g->text.c_str()).c_str(), button_style(g), g->x, g->y, g->width,
-                         h + 2, parent, id, win_layer.instance, nullptr);
+  return CreateWindowExW(0, L"BUTTON", win_wide(g->text.c_str()).c_str(), button_style(g), x, y, cx, cy, parent, id,
+                         win_layer.instance, nullptr);
 }
 
 // The field's text in UTF-8, cut to what the core reads back (at a
@@ -83,7 +92,7 @@ int sys_create_control(ui_window* w, ui_gadget* g) {
   if (g->kind == gk_input)
     c->edit_proc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(edit_proc)));
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_font_at(false, win_scale_of(w))), 0);
   if (g->kind == gk_button && g->state) SendMessageW(hwnd, BM_SETCHECK, BST_CHECKED, 0);
   g->control = c;
   return 0;
@@ -140,4 +149,16 @@ bool win_control_command(ui_window* w, int gadget_id, int code, HWND control) {
   if (!win_layer.quiet && (code == EN_CHANGE || code == EN_SETFOCUS || code == EN_KILLFOCUS))
     win_queue(w, ev_text, g->id, 0, control_text(control));
   return true;
+}
+
+void win_place_controls(ui_window* w) {
+  const int n = win_scale_of(w);
+  HFONT font = win_font_at(false, n);
+  for (int i = 0; i < w->gadget_count; ++i) {
+    win_control* c = win_control_of(w->gadgets[i]);
+    if (!c) continue;
+    const RECT r = control_rect(w, w->gadgets[i]);
+    MoveWindow(c->hwnd, r.left * n, r.top * n, (r.right - r.left) * n, (r.bottom - r.top) * n, FALSE);
+    SendMessageW(c->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
 }

@@ -145,7 +145,7 @@ int sys_open_display(ui_display* d) {
   win_layer = win_layer_record{};
   win_layer.instance = instance;
   win_layer.display = d;
-  win_layer.fixed_font = static_cast<HFONT>(GetStockObject(SYSTEM_FIXED_FONT));
+  win_layer.fixed_font = win_fixed_font_at_96_dpi();
   HDC screen = GetDC(nullptr);
   if (screen) win_layer.prop_font = make_proportional_font(screen);
   if (!win_layer.prop_font || !screen) {
@@ -183,7 +183,11 @@ void sys_close_display(ui_display*) {
   release_text_bitmap();
   if (win_layer.text_dc) DeleteDC(win_layer.text_dc);
   if (win_layer.prop_font) DeleteObject(win_layer.prop_font);
+  if (win_layer.fixed_font_made) DeleteObject(win_layer.fixed_font);
   for (auto& fonts : win_layer.fallback_fonts)
+    for (HFONT font : fonts)
+      if (font) DeleteObject(font);
+  for (auto& fonts : win_layer.scaled_fonts)
     for (HFONT font : fonts)
       if (font) DeleteObject(font);
   if (win_layer.background) DeleteObject(win_layer.background);
@@ -208,8 +212,10 @@ int sys_open_default_screen(ui_screen* s) {
   }
   win_layer.work_x = work.left;
   win_layer.work_y = work.top;
-  s->width = clamp16(work.right - work.left);
-  s->height = clamp16(work.bottom - work.top);
+  // In the framebuffer pixels of the windows placed on it.
+  win_layer.screen_scale = win_scale_for(nullptr);
+  s->width = clamp16((work.right - work.left) / win_layer.screen_scale);
+  s->height = clamp16((work.bottom - work.top) / win_layer.screen_scale);
   return 0;
 }
 
@@ -225,14 +231,18 @@ int sys_button_width(ui_display*, const char* label, int16_t flags) {
   const std::wstring text = win_wide(label ? label : "");
   SIZE size = {};
   if (win_layer.text_dc) {
-    HGDIOBJ old = SelectObject(win_layer.text_dc, win_layer.prop_font);
+    // Measured in the font the control will show at the screen's factor:
+    // a font n times as high is not always exactly n times as wide.
+    const int n = win_layer.screen_scale;
+    HGDIOBJ old = SelectObject(win_layer.text_dc, win_font_at(false, n));
     GetTextExtentPoint32W(win_layer.text_dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(win_layer.text_dc, old);
+    size.cx = (size.cx + n - 1) / n;
   }
   // A check box or radio button: its indicator, the gap Windows leaves
   // before the text, the text; nothing more, so a control reaches no further
   // than what it draws.
-  if (flags & (gf_toggle | gf_radio)) return size.cx + GetSystemMetrics(SM_CXMENUCHECK) + 5;
+  if (flags & (gf_toggle | gf_radio)) return size.cx + GetSystemMetrics(SM_CXMENUCHECK) / win_layer.system_scale + 5;
   return size.cx + 7;
 }
 

@@ -32,6 +32,9 @@ constexpr int win_console_text_id = 1492;
 constexpr int win_client_max = 4096;
 // How long drawing may go unshown during a long operation, in milliseconds.
 constexpr DWORD win_present_interval = 40;
+// The largest whole factor a window is shown at (a screen's density beyond
+// it takes this one).
+constexpr int win_max_scale = 4;
 
 // Behind ui_window::platform.
 struct win_frame {
@@ -43,6 +46,10 @@ struct win_frame {
   bool placing = false;    // inside sys_show_window: sizes are set there
   RECT dirty = {0, 0, 0, 0};  // framebuffer area drawn but not yet shown
   DWORD last_shown = 0;
+  // Whole factor the frame shows the framebuffer at: client, controls and
+  // their fonts are this many times the sizes the core gives, and input
+  // positions are divided by it.
+  int scale = 1;
 };
 
 // Behind ui_gadget::control.
@@ -57,9 +64,12 @@ struct win_layer_record {
   HINSTANCE instance = nullptr;
   ui_display* display = nullptr;
   HWND owner = nullptr;  // frame of the first window built; owns later ones and the console
-  HFONT fixed_font = nullptr;
+  HFONT fixed_font = nullptr;  // the stock fixed font, or one made for it on a screen beyond 96 DPI
+  bool fixed_font_made = false;  // then deleted by sys_close_display
   HFONT prop_font = nullptr;  // made here, deleted by sys_close_display
+  int system_scale = 1;  // the factor the system's own fonts and metrics are made for
   HFONT fallback_fonts[2][10] = {};  // [fixed][face]: for characters the two lack; made when first needed
+  HFONT scaled_fonts[2][win_max_scale + 1] = {};  // [fixed][scale]: controls' and the console's; made when first needed
   HBRUSH background = nullptr;  // behind check box and radio labels: the window background
   int fixed_ascent = 0, prop_ascent = 0;
   int fixed_width = 0;  // the fixed font's character cell, pixels
@@ -75,6 +85,7 @@ struct win_layer_record {
   COLORREF custom_colors[16] = {};  // colour dialog's custom colours
   std::string chosen_path;          // last file requester result
   int work_x = 0, work_y = 0;       // top left of the work area: where screen (0, 0) lies
+  int screen_scale = 1;             // the default screen's factor: its size is the work area's divided by it
   std::string startup_notes;        // console lines from before the console opened (the fonts taken)
 };
 
@@ -107,8 +118,27 @@ ui_pixel win_background_pixel();
 LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 // Window procedure of "mc_class" (win_console.cpp).
 LRESULT CALLBACK win_console_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-// Shows the framebuffer area in `area` (clipped) on the window's client.
+// Shows the framebuffer area in `area` (framebuffer pixels, clipped) on the
+// window's client, each pixel a block of the frame's scale.
 void win_show_pixels(ui_window* w, HDC dc, RECT area);
+
+// The whole factor for a window: the display's forced one, else the
+// window's (or, without one, the system's) DPI over 96, rounded, from 1 to
+// win_max_scale (win_scale.cpp).
+int win_scale_for(HWND hwnd);
+// The factor of a DPI: dpi / 96 rounded, from 1 to win_max_scale.
+int win_dpi_scale(UINT dpi);
+inline int win_scale_of(const ui_window* w) {
+  win_frame* f = win_frame_of(w);
+  return f ? f->scale : 1;
+}
+// The stock fixed font at its 96-DPI size: on a screen of a higher DPI the
+// stock font is larger, and the framebuffer's text cells must not be.
+HFONT win_fixed_font_at_96_dpi();
+// The layer's fixed or proportional font n times its size (the font itself at 1).
+HFONT win_font_at(bool fixed, int n);
+// Controls moved and sized for the frame's scale, with the font of that scale.
+void win_place_controls(ui_window* w);
 // Shows what was drawn since the last time, on every window.
 void win_flush_drawing();
 

@@ -1,5 +1,6 @@
 // Toolkit windows as Win32 frames: styles, showing and hiding, timers,
-// presenting the framebuffer with SetDIBitsToDevice, and the window procedure
+// presenting the framebuffer with StretchDIBits at the frame's whole scale,
+// and the window procedure
 // that turns messages into queued events. The client area always shows
 // w->fb; controls are clipped out of it.
 #include <windowsx.h>
@@ -25,12 +26,17 @@ ui_window* window_of(HWND hwnd) { return reinterpret_cast<ui_window*>(GetWindowL
 
 int clamp16(int v) { return std::clamp(v, -32768, 32767); }
 
-// Sizes the framebuffer to the frame's client area; true when that changed it.
+// Client pixels to framebuffer pixels: a block's pixels all give its one.
+int to_fb(int v, int n) { return v >= 0 ? v / n : -((-v + n - 1) / n); }
+
+// Sizes the framebuffer to the frame's client area (whole blocks of the
+// frame's scale); true when that changed it.
 bool fit_client(ui_window* w) {
   RECT rc = {};
   GetClientRect(win_hwnd_of(w), &rc);
-  int cw = std::clamp(static_cast<int>(rc.right), 0, win_client_max);
-  int ch = std::clamp(static_cast<int>(rc.bottom), 0, win_client_max);
+  const int n = win_scale_of(w);
+  int cw = std::clamp(static_cast<int>(rc.right) / n, 0, win_client_max);
+  int ch = std::clamp(static_cast<int>(rc.bottom) / n, 0, win_client_max);
   if (cw == w->fb.width && ch == w->fb.height) return false;
   raster_resize(w->fb, cw, ch, win_background_pixel());
   return true;
@@ -39,14 +45,37 @@ bool fit_client(ui_window* w) {
 void paint(ui_window* w, HWND hwnd) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
-  win_show_pixels(w, dc, ps.rcPaint);
-  // Beyond the framebuffer (a client larger than win_client_max) is background.
+  const int n = win_scale_of(w);
+  const RECT& p = ps.rcPaint;
+  win_show_pixels(w, dc, {to_fb(p.left, n), to_fb(p.top, n), to_fb(p.right + n - 1, n), to_fb(p.bottom + n - 1, n)});
+  // Beyond the framebuffer (a client larger than win_client_max, or not
+  // whole blocks) is background.
   RECT rc;
   GetClientRect(hwnd, &rc);
-  RECT right = {w->fb.width, 0, rc.right, rc.bottom}, below = {0, w->fb.height, w->fb.width, rc.bottom};
+  const int shown_w = w->fb.width * n, shown_h = w->fb.height * n;
+  RECT right = {shown_w, 0, rc.right, rc.bottom}, below = {0, shown_h, shown_w, rc.bottom};
   if (right.left < right.right) FillRect(dc, &right, win_layer.background);
   if (below.top < below.bottom) FillRect(dc, &below, win_layer.background);
   EndPaint(hwnd, &ps);
+}
+
+void queue_move(ui_window* w, int x, int y) {
+  const int n = win_scale_of(w);
+  win_queue(w, ev_mouse_move, clamp16(to_fb(x, n)), clamp16(to_fb(y, n)));
+}
+
+// The monitor's DPI changed (the frame moved to another monitor, or the
+// user changed the setting): a factor taken from the screen follows it, the
+// frame taking the rectangle Windows suggests.
+void dpi_changed(ui_window* w, win_frame* f, UINT dpi, const RECT* suggested) {
+  if (win_layer.display && win_layer.display->scale > 0) return;
+  f->scale = win_dpi_scale(dpi);
+  win_place_controls(w);
+  if (suggested)
+    SetWindowPos(f->hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (fit_client(w)) win_queue(w, ev_resize, w->fb.width, w->fb.height);
+  InvalidateRect(f->hwnd, nullptr, FALSE);
 }
 
 void queue_button(ui_window* w, WPARAM wp, int16_t kind, int button) {
@@ -93,9 +122,7 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
   win_frame* f = win_frame_of(w);
   switch (msg) {
-    case WM_MOUSEMOVE:
-      win_queue(w, ev_mouse_move, clamp16(GET_X_LPARAM(lp)), clamp16(GET_Y_LPARAM(lp)));
-      return 0;
+    case WM_MOUSEMOVE: queue_move(w, GET_X_LPARAM(lp), GET_Y_LPARAM(lp)); return 0;
     case WM_LBUTTONDOWN: queue_button(w, wp, ev_button_down, 1); return 0;
     case WM_RBUTTONDOWN: queue_button(w, wp, ev_button_down, 2); return 0;
     case WM_MBUTTONDOWN: queue_button(w, wp, ev_button_down, 3); return 0;
@@ -114,7 +141,7 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
       if (notches == 0) return 0;
       POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
       ScreenToClient(hwnd, &p);
-      win_queue(w, ev_mouse_move, clamp16(p.x), clamp16(p.y));
+      queue_move(w, p.x, p.y);
       win_queue(w, ev_wheel, notches);
       return 0;
     }
@@ -145,10 +172,34 @@ LRESULT CALLBACK win_window_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_TIMER: win_queue(w, ev_timer); return 0;
     case WM_MENUCHAR: return win_menu_char(w, wp, lp);
     case WM_DROPFILES: win_queue_drops(w, reinterpret_cast<HDROP>(wp)); return 0;
+    case WM_DPICHANGED:
+      if (f) dpi_changed(w, f, HIWORD(wp), reinterpret_cast<const RECT*>(lp));
+      return 0;
     default: break;
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
 }
+
+namespace {
+
+// Moves the frame to the core's rectangle, in the screen's framebuffer
+// pixels. At a factor n the client is n times what it is at 1 (the frame
+// less its title, borders and menu bar), so the framebuffer is the same
+// size at every factor.
+void place_frame(ui_window* w, win_frame* f) {
+  const int at = win_layer.screen_scale, n = f->scale;
+  const int x = win_layer.work_x + w->frame_x * at, y = win_layer.work_y + w->frame_y * at;
+  const int fw = std::max<int>(w->frame_w, 1), fh = std::max<int>(w->frame_h, 1);
+  MoveWindow(f->hwnd, x, y, fw, fh, FALSE);
+  if (n == 1) return;
+  RECT outer, inner;
+  GetWindowRect(f->hwnd, &outer);
+  GetClientRect(f->hwnd, &inner);
+  const int decor_w = (outer.right - outer.left) - inner.right, decor_h = (outer.bottom - outer.top) - inner.bottom;
+  MoveWindow(f->hwnd, x, y, std::max(fw - decor_w, 1) * n + decor_w, std::max(fh - decor_h, 1) * n + decor_h, FALSE);
+}
+
+}  // namespace
 
 bool sys_create_window(ui_window* w) {
   if (!w) return false;
@@ -159,8 +210,9 @@ bool sys_create_window(ui_window* w) {
   auto* f = new win_frame;
   f->win = w;
   f->hwnd = hwnd;
+  f->scale = win_scale_for(hwnd);
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(w));
-  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_layer.prop_font), 0);
+  SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win_font_at(false, f->scale)), 0);
   if (!win_layer.owner) win_layer.owner = hwnd;
   win_accept_drops(hwnd);
   w->platform = f;
@@ -186,7 +238,7 @@ ui_status sys_show_window(ui_window* w) {
   if (!f) return ui_missing_record;
   f->placing = true;
   if (f->menu_bar && !f->menu_installed) f->menu_installed = SetMenu(f->hwnd, f->menu_bar) != 0;
-  MoveWindow(f->hwnd, win_layer.work_x + w->frame_x, win_layer.work_y + w->frame_y, std::max<int>(w->frame_w, 1), std::max<int>(w->frame_h, 1), FALSE);
+  place_frame(w, f);
   fit_client(w);
   f->placing = false;
   w->client_w = static_cast<int16_t>(w->fb.width);
@@ -247,8 +299,11 @@ void win_show_pixels(ui_window* w, HDC dc, RECT area) {
   bmi.bmiHeader.biPlanes = 1;
   bmi.bmiHeader.biBitCount = 32;
   bmi.bmiHeader.biCompression = BI_RGB;
-  SetDIBitsToDevice(dc, area.left, area.top, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
-                    static_cast<UINT>(height), rows.data(), &bmi, DIB_RGB_COLORS);
+  // Each pixel an exact n x n block: stretched by sampling, never blended.
+  const int n = win_scale_of(w);
+  SetStretchBltMode(dc, COLORONCOLOR);
+  StretchDIBits(dc, area.left * n, area.top * n, width * n, height * n, 0, 0, width, height, rows.data(), &bmi,
+                DIB_RGB_COLORS, SRCCOPY);
 }
 
 namespace {

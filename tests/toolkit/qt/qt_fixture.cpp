@@ -6,6 +6,7 @@
 #include "toolkit/qt/qt_layer.h"
 
 std::vector<ui_event> qt_fixture::events;
+int qt_test_scale = 1;
 
 namespace {
 int16_t record(ui_event* e) {

@@ -9,6 +9,10 @@
 
 #include "toolkit/platform.h"
 
+// The scale the windows are shown at in this run (the test program's
+// --scale; 1 without it).
+extern int qt_test_scale;
+
 class qt_fixture : public ::testing::Test {
  public:
   static std::vector<ui_event> events;  // what the callback received
