@@ -65,6 +65,16 @@ echo "-- the Win32 layer's layout without Wine's own fonts"
 # Wine's own fonts (MS Sans Serif, the system fonts) from fonts-wine, which
 # this Wine does not find by itself.
 cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" || fail "no Wine fonts (fonts-wine)"
+# At twice the DPI Wine's classic face comes in wider cells: the strip must
+# still keep clear of the view.
+echo "-- the Win32 layer's layout at a DPI of 192"
+timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f >/dev/null 2>&1 ||
+  fail "cannot set Wine's DPI"
+timeout 30 wineserver -k 2>/dev/null
+(cd "$out" && timeout 300 wine tests/gimblet_windows_tests.exe --gtest_filter='*overlap*:*strip*') \
+  >"$work/dpi192.log" 2>&1 || fail "layout at a DPI of 192: $(tail -20 "$work/dpi192.log")"
+timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+timeout 30 wineserver -k 2>/dev/null
 
 echo "-- the Windows test programs under Wine (ctest label windows)"
 ctest --test-dir "$out" -L windows --output-on-failure --timeout 600 || fail "a Windows test program failed"

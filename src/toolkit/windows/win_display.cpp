@@ -61,13 +61,17 @@ bool face_exists(HDC dc, const wchar_t* face) {
 
 // The proportional font: the first face of the list the system has, else
 // whatever GDI maps the first to. The console is told when it is not the first.
+// Above 96 DPI the classic bitmap face comes from a set made for that DPI,
+// with wider characters than its 96-DPI cells; the text is drawn into the
+// 1x picture and scaled whole, so a scalable face keeps the cells' widths.
 HFONT make_proportional_font(HDC dc) {
   LOGFONTW lf = {};
   lf.lfHeight = proportional_height;
   lf.lfCharSet = DEFAULT_CHARSET;
+  const bool classic_dpi = GetDeviceCaps(dc, LOGPIXELSY) <= 96;
   const wchar_t* chosen = nullptr;
   for (const wchar_t* face : proportional_faces)
-    if (face_exists(dc, face)) {
+    if ((classic_dpi || face != proportional_faces[0]) && face_exists(dc, face)) {
       chosen = face;
       break;
     }
@@ -78,7 +82,7 @@ HFONT make_proportional_font(HDC dc) {
   GetTextFaceW(dc, LF_FACESIZE, taken);
   SelectObject(dc, old);
   // Only a fallback is worth a line: the classic face is what users expect.
-  if (chosen != proportional_faces[0])
+  if (classic_dpi && chosen != proportional_faces[0])
     win_layer.startup_notes += "No MS Sans Serif font: text uses " + win_utf8(taken) +
                                (chosen ? "" : " (none of the fonts tried was found)") + ".\r\n";
   return font;

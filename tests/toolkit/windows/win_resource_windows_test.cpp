@@ -54,12 +54,13 @@ TEST_F(win_fixture, main_window_controls_stay_inside_the_gadget_strip) {
   ASSERT_EQ(load_resource_file(display, "gim_194.prf"), 0);
   ui_window* w = ui_open_window_by_name("gim", screen);
   ASSERT_NE(w, nullptr);
+  const int scale = win_frame_of(w)->scale;  // frames and controls are in screen pixels
   int in_strip = 0;
   for (int i = 0; i < w->gadget_count; ++i) {
     const RECT rc = control_rect(frame(w), control(w, w->gadgets[i]->id));
-    if (rc.left >= strip_width) continue;
+    if (rc.left >= strip_width * scale) continue;
     ++in_strip;
-    EXPECT_LE(rc.right, strip_width) << w->gadgets[i]->text;
+    EXPECT_LE(rc.right, strip_width * scale) << w->gadgets[i]->text;
   }
   EXPECT_GT(in_strip, 20);
 }
