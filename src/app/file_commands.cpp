@@ -48,6 +48,7 @@ std::string shorten_middle(const std::string& text, size_t max) {
 struct failed_load {
   std::string path, tail;
   status_code code;
+  int type;
   std::string reason;  // the reader's, or empty
 };
 // The command line's failed loads while its files are read, shown together
@@ -55,10 +56,8 @@ struct failed_load {
 std::vector<failed_load>* failed_loads = nullptr;
 
 // The status, its code and the reader's reason after a file's name.
-std::string load_problem_tail(status_code code) {
-  char tail[160];
-  std::snprintf(tail, sizeof tail, ":\n %s (error %ld).", status_message(code), static_cast<long>(code));
-  std::string rest = tail;
+std::string load_problem_tail(status_code code, int type) {
+  std::string rest = ":\n " + load_status_text(code, type) + " (error " + std::to_string(code) + ").";
   if (!file_problem().empty()) rest += std::string("\n ") + file_problem() + ".";
   return rest;
 }
@@ -71,22 +70,34 @@ void show_load_box(const std::string& path, const std::string& rest) {
   ui_message(editor.main_window, "%s", (head + shorten_middle(path, room < 16 ? 16 : room) + rest).c_str());
 }
 
-void show_load_problem(const std::string& path, status_code code) {
-  if (failed_loads) failed_loads->push_back({path, load_problem_tail(code), code, file_problem()});
-  else show_load_box(path, load_problem_tail(code));
+void show_load_problem(const std::string& path, status_code code, int type) {
+  if (failed_loads) failed_loads->push_back({path, load_problem_tail(code, type), code, type, file_problem()});
+  else show_load_box(path, load_problem_tail(code, type));
 }
 
-// One box for several failed files: each file with its status, and with
-// the reader's reason when every one of them fits so, then how many more
-// there were; the console holds every reader's lines.
-std::string load_problems_text(const std::vector<failed_load>& problems, bool reasons, bool& all_shown) {
+// How much of each failed file's story the box tells: the status and the
+// reader's reason, the reason alone (it says more than the status), the
+// status alone.
+enum class told { both, reason, status };
+
+// One box for several failed files: each file as told when every one of
+// them fits so, then how many more there were; the console holds every
+// reader's lines.
+std::string load_problems_text(const std::vector<failed_load>& problems, told how, bool& all_shown) {
   std::string text = "Problem loading " + std::to_string(problems.size()) + " files:";
   size_t shown = 0;
   for (const failed_load& p : problems) {
-    char status[120];
-    std::snprintf(status, sizeof status, ": %s (error %ld).", status_message(p.code), static_cast<long>(p.code));
-    std::string entry = "\n " + shorten_middle(p.path, 48) + status;
-    if (reasons && !p.reason.empty()) entry += " " + p.reason + ".";
+    const std::string code = " (error " + std::to_string(p.code) + ").";
+    const std::string status = load_status_text(p.code, p.type);
+    // The files' names: the user gave them, the console has their paths,
+    // and the room is for why they failed.
+    std::string entry = "\n " + shorten_middle(std::filesystem::path(p.path).filename().string(), 48) + ": ";
+    if (p.reason.empty() || how == told::status)
+      entry += status + code;
+    else if (how == told::reason)
+      entry += p.reason + code;
+    else
+      entry += status + code + " " + p.reason + ".";
     if (text.size() + entry.size() > box_text_max - 20) break;
     text += entry;
     ++shown;
@@ -98,8 +109,9 @@ std::string load_problems_text(const std::vector<failed_load>& problems, bool re
 
 void show_load_problems(const std::vector<failed_load>& problems) {
   bool all_shown = false;
-  std::string text = load_problems_text(problems, true, all_shown);
-  if (!all_shown) text = load_problems_text(problems, false, all_shown);
+  std::string text = load_problems_text(problems, told::both, all_shown);
+  if (!all_shown) text = load_problems_text(problems, told::reason, all_shown);
+  if (!all_shown) text = load_problems_text(problems, told::status, all_shown);
   ui_message(editor.main_window, "%s", text.c_str());
 }
 
@@ -130,7 +142,7 @@ void load_chosen_path(int type, const char* path) {
   for (const object* o = object_list.first_object; o; o = o->next)
     if (o->serial > serial_before) note_object_origin(o, type, path);
   if (!obj) {
-    show_load_problem(path, load_status());
+    show_load_problem(path, load_status(), type);
     return;
   }
   // GEO and .3d files carry no object name: the file's name serves.
@@ -170,7 +182,7 @@ void load_mesh_path(const char* path) {
   if (type == 0) {
     set_load_status(st_unknown_filetype);
     clear_file_problem();
-    show_load_problem(path, st_unknown_filetype);
+    show_load_problem(path, st_unknown_filetype, 0);
     return;
   }
   load_chosen_path(type, path);
@@ -207,7 +219,7 @@ void import_mesh_file() {
   std::string chosen = path;
   int type = mesh_type_of_path(chosen.c_str());
   if (!type) {
-    show_load_problem(chosen, st_unknown_filetype);
+    show_load_problem(chosen, st_unknown_filetype, 0);
     return;
   }
   load_chosen_path(type, chosen.c_str());

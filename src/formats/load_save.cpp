@@ -135,3 +135,12 @@ int exchange_type_of(const char* path) {
   const int type = mesh_type_named(dot + 1);
   return type >= ft_obj ? type : 0;
 }
+
+std::string load_status_text(status_code code, int type) {
+  std::string text = status_message(code);
+  const size_t at = text.find("NFF");
+  if (type == ft_nff || !type_info(type) || at == std::string::npos) return text;
+  std::string name = type_info(type)->pattern + 2;
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text.replace(at, 3, name);
+}

@@ -53,6 +53,10 @@ int mesh_type_named(const char* extension);
 int mesh_type_of_path(const char* path);
 // The readable extensions, as ".nff, .3d, .geo, .plg", for help texts.
 std::string readable_extensions();
+// A load status's message naming the format read: the loading messages were
+// written for NFF, so another type's refusal names its own ("PLY file has
+// bogus vertex info").
+std::string load_status_text(status_code code, int type);
 // The exchange format of a path by its extension (".obj", ".stl", ".ply",
 // ".gltf", ".glb", in any case), or 0.
 int exchange_type_of(const char* path);

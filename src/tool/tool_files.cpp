@@ -145,14 +145,7 @@ std::optional<tool_failure> read_objects(const std::string& path, int type, cons
 
 std::string failure_text(const tool_failure& f) {
   if (f.code == st_missing_vertex) return "a poly names a vertex the file does not have";
-  std::string text = status_message(f.code);
-  // The loading messages were written for NFF; another format's refusal names its own.
-  if (f.format && f.format != ft_nff)
-    if (size_t at = text.find("NFF"); at != std::string::npos) {
-      std::string name = type_name(f.format);
-      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      text.replace(at, 3, name);
-    }
+  std::string text = load_status_text(f.code, f.format);
   return text;
 }
 

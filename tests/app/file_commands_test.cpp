@@ -468,16 +468,26 @@ TEST_F(LoadSave, SeveralFailedFilesShowInOneBox) {
   EXPECT_NE(box.find("a.nff: That's not an NFF file (error 2003).\n "), std::string::npos) << box;
   EXPECT_NE(box.find("b.xyz: Unknown filetype (error 2015)."), std::string::npos) << box;
   EXPECT_STREQ(object_list.current_object->name, "fine");
-  // Reasons too long for every file to show give way to the files.
+  // Reasons too long to show beside every status take the statuses' place:
+  // they say why (the vertex limit and how to raise it); a refusal names
+  // the format it read.
   set_max_vertices(20);
   std::string big = "nff\nbig\n25\n";
   for (int i = 0; i < 25; ++i) big += std::to_string(i) + " 0 0\n";
-  const std::string c = write_text("c.nff", big + "0\n"), d = write_text("d.ply", "ply\nelement vertex 3\nend_header\n");
+  const std::string c = write_text("c.nff", big + "0\n");
+  const std::string d = write_text("d.ply", "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nend_header\n");
   load_mesh_paths({c, d});
   const std::string both = hl_last_message();
-  EXPECT_NE(both.find("c.nff: Bad vertex number (error 2014)."), std::string::npos) << both;
-  EXPECT_NE(both.find("d.ply: File read error (error 1004)."), std::string::npos) << both;
+  EXPECT_NE(both.find("c.nff: too many vertices: 25 (an object holds at most "), std::string::npos) << both;
+  EXPECT_NE(both.find("up to 65535) (error 2014)."), std::string::npos) << both;
+  EXPECT_NE(both.find("d.ply: Line 3: the vertex element needs x, y and z (error 2008)."), std::string::npos) << both;
   EXPECT_EQ(both.find(" more."), std::string::npos) << both;
+  EXPECT_EQ(both.find("NFF file"), std::string::npos) << both;
+  // With a lone file the box gives the status in the file's own format.
+  load_mesh_paths({d});
+  EXPECT_NE(hl_last_message().find("PLY file has bogus vertex info (error 2008).\n Line 3: the vertex element"),
+            std::string::npos)
+      << hl_last_message();
   set_max_vertices(default_max_vertices);
 }
 
