@@ -43,14 +43,16 @@ bool whole_int16(const std::string& word, int16_t& value) {
   return true;
 }
 
-// Four whole numbers, the size at least one pixel each way.
-bool read_place(const std::vector<std::string>& words, ui_rect& r) {
-  int16_t v[4] = {};
-  if (words.size() != 4) return false;
-  for (int i = 0; i < 4; ++i)
+// Four whole numbers, the size at least one pixel each way, and the scale
+// they were taken at (1 to 4; 1 when left out).
+bool read_place(const std::vector<std::string>& words, ui_rect& r, int16_t& scale) {
+  int16_t v[5] = {0, 0, 0, 0, 1};
+  if (words.size() != 4 && words.size() != 5) return false;
+  for (size_t i = 0; i < words.size(); ++i)
     if (!whole_int16(words[i], v[i])) return false;
-  if (v[2] < 1 || v[3] < 1) return false;
+  if (v[2] < 1 || v[3] < 1 || v[4] < 1 || v[4] > 4) return false;
   r = {v[0], v[1], v[2], v[3]};
+  scale = v[4];
   return true;
 }
 
@@ -67,9 +69,12 @@ bool writable_path(const std::string& path) {
   return path.find_first_of("\"\r\n") == std::string::npos && path.size() + 10 <= longest_line;
 }
 
-std::string place_line(const char* key, const ui_rect& r) {
+std::string place_line(const char* key, const ui_rect& r, int scale) {
   char line[80];
-  std::snprintf(line, sizeof line, "%s %d %d %d %d\n", key, r.x, r.y, r.w, r.h);
+  if (scale == 1)
+    std::snprintf(line, sizeof line, "%s %d %d %d %d\n", key, r.x, r.y, r.w, r.h);
+  else
+    std::snprintf(line, sizeof line, "%s %d %d %d %d %d\n", key, r.x, r.y, r.w, r.h, scale);
   return line;
 }
 
@@ -152,9 +157,13 @@ bool read_remembered_option(const char* key) {
   } else {
     const bool list = std::strcmp(key, objlist_key) == 0;
     ui_rect place;
-    good = read_place(words, place);
-    if (good) (list ? window_places.object_list : window_places.console) = place;
-    if (good) (list ? window_places.object_list_known : window_places.console_known) = true;
+    int16_t scale = 1;
+    good = read_place(words, place, scale);
+    if (good) {
+      (list ? window_places.object_list : window_places.console) = place;
+      (list ? window_places.object_list_known : window_places.console_known) = true;
+      (list ? window_places.object_list_scale : window_places.console_scale) = scale;
+    }
   }
   if (!good) ui_message(nullptr, "ignoring bad option value: %s", seen.c_str());
   return true;
@@ -164,8 +173,9 @@ std::string remembered_lines() {
   std::string lines;
   for (const std::string& path : recent_files.paths)
     if (writable_path(path)) lines += std::string(recent_key) + " \"" + path + "\"\n";
-  if (window_places.object_list_known) lines += place_line(objlist_key, window_places.object_list);
-  if (window_places.console_known) lines += place_line(console_key, window_places.console);
+  if (window_places.object_list_known)
+    lines += place_line(objlist_key, window_places.object_list, window_places.object_list_scale);
+  if (window_places.console_known) lines += place_line(console_key, window_places.console, window_places.console_scale);
   return lines;
 }
 

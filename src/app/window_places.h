@@ -1,18 +1,24 @@
 // Where the user left the object list window and the console: taken when the
 // object list closes and at quit, kept in the options file
-// ("objlist_window X Y W H", "console_window X Y W H": frame pixels from the
-// screen's top left) and used when they open next, pulled onto the screen.
+// ("objlist_window X Y W H S", "console_window X Y W H S": frame pixels from
+// the screen's top left at the editor's scale S, 1 when left out) and used when they open next, pulled onto the screen.
 #pragma once
 #include "toolkit/toolkit.h"
 
 struct window_places_record {
   ui_rect object_list, console;
   bool object_list_known = false, console_known = false;
+  // The factor the editor was shown at when each place was taken: a place
+  // from another factor is left unused (its units and sizes differ).
+  int16_t object_list_scale = 1, console_scale = 1;
 };
 
 extern window_places_record window_places;
 
 void reset_window_places();
+
+// The factor the display shows at now (1 without a display).
+int16_t shown_scale();
 
 // r made to fit a screen of the given size: no larger than it, and moved so
 // that it lies wholly on it.

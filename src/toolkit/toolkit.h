@@ -242,6 +242,10 @@ struct ui_display {
   // Set by the program before its first screen opens. Everything the core
   // sees (positions, sizes, metrics) stays in framebuffer pixels.
   int16_t scale = 0;
+  // The whole factor the layer shows at, once the display is open (1 where
+  // it does not scale): places kept from a session at another factor are
+  // in other units.
+  int16_t shown_scale = 1;
 };
 
 // ---- Operations for the program --------------------------------------

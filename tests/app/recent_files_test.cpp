@@ -185,10 +185,29 @@ TEST_F(RecentFiles, PlacesOffTheScreenArePulledBack) {
             (std::vector<int>{0, hl_screen_height - 100, hl_screen_width, 100}));
 }
 
+// A place taken while the editor was shown at another whole factor is in
+// other units: the window opens at its usual place, and quitting keeps the
+// place it has now, with its factor.
+TEST_F(RecentFiles, PlacesFromAnotherScaleAreLeftUnused) {
+  write_file("gim.opt", "console_window 500 420 400 200 2\nobjlist_window 40 300 320 240 1\n");
+  start_ok();
+  const hl_console* console = hl_console_of(editor.console);
+  EXPECT_NE((std::vector<int>{console->x, console->y, console->w, console->h}), (std::vector<int>{500, 420, 400, 200}));
+  const hl_window* list = hl_window_of(list_window());
+  EXPECT_EQ((std::vector<int>{list->frame_x, list->frame_y, list->frame_w, list->frame_h}),
+            (std::vector<int>{40, 300, 320, 240}));
+  hl_console_of(editor.console)->x = 30;
+  restart();
+  const std::string opt = read_bytes(dir / "gim.opt");
+  EXPECT_EQ(opt.find(" 2\n"), std::string::npos) << opt;
+  EXPECT_NE(opt.find("console_window 30 "), std::string::npos) << opt;
+}
+
 TEST_F(RecentFiles, BadRememberedValuesAreIgnoredWithAMessage) {
   const char* bad[] = {
       "console_window 1 2 3",           "console_window a b c d",    "console_window 1 2 0 5",
       "objlist_window 1 2 3 4 5",       "objlist_window 1 2 99999 4", "objlist_window 1.5 2 3 4",
+      "objlist_window 1 2 3 4 0",       "console_window 1 2 3 4 2 2",
       "recent",                         "recent relative/part.obj",
   };
   for (const char* line : bad) {

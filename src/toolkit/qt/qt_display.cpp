@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/qt/qt_layer.h"
 
@@ -73,6 +74,8 @@ int sys_open_display(ui_display* d) {
   if (!d || !qApp) return 1;
   reset_qt_layer();
   qt_layer.display = d;
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    d->shown_scale = clamp16(std::max(1, static_cast<int>(std::lround(screen->devicePixelRatio()))));
   qt_layer.prop_font = QFont(QStringLiteral("Sans Serif"));
   qt_layer.prop_font.setStyleHint(QFont::SansSerif);
   qt_layer.prop_font.setPixelSize(10);

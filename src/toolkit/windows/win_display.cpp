@@ -218,6 +218,7 @@ int sys_open_default_screen(ui_screen* s) {
   win_layer.work_y = work.top;
   // In the framebuffer pixels of the windows placed on it.
   win_layer.screen_scale = win_scale_for(nullptr);
+  if (win_layer.display) win_layer.display->shown_scale = static_cast<int16_t>(win_layer.screen_scale);
   s->width = clamp16((work.right - work.left) / win_layer.screen_scale);
   s->height = clamp16((work.bottom - work.top) / win_layer.screen_scale);
   return 0;
