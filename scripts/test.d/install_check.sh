@@ -96,16 +96,20 @@ wait_for_window '^Gimblet V1\.94 - wedge$' "$editor_pid" "$work/editor.log"
 sleep 1
 
 # File menu (the first title of the menu bar), then up from the bottom past
-# Export, Import, Quit, Keyboard Shortcuts and About to Save Options
-# (keyboard moves skip separators).
+# the recent file (the NFF file just opened), Export, Import, Quit, Keyboard
+# Shortcuts and About to Save Options (keyboard moves skip separators and
+# the greyed empty recent slots). The options file already holds the lines
+# the editor keeps by itself (recent files, window places); Save Options
+# adds the 36 options.
 options="$home/.config/gimblet/gim.opt"
+settings_lines() { grep -cvE '^(recent|objlist_window|console_window) ' "$options" 2>/dev/null; }
 xdotool mousemove --window "$window" 20 10 click 1
 sleep 1
-for _ in 1 2 3 4 5 6; do xdotool key Up; sleep 0.2; done
+for _ in 1 2 3 4 5 6 7; do xdotool key Up; sleep 0.2; done
 xdotool key Return
-for _ in $(seq 50); do [ -s "$options" ] && break; sleep 0.2; done
-[ -s "$options" ] || fail "Save Options wrote no $options"
-[ "$(wc -l <"$options")" -eq 36 ] || fail "$options does not hold the 36 options"
+for _ in $(seq 50); do [ "$(settings_lines)" -gt 0 ] && break; sleep 0.2; done
+[ "$(settings_lines)" -gt 0 ] || fail "Save Options wrote no options to $options"
+[ "$(settings_lines)" -eq 36 ] || fail "$options does not hold the 36 options: $(cat "$options")"
 [ -z "$(ls -A "$run")" ] || fail "the editor wrote into its current folder: $(ls -A "$run")"
 
 xdotool windowfocus "$window" 2>/dev/null
