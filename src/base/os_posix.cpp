@@ -109,8 +109,14 @@ void os_copy_metadata(os_file file, const char* model) {
   int fd = static_cast<int>(file);
   struct stat st {};
   if (::stat(model, &st) != 0) {
+#ifdef __EMSCRIPTEN__
+    // The browser's umask is a stub that answers 0777, which would leave a
+    // new file with no permission at all and refuse the next save onto it.
+    const mode_t mask = 022;
+#else
     mode_t mask = ::umask(0);
     ::umask(mask);
+#endif
     ::fchmod(fd, 0666 & ~mask);
     return;
   }

@@ -116,11 +116,18 @@ TEST_F(FileOutput, KeepsPermissionsAndTakesLongNames) {
   if (posix_system) {
     EXPECT_EQ(fs::status(target).permissions(), fs::perms{0640});
   }
+  // A file the save made afresh can be saved again: it is the user's to write.
+  const std::string fresh = path("fresh.nff");
+  EXPECT_EQ(save(fresh), "0 ");
+  EXPECT_EQ(save(fresh), "0 ");
+  if (posix_system) {
+    EXPECT_EQ(fs::status(fresh).permissions() & fs::perms::owner_write, fs::perms::owner_write);
+  }
   // The longest name a folder allows: the temporary name stays short.
   std::string longest(255, 'n');
   EXPECT_EQ(save(path(longest.c_str())), "0 ");
   EXPECT_TRUE(is_nff(path(longest.c_str())));
-  EXPECT_EQ(scratch_entries(), (std::vector<std::string>{longest, "perm.nff"}));
+  EXPECT_EQ(scratch_entries(), (std::vector<std::string>{"fresh.nff", longest, "perm.nff"}));
 }
 
 TEST_F(FileOutput, KilledSaveLeavesTheTargetAndNeverBlocksTheNext) {
