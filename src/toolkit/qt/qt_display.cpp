@@ -74,6 +74,7 @@ int sys_open_display(ui_display* d) {
   if (!d || !qApp) return 1;
   reset_qt_layer();
   qt_layer.display = d;
+  qt_watch_termination();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     d->shown_scale = clamp16(std::max(1, static_cast<int>(std::lround(screen->devicePixelRatio()))));
   qt_layer.prop_font = QFont(QStringLiteral("Sans Serif"));

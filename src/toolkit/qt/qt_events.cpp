@@ -2,7 +2,9 @@
 // has queued something (toolkit/event_queue.h), ui_handle_events lets Qt's
 // handlers run and delivers the queue in order.
 #include <QCoreApplication>
+#include <QApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 #include <QTimer>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -23,15 +25,27 @@ void return_start_up_memory() {
   QTimer::singleShot(500, [] { malloc_trim(0); });
 #endif
 }
+}  // namespace
+
 // A termination signal writes to a pipe (base/os.h); watching it wakes Qt's
 // wait, which a signal alone does not end. Once it fired it stays readable,
-// so the notifier is switched off: the request is a flag from then on.
-void watch_termination() {
+// so the notifier is switched off: the request is a flag from then on. A
+// modal box or file dialog open then is closed (as cancelled), so the
+// program gets back to its loop, writes its recovery files and ends instead
+// of waiting on a box nobody will answer.
+void qt_watch_termination() {
   static QSocketNotifier* notifier = nullptr;
   if (notifier || os_termination_wakeup() < 0) return;
   notifier = new QSocketNotifier(os_termination_wakeup(), QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { notifier->setEnabled(false); });
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+    notifier->setEnabled(false);
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+      if (!modal->close()) break;
+    }
+  });
 }
+
+namespace {
 
 bool keep_waiting() {
   return qt_layer.events.pending.empty() && !QCoreApplication::closingDown() && !os_termination_requested();
@@ -41,7 +55,7 @@ bool keep_waiting() {
 void ui_wait_event(ui_display* d) {
   if (!d) return;
   return_start_up_memory();
-  watch_termination();
+  qt_watch_termination();
   ui_present_changes(d);
   while (keep_waiting()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
@@ -49,7 +63,7 @@ void ui_wait_event(ui_display* d) {
 bool ui_wait_event_for(ui_display* d, int timeout_ms) {
   if (!d) return false;
   return_start_up_memory();
-  watch_termination();
+  qt_watch_termination();
   ui_present_changes(d);
   bool expired = false;
   QTimer timer;

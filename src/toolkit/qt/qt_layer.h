@@ -39,6 +39,9 @@ void reset_qt_layer();
 // this before; the layer's coordinates are then Qt's logical pixels, which
 // are framebuffer pixels.
 void qt_choose_scale(int factor);
+// Watches the termination pipe (base/os.h) from the display's opening on:
+// a termination request wakes any wait and closes a modal box or dialog.
+void qt_watch_termination();
 
 // Nominal frame decoration: the frame rectangles the core computes include
 // a border and a title bar; the client gets the rest.

@@ -7,10 +7,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <cstring>
 #include <string>
 
 #include "qt_fixture.h"
+#include "base/os.h"
 #include "toolkit/qt/qt_layer.h"
 
 namespace {
@@ -255,4 +259,25 @@ TEST_F(qt_fixture, console_frame_reports_where_it_was_left) {
   ASSERT_EQ(ui_console_frame(c, &r), 1);
   EXPECT_EQ(r.w, 350 + qt_frame_extra_w);
   EXPECT_EQ(r.h, 250 + qt_frame_extra_h);
+}
+
+// A termination request while a modal box waits closes the box, so the
+// program gets back to its loop to save what it must and end. (The watch
+// switches itself off once it fired: this is the only test that fires it.)
+TEST_F(qt_fixture, termination_closes_an_open_message_box) {
+  os_watch_termination();
+  qt_watch_termination();
+  QTimer::singleShot(100, [] { os_request_termination(); });
+  // Should the box stay, it is closed after a long while and the test fails.
+  bool closed_late = false;
+  QTimer fallback;  // goes with the test, so it never fires in a later one
+  fallback.setSingleShot(true);
+  QObject::connect(&fallback, &QTimer::timeout, [&closed_late] {
+    if (QWidget* modal = QApplication::activeModalWidget()) closed_late = modal->close();
+  });
+  fallback.start(10000);
+  sys_message_box(nullptr, "Waiting for an answer");
+  EXPECT_TRUE(os_termination_requested());
+  EXPECT_FALSE(closed_late);
+  os_clear_termination();
 }
