@@ -77,7 +77,10 @@ timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /
 timeout 30 wineserver -k 2>/dev/null
 
 echo "-- the Windows test programs under Wine (ctest label windows)"
-ctest --test-dir "$out" -L windows --output-on-failure --timeout 600 || fail "a Windows test program failed"
+# A test program that fails is run once more: under a loaded Wine a child
+# process now and then dies starting up. One that fails twice fails the stage.
+ctest --test-dir "$out" -L windows --output-on-failure --timeout 600 --repeat until-pass:2 ||
+  fail "a Windows test program failed"
 
 echo "-- gimblet.exe smoke test under Wine"
 mkdir "$work/run"

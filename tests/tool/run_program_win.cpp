@@ -4,6 +4,7 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <cstdio>
 #include <windows.h>
 
 #include "run_program.h"
@@ -51,8 +52,11 @@ int start_and_wait(const program_run& run, HANDLE in, HANDLE out, HANDLE err) {
   GetExitCodeProcess(process.hProcess, &code);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  // An unhandled exception ends a program with its exception code (0xC...).
-  return code >= 0xC0000000u ? -1 : static_cast<int>(code);
+  // An unhandled exception ends a program with its exception code (0xC...);
+  // the code goes to the test's log, as the program had no chance to say.
+  if (code < 0xC0000000u) return static_cast<int>(code);
+  std::fprintf(stderr, "%s ended with exception 0x%08lX\n", run.program.c_str(), static_cast<unsigned long>(code));
+  return -1;
 }
 }  // namespace
 
