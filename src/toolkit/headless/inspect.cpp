@@ -1,5 +1,5 @@
-// The headless layer's state record, its reset, and the accessors tests use
-// to look at what a user would see.
+// The headless layer's state record, its reset, and the accessors through
+// which tests read back windows, controls, menus, the console and messages.
 #include "toolkit/headless/headless_state.h"
 
 hl_state_record hl_state;

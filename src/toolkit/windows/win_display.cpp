@@ -116,13 +116,7 @@ bool text_bitmap_for(int w, int h) {
   w = std::max(w, win_layer.text_bitmap_w);
   h = std::max(h, win_layer.text_bitmap_h);
   release_text_bitmap();
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = w;
-  bmi.bmiHeader.biHeight = -h;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bmi = win_top_down_bitmap(w, h);
   void* bits = nullptr;
   HBITMAP bm = CreateDIBSection(win_layer.text_dc, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bm || !bits) return false;
@@ -135,6 +129,17 @@ bool text_bitmap_for(int w, int h) {
 }
 
 }  // namespace
+
+BITMAPINFO win_top_down_bitmap(int width, int height) {
+  BITMAPINFO bmi = {};
+  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bmi.bmiHeader.biWidth = width;
+  bmi.bmiHeader.biHeight = -height;  // negative: the first row is the top one
+  bmi.bmiHeader.biPlanes = 1;
+  bmi.bmiHeader.biBitCount = 32;
+  bmi.bmiHeader.biCompression = BI_RGB;
+  return bmi;
+}
 
 bool win_register_classes(HINSTANCE instance) {
   win_layer.instance = instance;

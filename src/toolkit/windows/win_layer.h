@@ -128,6 +128,9 @@ void win_show_pixels(ui_window* w, HDC dc, RECT area);
 int win_scale_for(HWND hwnd);
 // The factor of a DPI: dpi / 96 rounded, from 1 to win_max_scale.
 int win_dpi_scale(UINT dpi);
+// The header of a top-down 32-bit RGB bitmap of width x height pixels, the
+// framebuffer's own layout (win_display.cpp).
+BITMAPINFO win_top_down_bitmap(int width, int height);
 inline int win_scale_of(const ui_window* w) {
   win_frame* f = win_frame_of(w);
   return f ? f->scale : 1;

@@ -292,13 +292,7 @@ void win_show_pixels(ui_window* w, HDC dc, RECT area) {
   for (int r = 0; r < height; ++r)
     std::copy_n(&fb.pixels[static_cast<size_t>(area.top + r) * fb.width + area.left], width,
                 &rows[static_cast<size_t>(r) * width]);
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = width;
-  bmi.bmiHeader.biHeight = -height;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bmi = win_top_down_bitmap(width, height);
   // Each pixel an exact n x n block: stretched by sampling, never blended.
   const int n = win_scale_of(w);
   SetStretchBltMode(dc, COLORONCOLOR);

@@ -10,13 +10,7 @@ namespace {
 
 // The client area's pixels as shown, read back from the window's device context.
 std::vector<ui_pixel> shown_pixels(HWND hwnd, int width, int height) {
-  BITMAPINFO bmi = {};
-  bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.bmiHeader.biWidth = width;
-  bmi.bmiHeader.biHeight = -height;
-  bmi.bmiHeader.biPlanes = 1;
-  bmi.bmiHeader.biBitCount = 32;
-  bmi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bmi = win_top_down_bitmap(width, height);
   HDC dc = GetDC(hwnd);
   HDC copy = CreateCompatibleDC(dc);
   void* bits = nullptr;
